@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The catalogue of settings-store keys every screen shares. Screens hand data
+// to each other only through these keys.
+namespace spellspin::contracts::keys {
+
+inline constexpr std::string_view kProMode = "proMode";
+inline constexpr std::string_view kFirstRun = "firstrun";
+inline constexpr std::string_view kLang = "lang";
+inline constexpr std::string_view kVolume = "volume";
+inline constexpr std::string_view kVolumeOn = "volume_on";
+inline constexpr std::string_view kUsername = "username";
+inline constexpr std::string_view kUserId = "user_id";
+inline constexpr std::string_view kLoggedIn = "logged_in";
+inline constexpr std::string_view kFbId = "fb_id";
+inline constexpr std::string_view kJewels = "jewels";
+inline constexpr std::string_view kTrophies = "trophies";
+inline constexpr std::string_view kCurTrophies = "curTrophies";
+inline constexpr std::string_view kNumJewels = "numJewels";
+inline constexpr std::string_view kTheme = "theme";
+inline constexpr std::string_view kCurTheme = "cur_theme";
+inline constexpr std::string_view kCurSound = "cur_sound";
+inline constexpr std::string_view kOneGamePreview = "oneGamePreview";
+inline constexpr std::string_view kPractice = "practice";
+inline constexpr std::string_view kDailyGameMode = "daily_game_mode";
+inline constexpr std::string_view kDailyGameScoreNum = "daily_game_score_num";
+inline constexpr std::string_view kTempScore = "temp_score";
+inline constexpr std::string_view kTempScoreInt = "temp_score_int";
+inline constexpr std::string_view kWordsMade = "words_made";
+
+// "theme_1" … "theme_5": ownership of the bought themes, as "true" or not.
+inline std::string ThemeOwned(int theme) { return "theme_" + std::to_string(theme); }
+
+// Entry n (1 to 10) of the local high-score list.
+inline std::string HighScoreName(int n) { return "HighScore" + std::to_string(n) + "name"; }
+inline std::string HighScoreScore(int n) { return "HighScore" + std::to_string(n) + "score"; }
+
+inline constexpr std::string_view kOwnedFlag = "true";
+inline constexpr std::string_view kNotOwnedFlag = "false";
+
+}  // namespace spellspin::contracts::keys
