@@ -1,0 +1,61 @@
+#include "platform/log/log.h"
+
+#include <iostream>
+
+namespace spellspin::platform {
+
+namespace {
+// Keeps a line single: a message never breaks the one-line-per-entry format.
+std::string OneLine(std::string_view message) {
+    std::string line(message);
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return line;
+}
+
+constexpr std::size_t kMaxPending = 1000;
+}  // namespace
+
+std::string_view LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "DEBUG";
+        case LogLevel::Info: return "INFO";
+        case LogLevel::Warning: return "WARN";
+        case LogLevel::Error: return "ERROR";
+    }
+    return "INFO";
+}
+
+void Log::SetFile(const std::string& path) {
+    file_.close();
+    file_.open(path, std::ios::app);
+    if (!file_) {
+        Warn("cannot open the log file " + path + "; logging to standard error only");
+    }
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    std::string line = std::string(LevelName(level)) + " " + OneLine(message);
+    if (echo_) {
+        std::cerr << "spellspin: " << line << '\n';
+    }
+    if (file_) {
+        file_ << line << '\n';
+        file_.flush();
+    }
+    if (pending_.size() == kMaxPending) {
+        pending_.erase(pending_.begin());
+    }
+    pending_.push_back(std::move(line));
+}
+
+std::vector<std::string> Log::Drain() {
+    std::vector<std::string> out;
+    out.swap(pending_);
+    return out;
+}
+
+}  // namespace spellspin::platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spellspin::platform {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// Developer messages: one line each, to standard error and, once a data folder
+// is known, to a log file beside the settings store. Lines are also kept until
+// Drain() so scripts and tests can read what was logged.
+class Log {
+public:
+    Log() = default;
+
+    void SetFile(const std::string& path);
+    void SetEcho(bool toStderr) { echo_ = toStderr; }
+
+    void Write(LogLevel level, std::string_view message);
+    void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    void Warn(std::string_view message) { Write(LogLevel::Warning, message); }
+    void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+    // Lines written since the last call, as "LEVEL message".
+    std::vector<std::string> Drain();
+
+private:
+    bool echo_ = true;
+    std::ofstream file_;
+    std::vector<std::string> pending_;
+};
+
+std::string_view LevelName(LogLevel level);
+
+}  // namespace spellspin::platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace spellspin::platform {
+
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    bool operator==(const Color&) const = default;
+    Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+};
+
+inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Position of an object's centre and its size, in reference pixels of the
+// 1080 x 1920 portrait canvas (1920 x 1080 in landscape). z orders drawing.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+enum class Align { Left, Center, Right };
+
+struct Label {
+    std::string text;
+    Color color;
+    float size = 48.0f;
+    Align align = Align::Center;
+};
+
+struct Image {
+    std::string sprite;  // art id: a file under Resources/art/
+    Color color;
+};
+
+struct Button {
+    std::string operation;  // a name in the screen's operation table
+    bool interactable = true;
+    bool enabled = true;
+};
+
+struct InputField {
+    std::string text;
+    std::string placeholder;
+    bool focused = false;
+    bool password = false;
+};
+
+struct GridLayout {
+    int32_t columns = 1;
+    float cellWidth = 100.0f;
+    float cellHeight = 100.0f;
+    float spacingX = 0.0f;
+    float spacingY = 0.0f;
+};
+
+struct Renderer {
+    std::string material;
+    float offsetX = 0.0f;
+    float offsetY = 0.0f;
+};
+
+// A sound player: holds one clip and plays it on request.
+struct AudioSource {
+    std::string clip;
+};
+
+}  // namespace spellspin::platform

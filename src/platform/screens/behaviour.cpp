@@ -1,0 +1,41 @@
+#include "platform/screens/behaviour.h"
+
+#include "platform/screens/load_error.h"
+#include "platform/screens/screen.h"
+
+namespace spellspin::platform {
+
+Behaviour::Behaviour(UiObject& object, Screen& screen) : object_(object), screen_(screen) {}
+
+Behaviour::~Behaviour() { screen_.services().scheduler.CancelOwner(*this); }
+
+Services& Behaviour::services() { return screen_.services(); }
+
+bool Behaviour::RunOperation(std::string_view name) {
+    auto it = operations_.find(name);
+    if (it == operations_.end()) {
+        return false;
+    }
+    it->second();
+    return true;
+}
+
+std::string Behaviour::DescribeTarget() const { return std::string(TypeName()) + " on \"" + object_.name() + "\""; }
+
+void Behaviour::AddOperation(std::string name, std::function<void()> operation) {
+    operations_.insert_or_assign(std::move(name), std::move(operation));
+}
+
+void Behaviour::Invoke(std::string name, double seconds) {
+    screen_.services().scheduler.Invoke(*this, std::move(name), seconds);
+}
+
+UiObject& Behaviour::Require(std::string_view name) {
+    if (UiObject* found = screen_.Find(name)) {
+        return *found;
+    }
+    throw LoadError(screen_.file() + ": object \"" + std::string(name) + "\" needed by " +
+                    std::string(TypeName()) + " is missing");
+}
+
+}  // namespace spellspin::platform

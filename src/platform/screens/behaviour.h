@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/ui_object.h"
+#include "platform/screens/field_table.h"
+#include "platform/services.h"
+#include "platform/time/scheduler.h"
+
+namespace spellspin::platform {
+
+class Screen;
+
+// A controller or a small behaviour attached to a UI object. It lives exactly
+// as long as its screen; its delayed calls end with it.
+class Behaviour : public OperationTarget {
+public:
+    Behaviour(UiObject& object, Screen& screen);
+    ~Behaviour() override;
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    virtual std::string_view TypeName() const = 0;
+
+    // As the screen loads: find objects, read settings.
+    virtual void Load() {}
+    // After every behaviour of the screen has loaded, before the first frame.
+    virtual void Start() {}
+    // Once per frame.
+    virtual void Update() {}
+
+    bool HasOperation(std::string_view name) const { return operations_.contains(name); }
+    bool RunOperation(std::string_view name) override;
+    std::string DescribeTarget() const override;
+
+    FieldTable& fields() { return fields_; }
+    const FieldTable& fields() const { return fields_; }
+    UiObject& object() { return object_; }
+    Screen& screen() { return screen_; }
+    Services& services();
+
+protected:
+    void AddOperation(std::string name, std::function<void()> operation);
+    // Runs the named operation of this behaviour after `seconds` of game time.
+    // A second call with the same name adds a second delayed call.
+    void Invoke(std::string name, double seconds);
+
+    // The screen's object of that name, hidden ones included; a load error
+    // naming the object when the layout lacks it.
+    UiObject& Require(std::string_view name);
+
+private:
+    UiObject& object_;
+    Screen& screen_;
+    std::map<std::string, std::function<void()>, std::less<>> operations_;
+    FieldTable fields_;
+};
+
+}  // namespace spellspin::platform

@@ -1,0 +1,15 @@
+#include "platform/screens/behaviour_registry.h"
+
+#include "platform/screens/behaviour.h"
+
+namespace spellspin::platform {
+
+std::unique_ptr<Behaviour> BehaviourRegistry::Create(std::string_view type, UiObject& object, Screen& screen) const {
+    auto it = factories_.find(type);
+    if (it == factories_.end()) {
+        return nullptr;
+    }
+    return it->second(object, screen);
+}
+
+}  // namespace spellspin::platform

@@ -1,0 +1,266 @@
+#include "platform/screens/layout_loader.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/screens/behaviour_registry.h"
+#include "platform/screens/load_error.h"
+#include "platform/screens/screen.h"
+
+namespace spellspin::platform {
+
+namespace {
+
+using nlohmann::json;
+
+class Builder {
+public:
+    Builder(Screen& screen, const BehaviourRegistry& registry) : screen_(screen), registry_(registry) {}
+
+    void Build(const json& doc) {
+        if (!doc.is_object()) {
+            Fail("", "the layout must be a JSON object");
+        }
+        CheckKeys(doc, "", {"objects"});
+        for (const json& child : Array(doc, "objects", "")) {
+            AddObject(child, screen_.root());
+        }
+        ResolveButtons();
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& object, const std::string& reason) const {
+        std::string where = object.empty() ? "" : " object \"" + object + "\":";
+        throw LoadError(screen_.file() + ":" + where + " " + reason);
+    }
+
+    void CheckKeys(const json& node, const std::string& object, std::initializer_list<const char*> allowed) const {
+        std::set<std::string> keys(allowed.begin(), allowed.end());
+        for (const auto& [key, value] : node.items()) {
+            if (!keys.contains(key)) {
+                Fail(object, "unknown key \"" + key + "\"");
+            }
+        }
+    }
+
+    const json& Array(const json& node, const char* key, const std::string& object) const {
+        static const json empty = json::array();
+        if (!node.contains(key)) {
+            return empty;
+        }
+        if (!node[key].is_array()) {
+            Fail(object, std::string("\"") + key + "\" must be a list");
+        }
+        return node[key];
+    }
+
+    template <typename T>
+    T Get(const json& node, const char* key, T fallback, const std::string& object) const {
+        if (!node.contains(key)) {
+            return fallback;
+        }
+        try {
+            return node[key].get<T>();
+        } catch (const json::exception&) {
+            Fail(object, std::string("\"") + key + "\" has the wrong type");
+        }
+    }
+
+    std::vector<float> Numbers(const json& node, const char* key, std::size_t minCount, std::size_t maxCount,
+                               const std::string& object) const {
+        const json& list = node.at(key);
+        if (!list.is_array() || list.size() < minCount || list.size() > maxCount) {
+            Fail(object, std::string("\"") + key + "\" needs " + std::to_string(minCount) + " to " +
+                             std::to_string(maxCount) + " numbers");
+        }
+        std::vector<float> out;
+        for (const json& n : list) {
+            if (!n.is_number()) {
+                Fail(object, std::string("\"") + key + "\" needs numbers");
+            }
+            out.push_back(n.get<float>());
+        }
+        return out;
+    }
+
+    Color ReadColor(const json& node, const std::string& object) const {
+        if (!node.contains("color")) {
+            return kWhite;
+        }
+        auto c = Numbers(node, "color", 3, 4, object);
+        return {c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f};
+    }
+
+    void AddObject(const json& node, UiObject& parent) {
+        if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) {
+            Fail(parent.name(), "a child object needs a \"name\"");
+        }
+        const std::string name = node["name"].get<std::string>();
+        CheckKeys(node, name,
+                  {"name", "tag", "active", "rect", "label", "image", "button", "input", "grid", "renderer",
+                   "audio", "behaviours", "children"});
+        UiObject& object = parent.AddChild(std::make_unique<UiObject>(name));
+        object.SetTag(Get<std::string>(node, "tag", "", name));
+        object.SetActive(Get<bool>(node, "active", true, name));
+        if (node.contains("rect")) {
+            auto r = Numbers(node, "rect", 4, 5, name);
+            object.rect = {r[0], r[1], r.size() == 5 ? r[4] : 0.0f, r[2], r[3]};
+        }
+        ReadComponents(node, object);
+        for (const json& child : Array(node, "children", name)) {
+            AddObject(child, object);
+        }
+        for (const json& spec : Array(node, "behaviours", name)) {
+            AddBehaviour(spec, object);
+        }
+    }
+
+    void ReadComponents(const json& node, UiObject& object) {
+        const std::string& name = object.name();
+        if (node.contains("label")) {
+            const json& l = node["label"];
+            CheckKeys(l, name, {"text", "color", "size", "align"});
+            Label label;
+            label.text = Get<std::string>(l, "text", "", name);
+            label.color = ReadColor(l, name);
+            label.size = Get<float>(l, "size", 48.0f, name);
+            const auto align = Get<std::string>(l, "align", "center", name);
+            if (align == "left") {
+                label.align = Align::Left;
+            } else if (align == "right") {
+                label.align = Align::Right;
+            } else if (align != "center") {
+                Fail(name, "unknown alignment \"" + align + "\"");
+            }
+            object.label = label;
+        }
+        if (node.contains("image")) {
+            const json& i = node["image"];
+            CheckKeys(i, name, {"sprite", "color"});
+            object.image = Image{Get<std::string>(i, "sprite", "", name), ReadColor(i, name)};
+        }
+        if (node.contains("button")) {
+            const json& b = node["button"];
+            CheckKeys(b, name, {"operation", "interactable", "enabled"});
+            object.button = Button{Get<std::string>(b, "operation", "", name), Get<bool>(b, "interactable", true, name),
+                                   Get<bool>(b, "enabled", true, name)};
+            if (object.button->operation.empty()) {
+                Fail(name, "a button needs an \"operation\"");
+            }
+            buttons_.push_back(&object);
+        }
+        if (node.contains("input")) {
+            const json& i = node["input"];
+            CheckKeys(i, name, {"text", "placeholder", "password"});
+            object.input = InputField{Get<std::string>(i, "text", "", name), Get<std::string>(i, "placeholder", "", name),
+                                      false, Get<bool>(i, "password", false, name)};
+        }
+        if (node.contains("grid")) {
+            const json& g = node["grid"];
+            CheckKeys(g, name, {"columns", "cell", "spacing"});
+            GridLayout grid;
+            grid.columns = Get<int32_t>(g, "columns", 1, name);
+            if (grid.columns < 1) {
+                Fail(name, "a grid needs at least one column");
+            }
+            if (g.contains("cell")) {
+                auto c = Numbers(g, "cell", 2, 2, name);
+                grid.cellWidth = c[0];
+                grid.cellHeight = c[1];
+            }
+            if (g.contains("spacing")) {
+                auto s = Numbers(g, "spacing", 2, 2, name);
+                grid.spacingX = s[0];
+                grid.spacingY = s[1];
+            }
+            object.grid = grid;
+        }
+        if (node.contains("renderer")) {
+            const json& r = node["renderer"];
+            CheckKeys(r, name, {"material", "offset"});
+            Renderer renderer{Get<std::string>(r, "material", "", name), 0.0f, 0.0f};
+            if (r.contains("offset")) {
+                auto o = Numbers(r, "offset", 2, 2, name);
+                renderer.offsetX = o[0];
+                renderer.offsetY = o[1];
+            }
+            object.renderer = renderer;
+        }
+        if (node.contains("audio")) {
+            const json& a = node["audio"];
+            CheckKeys(a, name, {"clip"});
+            object.audio = AudioSource{Get<std::string>(a, "clip", "", name)};
+        }
+    }
+
+    void AddBehaviour(const json& spec, UiObject& object) {
+        const std::string& name = object.name();
+        std::string type;
+        const json* fields = nullptr;
+        if (spec.is_string()) {
+            type = spec.get<std::string>();
+        } else if (spec.is_object() && spec.contains("type") && spec["type"].is_string()) {
+            CheckKeys(spec, name, {"type", "fields"});
+            type = spec["type"].get<std::string>();
+            if (spec.contains("fields")) {
+                fields = &spec["fields"];
+            }
+        } else {
+            Fail(name, "a behaviour is a type name or {\"type\": …, \"fields\": {…}}");
+        }
+        auto behaviour = registry_.Create(type, object, screen_);
+        if (!behaviour) {
+            Fail(name, "unknown behaviour \"" + type + "\"");
+        }
+        if (fields != nullptr) {
+            if (!fields->is_object()) {
+                Fail(name, "\"fields\" of " + type + " must be an object");
+            }
+            for (const auto& [field, value] : fields->items()) {
+                if (auto error = behaviour->fields().Set(field, value)) {
+                    Fail(name, type + ": " + *error);
+                }
+            }
+        }
+        screen_.Attach(std::move(behaviour));
+    }
+
+    void ResolveButtons() const {
+        for (UiObject* object : buttons_) {
+            if (screen_.ResolveOperation(*object, object->button->operation) == nullptr) {
+                Fail(object->name(), "unknown operation \"" + object->button->operation + "\"");
+            }
+        }
+    }
+
+    Screen& screen_;
+    const BehaviourRegistry& registry_;
+    std::vector<UiObject*> buttons_;
+};
+
+}  // namespace
+
+void BuildLayout(std::string_view text, Screen& screen, const BehaviourRegistry& registry) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw LoadError(screen.file() + ": not valid JSON: " + e.what());
+    }
+    Builder(screen, registry).Build(doc);
+}
+
+void LoadLayoutFile(Screen& screen, const BehaviourRegistry& registry) {
+    std::ifstream in(screen.file(), std::ios::binary);
+    if (!in) {
+        throw LoadError(screen.file() + ": cannot read the layout file");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    BuildLayout(text.str(), screen, registry);
+}
+
+}  // namespace spellspin::platform

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/ui_object.h"
+#include "platform/screens/behaviour.h"
+#include "platform/services.h"
+
+namespace spellspin::platform {
+
+class ScreenManager;
+
+// One open screen: its object tree and the behaviours attached to it.
+class Screen {
+public:
+    Screen(std::string name, std::string file, Services& services, ScreenManager& manager);
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::string& file() const { return file_; }
+    Services& services() { return services_; }
+    UiObject& root() { return root_; }
+
+    UiObject* Find(std::string_view name) { return FindIncludingInactive(root_, name); }
+    std::vector<UiObject*> FindTagged(std::string_view tag) { return FindAllWithTag(root_, tag); }
+
+    // Asks for another screen; the switch happens at the end of the frame.
+    void Open(std::string name);
+
+    Behaviour& Attach(std::unique_ptr<Behaviour> behaviour);
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+    template <typename T>
+    T* FindBehaviour() {
+        for (const auto& b : behaviours_) {
+            if (auto* typed = dynamic_cast<T*>(b.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    static T* BehaviourOn(const UiObject* object) {
+        if (object == nullptr) {
+            return nullptr;
+        }
+        for (Behaviour* b : object->behaviours) {
+            if (auto* typed = dynamic_cast<T*>(b)) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    // The behaviour that answers a button's operation: one on the button's
+    // own object first, then any behaviour of the screen. Null when none has it.
+    Behaviour* ResolveOperation(const UiObject& object, std::string_view operation);
+
+    // Presses the object's button; the reason when it cannot be pressed.
+    std::optional<std::string> Press(UiObject& object);
+
+    void RunLoad();
+    void RunStart();
+    void Update();
+
+private:
+    std::string name_;
+    std::string file_;
+    Services& services_;
+    ScreenManager& manager_;
+    // Behaviours are declared after the tree so they are destroyed first.
+    UiObject root_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+}  // namespace spellspin::platform

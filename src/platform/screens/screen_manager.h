@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/services.h"
+
+namespace spellspin::platform {
+
+class BehaviourRegistry;
+class Screen;
+
+// Opens screens by name. A request takes effect between frames: the old
+// screen ends (its behaviours and their delayed calls with it), then the new
+// layout is read from "<screens folder>/<name>.json", its behaviours load,
+// then they start.
+class ScreenManager {
+public:
+    ScreenManager(Services& services, const BehaviourRegistry& registry, std::string screensDir);
+    ~ScreenManager();
+
+    void Open(std::string name) { pending_ = std::move(name); }
+    bool HasPending() const { return pending_.has_value(); }
+
+    // Carries out the last request, if any. On a load error the error is
+    // logged and returned, and no screen is open.
+    std::optional<std::string> ApplyPending();
+
+    Screen* current() { return current_.get(); }
+
+private:
+    Services& services_;
+    const BehaviourRegistry& registry_;
+    std::string screensDir_;
+    std::optional<std::string> pending_;
+    std::unique_ptr<Screen> current_;
+};
+
+}  // namespace spellspin::platform

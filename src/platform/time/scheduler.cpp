@@ -1,0 +1,62 @@
+#include "platform/time/scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace spellspin::platform {
+
+void Scheduler::Invoke(OperationTarget& owner, std::string name, double seconds) {
+    const double delayUs = std::max(0.0, seconds) * 1e6;
+    calls_.push_back({gameTimeUs_ + std::llround(delayUs), nextSequence_++, &owner, std::move(name)});
+}
+
+void Scheduler::CancelOwner(const OperationTarget& owner) {
+    std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner; });
+    if (running_) {
+        cancelledDuringRun_.push_back(&owner);
+    }
+}
+
+std::size_t Scheduler::PendingFor(const OperationTarget& owner) const {
+    return static_cast<std::size_t>(
+        std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.owner == &owner; }));
+}
+
+std::size_t Scheduler::PendingFor(const OperationTarget& owner, std::string_view name) const {
+    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) {
+        return c.owner == &owner && c.name == name;
+    }));
+}
+
+std::vector<std::string> Scheduler::Advance(int64_t realDeltaUs) {
+    runningTimeUs_ += realDeltaUs;
+    gameTimeUs_ += std::llround(static_cast<double>(realDeltaUs) * timeScale_);
+
+    // Take the due calls out before running any, so calls added or cancelled
+    // while they run cannot disturb this frame's list.
+    std::vector<Call> due;
+    auto isDue = [&](const Call& c) { return c.dueUs <= gameTimeUs_; };
+    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(due), isDue);
+    std::erase_if(calls_, isDue);
+    std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+        return a.dueUs != b.dueUs ? a.dueUs < b.dueUs : a.sequence < b.sequence;
+    });
+
+    std::vector<std::string> unknown;
+    cancelledDuringRun_.clear();
+    running_ = true;
+    for (const Call& call : due) {
+        if (std::find(cancelledDuringRun_.begin(), cancelledDuringRun_.end(), call.owner) !=
+            cancelledDuringRun_.end()) {
+            continue;
+        }
+        if (!call.owner->RunOperation(call.name)) {
+            unknown.push_back(call.owner->DescribeTarget() + "." + call.name);
+        }
+    }
+    running_ = false;
+    cancelledDuringRun_.clear();
+    return unknown;
+}
+
+}  // namespace spellspin::platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spellspin::platform {
+
+// Something a delayed call can run by name.
+class OperationTarget {
+public:
+    virtual ~OperationTarget() = default;
+    // Runs the named operation; false when the target has none of that name.
+    virtual bool RunOperation(std::string_view name) = 0;
+    virtual std::string DescribeTarget() const = 0;
+};
+
+// The game's clock and its delayed calls, in integer microseconds.
+// A call runs on the first frame at or after its due time, ties in the order
+// they were scheduled. Calls scheduled while a frame runs its calls wait for a
+// later frame, so a one-second chain that re-arms itself never runs twice in
+// one frame. The time scale stretches game time; 0 stops it.
+class Scheduler {
+public:
+    void Invoke(OperationTarget& owner, std::string name, double seconds);
+    void CancelOwner(const OperationTarget& owner);
+    std::size_t PendingFor(const OperationTarget& owner) const;
+    std::size_t PendingFor(const OperationTarget& owner, std::string_view name) const;
+
+    // Advances both clocks by one frame's real duration and runs the calls due.
+    // Returns the names of operations a target did not know, for the log.
+    std::vector<std::string> Advance(int64_t realDeltaUs);
+
+    int64_t GameTimeUs() const { return gameTimeUs_; }
+    int64_t RunningTimeUs() const { return runningTimeUs_; }
+    double RunningTimeSeconds() const { return static_cast<double>(runningTimeUs_) / 1e6; }
+    double TimeScale() const { return timeScale_; }
+    void SetTimeScale(double scale) { timeScale_ = scale < 0.0 ? 0.0 : scale; }
+
+private:
+    struct Call {
+        int64_t dueUs;
+        uint64_t sequence;
+        OperationTarget* owner;
+        std::string name;
+    };
+
+    std::vector<Call> calls_;
+    // Owners cancelled while this frame's calls run: their remaining calls of
+    // the frame are skipped, so a destroyed owner is never called back.
+    std::vector<const OperationTarget*> cancelledDuringRun_;
+    bool running_ = false;
+    uint64_t nextSequence_ = 0;
+    int64_t gameTimeUs_ = 0;
+    int64_t runningTimeUs_ = 0;
+    double timeScale_ = 1.0;
+};
+
+}  // namespace spellspin::platform
