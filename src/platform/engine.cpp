@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/files/paths.h"
+#include "platform/scene/grid_layout.h"
 #include "platform/screens/screen.h"
 #include "platform/store/sqlite_store.h"
 
@@ -41,6 +42,8 @@ void Engine::Frame(int64_t realDeltaUs) {
     }
     if (Screen* screen = screens_->current()) {
         screen->Update();
+        screen->FlushDestroyed();
+        ApplyGridLayouts(screen->root());
     }
     screens_->ApplyPending();
 }

@@ -33,6 +33,7 @@ public:
     std::unique_ptr<UiObject> RemoveChild(UiObject& child);
 
     Rect rect;
+    float rotationY = 0.0f;  // degrees about the vertical axis, for tile turns
     std::optional<Label> label;
     std::optional<Image> image;
     std::optional<Button> button;

@@ -9,7 +9,11 @@ Behaviour::Behaviour(UiObject& object, Screen& screen) : object_(object), screen
 
 Behaviour::~Behaviour() { screen_.services().scheduler.CancelOwner(*this); }
 
-Services& Behaviour::services() { return screen_.services(); }
+Services& Behaviour::services() const { return screen_.services(); }
+
+SettingsStore& Behaviour::store() const { return screen_.services().store; }
+
+Log& Behaviour::log() const { return screen_.services().log; }
 
 bool Behaviour::RunOperation(std::string_view name) {
     auto it = operations_.find(name);

@@ -39,8 +39,10 @@ public:
     FieldTable& fields() { return fields_; }
     const FieldTable& fields() const { return fields_; }
     UiObject& object() { return object_; }
-    Screen& screen() { return screen_; }
-    Services& services();
+    Screen& screen() const { return screen_; }
+    Services& services() const;
+    SettingsStore& store() const;
+    Log& log() const;
 
 protected:
     void AddOperation(std::string name, std::function<void()> operation);

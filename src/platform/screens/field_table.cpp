@@ -1,5 +1,6 @@
 #include "platform/screens/field_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -26,6 +27,13 @@ std::optional<std::string> FieldTable::Get(std::string_view name) const {
         std::string operator()(float* p) const { return FormatFloat(*p); }
         std::string operator()(std::string* p) const { return *p; }
         std::string operator()(UiObject** p) const { return *p != nullptr ? (*p)->name() : "none"; }
+        std::string operator()(std::vector<std::string>* p) const {
+            std::string out;
+            for (const auto& item : *p) {
+                out += (out.empty() ? "" : ",") + item;
+            }
+            return out;
+        }
     };
     return std::visit(Printer{}, it->second);
 }
@@ -57,6 +65,11 @@ std::optional<std::string> FieldTable::Set(std::string_view name, const nlohmann
             return "field \"" + field + "\" needs a text";
         }
         **s = value.get<std::string>();
+    } else if (auto** list = std::get_if<std::vector<std::string>*>(&it->second)) {
+        if (!value.is_array() || !std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); })) {
+            return "field \"" + field + "\" needs a list of texts";
+        }
+        **list = value.get<std::vector<std::string>>();
     } else {
         return "field \"" + field + "\" is set by the game, not by the layout";
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,12 +18,13 @@ class UiObject;
 // layout may give them starting values.
 class FieldTable {
 public:
-    using Pointer = std::variant<int32_t*, bool*, float*, std::string*, UiObject**>;
+    using Pointer = std::variant<int32_t*, bool*, float*, std::string*, UiObject**, std::vector<std::string>*>;
 
     void Add(std::string name, Pointer field) { fields_.insert_or_assign(std::move(name), field); }
 
     // The value as the script driver prints it: integers in decimal, flags as
-    // 1 or 0, objects by name or "none"; nullopt for an unknown field.
+    // 1 or 0, objects by name or "none", lists joined by
+    // ","; nullopt for an unknown field.
     std::optional<std::string> Get(std::string_view name) const;
 
     // Sets a field from layout data; returns the reason when it cannot.

@@ -1,11 +1,20 @@
 #include "platform/screens/screen.h"
 
+#include <algorithm>
+
+#include "platform/screens/behaviour_registry.h"
 #include "platform/screens/screen_manager.h"
 
 namespace spellspin::platform {
 
-Screen::Screen(std::string name, std::string file, Services& services, ScreenManager& manager)
-    : name_(std::move(name)), file_(std::move(file)), services_(services), manager_(manager), root_("__root__") {}
+Screen::Screen(std::string name, std::string file, Services& services, ScreenManager& manager,
+               const BehaviourRegistry& registry)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      services_(services),
+      manager_(manager),
+      registry_(registry),
+      root_("__root__") {}
 
 Screen::~Screen() {
     // Newest first, so a behaviour never outlives one it was made after.
@@ -54,6 +63,76 @@ std::optional<std::string> Screen::Press(UiObject& object) {
     return std::nullopt;
 }
 
+namespace {
+std::unique_ptr<UiObject> CopyTree(const UiObject& from) {
+    auto copy = std::make_unique<UiObject>(from.name());
+    copy->SetTag(from.tag());
+    copy->SetActive(from.activeSelf());
+    copy->rect = from.rect;
+    copy->rotationY = from.rotationY;
+    copy->label = from.label;
+    copy->image = from.image;
+    copy->button = from.button;
+    copy->input = from.input;
+    copy->grid = from.grid;
+    copy->renderer = from.renderer;
+    copy->audio = from.audio;
+    for (const auto& child : from.children()) {
+        copy->AddChild(CopyTree(*child));
+    }
+    return copy;
+}
+
+void CollectPairs(const UiObject& from, UiObject& to, std::vector<std::pair<const UiObject*, UiObject*>>& out) {
+    out.emplace_back(&from, &to);
+    for (std::size_t i = 0; i < from.children().size(); ++i) {
+        CollectPairs(*from.children()[i], *to.children()[i], out);
+    }
+}
+}  // namespace
+
+UiObject& Screen::Instantiate(const UiObject& templ, UiObject& parent) {
+    UiObject& copy = parent.AddChild(CopyTree(templ));
+    std::vector<std::pair<const UiObject*, UiObject*>> pairs;
+    CollectPairs(templ, copy, pairs);
+    const std::size_t first = behaviours_.size();
+    for (auto [from, to] : pairs) {
+        for (const Behaviour* b : from->behaviours) {
+            if (auto made = registry_.Create(b->TypeName(), *to, *this)) {
+                Attach(std::move(made));
+            }
+        }
+    }
+    for (std::size_t i = first; i < behaviours_.size(); ++i) {
+        behaviours_[i]->Load();
+    }
+    for (std::size_t i = first; i < behaviours_.size(); ++i) {
+        behaviours_[i]->Start();
+    }
+    return copy;
+}
+
+void Screen::DestroyLater(UiObject& object) {
+    if (std::find(doomed_.begin(), doomed_.end(), &object) == doomed_.end()) {
+        doomed_.push_back(&object);
+    }
+}
+
+void Screen::FlushDestroyed() {
+    std::vector<UiObject*> doomed;
+    doomed.swap(doomed_);
+    for (UiObject* object : doomed) {
+        std::vector<const UiObject*> subtree;
+        ForEachObject(*object, [&](UiObject& o) { subtree.push_back(&o); });
+        std::erase_if(behaviours_, [&](const std::unique_ptr<Behaviour>& b) {
+            return std::find(subtree.begin(), subtree.end(), &b->object()) != subtree.end();
+        });
+        if (UiObject* parent = object->parent()) {
+            parent->RemoveChild(*object);
+        }
+    }
+}
+
 void Screen::RunLoad() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         behaviours_[i]->Load();
@@ -67,10 +146,13 @@ void Screen::RunStart() {
 }
 
 void Screen::Update() {
-    // Behaviours attached during the frame start ticking on the next one.
+    // Behaviours attached during the frame start ticking on the next one;
+    // those on hidden objects rest until they are shown.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        behaviours_[i]->Update();
+        if (behaviours_[i]->object().ActiveInHierarchy()) {
+            behaviours_[i]->Update();
+        }
     }
 }
 

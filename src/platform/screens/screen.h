@@ -11,12 +11,14 @@
 
 namespace spellspin::platform {
 
+class BehaviourRegistry;
 class ScreenManager;
 
 // One open screen: its object tree and the behaviours attached to it.
 class Screen {
 public:
-    Screen(std::string name, std::string file, Services& services, ScreenManager& manager);
+    Screen(std::string name, std::string file, Services& services, ScreenManager& manager,
+           const BehaviourRegistry& registry);
     ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -65,6 +67,13 @@ public:
     // Presses the object's button; the reason when it cannot be pressed.
     std::optional<std::string> Press(UiObject& object);
 
+    // Makes a copy of a template object under `parent`, with fresh behaviours
+    // of the template's types, which load and start at once.
+    UiObject& Instantiate(const UiObject& templ, UiObject& parent);
+    // Removes an object and its behaviours at the end of the frame.
+    void DestroyLater(UiObject& object);
+    void FlushDestroyed();
+
     void RunLoad();
     void RunStart();
     void Update();
@@ -74,6 +83,8 @@ private:
     std::string file_;
     Services& services_;
     ScreenManager& manager_;
+    const BehaviourRegistry& registry_;
+    std::vector<UiObject*> doomed_;
     // Behaviours are declared after the tree so they are destroyed first.
     UiObject root_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

@@ -2,6 +2,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/log/log.h"
+#include "platform/scene/grid_layout.h"
 #include "platform/screens/layout_loader.h"
 #include "platform/screens/load_error.h"
 #include "platform/screens/screen.h"
@@ -21,9 +22,11 @@ std::optional<std::string> ScreenManager::ApplyPending() {
     pending_.reset();
     current_.reset();
 
-    auto screen = std::make_unique<Screen>(name, JoinPath(screensDir_, name + ".json"), services_, *this);
+    auto screen = std::make_unique<Screen>(name, JoinPath(screensDir_, name + ".json"), services_, *this,
+                                           registry_);
     try {
         LoadLayoutFile(*screen, registry_);
+        ApplyGridLayouts(screen->root());
         screen->RunLoad();
         screen->RunStart();
     } catch (const LoadError& e) {

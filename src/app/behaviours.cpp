@@ -1,0 +1,21 @@
+#include "app/behaviours.h"
+
+#include "board/tile_behaviour.h"
+#include "board/word_list.h"
+#include "game/effects/game_animations.h"
+#include "game/effects/jewel_object.h"
+#include "game/game_gen.h"
+#include "platform/screens/behaviour_registry.h"
+
+namespace spellspin::app {
+
+void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
+    registry.Register<game::GameGen>("GameGen");
+    registry.Register<board::WordList>("WordList");
+    registry.Register<board::OnsetObject>("OnsetObject");
+    registry.Register<board::RimeObject>("RimeObject");
+    registry.Register<game::GameAnimations>("GameAnimations");
+    registry.Register<game::JewelObject>("JewelObject");
+}
+
+}  // namespace spellspin::app

@@ -1,0 +1,59 @@
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/script/script_driver.h"
+#include "platform/files/paths.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Spell Spin without a window, driven by a script read one command a line"};
+    std::string dataDir = spellspin::platform::DefaultDataDir();
+    std::string store;
+    int64_t seed = -1;
+    std::string server;
+    std::string script;
+    cli.add_option("--data", dataDir, "data folder (settings store and log)");
+    cli.add_option("--store", store, "settings file, or :memory: for a store that ends with the run");
+    cli.add_option("--seed", seed, "seed of the shared random generator, so a run replays")->check(CLI::NonNegativeNumber);
+    cli.add_option("--server", server, "base address of the game server");
+    cli.add_option("SCRIPT", script, "script file; standard input when absent");
+    CLI11_PARSE(cli, argc, argv);
+
+    spellspin::app::DriverOptions options;
+    options.storePath = store.empty() ? spellspin::platform::JoinPath(dataDir, "settings.sqlite3") : store;
+    if (options.storePath != ":memory:") {
+        options.logFile = spellspin::platform::JoinPath(dataDir, "spellspin.log");
+    }
+    if (seed >= 0) {
+        options.seed = static_cast<uint64_t>(seed);
+    }
+    options.logToStderr = true;
+
+    std::ifstream file;
+    if (!script.empty()) {
+        file.open(script);
+        if (!file) {
+            std::cerr << "spellspin-script: cannot read " << script << '\n';
+            return 2;
+        }
+    }
+    std::istream& in = script.empty() ? std::cin : file;
+
+    spellspin::app::ScriptDriver driver(options);
+    std::string line;
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        auto outcome = driver.Run(line);
+        for (const auto& out : outcome.output) {
+            std::cout << out << std::endl;
+        }
+        if (outcome.error) {
+            std::cout.flush();
+            std::cerr << "spellspin-script: line " << lineNumber << ": " << *outcome.error << std::endl;
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include "board/tile_behaviour.h"
+
+#include "contracts/settings_keys.h"
+#include "platform/random/random.h"
+#include "platform/scene/ui_access.h"
+#include "platform/screens/load_error.h"
+#include "platform/screens/screen.h"
+#include "platform/store/settings_store.h"
+
+namespace spellspin::board {
+
+TileBehaviour::TileBehaviour(platform::UiObject& object, platform::Screen& screen, TileKind kind)
+    : Behaviour(object, screen), tintTime(kind == TileKind::kOnset ? 1.0f : 2.0f), kind_(kind) {
+    fields().Add("expiration", &expiration);
+    fields().Add("tintTime", &tintTime);
+    fields().Add("hasTint", &hasTint);
+    fields().Add("errorTime", &errorTime);
+    fields().Add("hasError", &hasError);
+    fields().Add("isHint", &isHint);
+    AddOperation("ReplaceCountdown", [this] { ReplaceCountdown(); });
+}
+
+void TileBehaviour::Start() {
+    for (platform::UiObject* controller : screen().FindTagged("GameGen")) {
+        for (platform::Behaviour* b : controller->behaviours) {
+            if (auto* host = dynamic_cast<TileHost*>(b)) {
+                host_ = host;
+            }
+        }
+    }
+    if (host_ == nullptr) {
+        throw platform::LoadError(screen().file() + ": object \"" + object().name() +
+                                  "\": a tile needs the game controller tagged \"GameGen\"");
+    }
+    // The letters label is the child named after the tile, or, on the picked
+    // displays, the first child with a label.
+    text_ = platform::FindIncludingInactive(object(), object().name() + "_text");
+    for (const auto& child : object().children()) {
+        if (text_ == nullptr && child->label) {
+            text_ = child.get();
+        }
+    }
+    expiration = FreshCountdown();
+    Invoke("ReplaceCountdown", 1.0);
+}
+
+int32_t TileBehaviour::FreshCountdown() {
+    auto& random = services().random;
+    return kind_ == TileKind::kOnset ? random.Range(60, 120) : random.Range(30, 60);
+}
+
+// Fires only on the tick that brings the count to exactly 0; a tile that is
+// picked then, or that a word reset to 0, counts on below zero for good.
+void TileBehaviour::ReplaceCountdown() {
+    --expiration;
+    if (expiration == 0 && host_->PickedTile(kind_) != &object()) {
+        host_->SetExpiredTile(kind_, &object());
+        if (store().GetInt(contracts::keys::kProMode) == 1) {
+            host_->ReplaceExpired(kind_);
+        }
+        expiration = FreshCountdown();
+    }
+    Invoke("ReplaceCountdown", 1.0);
+}
+
+void TileBehaviour::StepHighlight(Highlight highlight, bool& running, float& time, float full) {
+    platform::UiObject& overlay = host_->HighlightObject(kind_, highlight);
+    platform::SetWorldPosition(overlay, platform::WorldPosition(object()));
+    overlay.SetActive(true);
+    // Counted in frames: single-precision steps of 0.1 take 1.0 below zero on
+    // the 10th step and 2.0 on the 20th.
+    time -= 0.1f;
+    if (time < 0.0f) {
+        running = false;
+        time = full;
+        overlay.SetActive(false);
+    }
+}
+
+void TileBehaviour::Update() {
+    if (host_ == nullptr) {
+        return;
+    }
+    if (hasTint) {
+        StepHighlight(Highlight::Green, hasTint, tintTime, FullTint());
+    }
+    if (hasError) {
+        StepHighlight(Highlight::Red, hasError, errorTime, 1.0f);
+    }
+    if (isHint) {
+        platform::UiObject& rainbow = host_->HighlightObject(kind_, Highlight::Rainbow);
+        rainbow.SetActive(true);
+        platform::SetWorldPosition(rainbow, platform::WorldPosition(object()));
+    }
+}
+
+}  // namespace spellspin::board

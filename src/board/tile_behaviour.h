@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "board/tile.h"
+#include "board/tile_host.h"
+#include "platform/screens/behaviour.h"
+
+namespace spellspin::board {
+
+// A tile's own timers: the replacement countdown, which in the hard
+// difficulty gives an untouched tile new letters, and the green, red and
+// rainbow highlights it places over itself.
+class TileBehaviour : public platform::Behaviour {
+public:
+    TileBehaviour(platform::UiObject& object, platform::Screen& screen, TileKind kind);
+
+    void Start() override;
+    void Update() override;
+    void ReplaceCountdown();
+
+    TileKind kind() const { return kind_; }
+    // The tile's letters label ("onset_7_text" for "onset_7"), or null.
+    platform::UiObject* textLabel() const { return text_; }
+
+    int32_t expiration = 0;
+    float tintTime;
+    bool hasTint = false;
+    float errorTime = 1.0f;
+    bool hasError = false;
+    bool isHint = false;
+
+private:
+    float FullTint() const { return kind_ == TileKind::kOnset ? 1.0f : 2.0f; }
+    int32_t FreshCountdown();
+    // One frame of a green or red highlight; false once its time has run out.
+    void StepHighlight(Highlight highlight, bool& running, float& time, float full);
+
+    TileKind kind_;
+    TileHost* host_ = nullptr;
+    platform::UiObject* text_ = nullptr;
+};
+
+class OnsetObject final : public TileBehaviour {
+public:
+    OnsetObject(platform::UiObject& object, platform::Screen& screen)
+        : TileBehaviour(object, screen, TileKind::kOnset) {}
+    std::string_view TypeName() const override { return "OnsetObject"; }
+};
+
+class RimeObject final : public TileBehaviour {
+public:
+    RimeObject(platform::UiObject& object, platform::Screen& screen)
+        : TileBehaviour(object, screen, TileKind::kRime) {}
+    std::string_view TypeName() const override { return "RimeObject"; }
+};
+
+}  // namespace spellspin::board

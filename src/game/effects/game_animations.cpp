@@ -1,0 +1,85 @@
+#include "game/effects/game_animations.h"
+
+#include "game/game_gen.h"
+#include "platform/screens/load_error.h"
+#include "platform/screens/screen.h"
+
+namespace spellspin::game {
+
+namespace {
+constexpr float kStepDegrees = 75.0f;
+constexpr float kHalfTurn = 90.0f;
+}  // namespace
+
+GameAnimations::GameAnimations(platform::UiObject& object, platform::Screen& screen) : Behaviour(object, screen) {
+    fields().Add("onsetObject", &onsetObject);
+    fields().Add("rimeObject", &rimeObject);
+    fields().Add("startedRotation", &startedRotation);
+    fields().Add("arrivedHalfway", &arrivedHalfway);
+    fields().Add("startFinish", &startFinish);
+    fields().Add("finishedRotation", &finishedRotation);
+    fields().Add("curY", &curY);
+    AddOperation("beginRotate", [this] { beginRotate(); });
+    AddOperation("finishRotate", [this] { finishRotate(); });
+}
+
+void GameAnimations::Load() {
+    gameController = screen().FindBehaviour<GameGen>();
+    if (gameController == nullptr) {
+        throw platform::LoadError(screen().file() + ": GameAnimations needs the game controller");
+    }
+}
+
+void GameAnimations::beginRotate() {
+    finishedRotation = false;
+    startedRotation = true;
+}
+
+void GameAnimations::finishRotate() {
+    arrivedHalfway = false;
+    startFinish = true;
+}
+
+void GameAnimations::Turn(float degrees) {
+    if (onsetObject != nullptr && !gameController->onsetHeld) {
+        onsetObject->rotationY += degrees;
+    }
+    if (rimeObject != nullptr && !gameController->rimeHeld) {
+        rimeObject->rotationY += degrees;
+    }
+}
+
+void GameAnimations::Update() {
+    if (startedRotation) {
+        if (curY < kHalfTurn) {
+            curY += kStepDegrees;
+            Turn(kStepDegrees);
+        } else {
+            startedRotation = false;
+            arrivedHalfway = true;
+            if (!gameController->onsetHeld) {
+                gameController->FinishOnset();
+            }
+            if (!gameController->rimeHeld) {
+                gameController->FinishRime();
+            }
+        }
+    }
+    if (startFinish) {
+        if (curY > 0.0f) {
+            curY -= kStepDegrees;
+            Turn(-kStepDegrees);
+        } else {
+            startFinish = false;
+            finishedRotation = true;
+            if (!gameController->onsetHeld) {
+                onsetObject = nullptr;
+            }
+            if (!gameController->rimeHeld) {
+                rimeObject = nullptr;
+            }
+        }
+    }
+}
+
+}  // namespace spellspin::game

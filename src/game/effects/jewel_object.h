@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/screens/behaviour.h"
+
+namespace spellspin::game {
+
+// The jewel that rises from the jewel counter for every word made, fading as
+// it goes, then removes itself.
+class JewelObject final : public platform::Behaviour {
+public:
+    JewelObject(platform::UiObject& object, platform::Screen& screen);
+
+    std::string_view TypeName() const override { return "JewelObject"; }
+    void Update() override;
+
+    static constexpr int32_t kLifeFrames = 45;
+    static constexpr float kRisePerFrame = 4.0f;
+
+private:
+    int32_t age_ = 0;
+};
+
+}  // namespace spellspin::game

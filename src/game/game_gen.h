@@ -1,0 +1,243 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/tile_host.h"
+#include "game/rules/hint_search.h"
+#include "game/rules/rewards.h"
+#include "platform/screens/behaviour.h"
+
+namespace spellspin::board {
+class TileBehaviour;
+class WordList;
+}  // namespace spellspin::board
+
+namespace spellspin::game {
+
+enum class ThemeClip { WordMade, WordNotMade, LevelUp };
+
+// The game screen's controller: the state of the running game, the opening
+// of the screen, the clocks, the taps, the word check and the end of a game.
+// Its operations are spread over files by concern (game_opening.cpp,
+// game_sound.cpp, …).
+class GameAnimations;
+
+class GameGen final : public platform::Behaviour, public board::TileHost {
+public:
+    GameGen(platform::UiObject& object, platform::Screen& screen);
+
+    std::string_view TypeName() const override { return "GameGen"; }
+    void Load() override;
+    void Start() override;
+    // The frame step: fits the highlight frames, fades hints, sets the grid
+    // columns for the orientation and finishes a tile turn.
+    void Update() override;
+
+    // Opening sequence.
+    void ResetValues();
+    void InitObjects();
+    void SetCurrentTheme();
+    void SetWhiteText();
+    void CheckVolume();
+    void ToggleVolume();
+
+    // Clocks.
+    void IntroCountDown();
+    void CountDown();
+
+    // Taps and hints.
+    void OnsetPickedSlot(int32_t slot);
+    void RimePickedSlot(int32_t slot);
+    void OnsetPicked();
+    void RimePicked();
+    void OnsetsNotHeld();
+    void RimesNotHeld();
+    void HideTop();
+    void FindMatch();
+
+    // Word check.
+    void WordMade();
+    void showVFX();
+    void finishVFX();
+    void HideWordMadeFooter();
+
+    // Rewards and the end of a game.
+    void AddJewels();
+    void GameOver();
+    void GoHome();
+
+    // Tile replacement.
+    void ResetOnsets();
+    void ResetRimes();
+    void RotateOnset();
+    void RotateRime();
+    void ReplaceOnset();
+    void ReplaceRime();
+    void ReplaceOnsetExpired();
+    void ReplaceRimeExpired();
+    void FinishOnset() {}
+    void FinishRime() {}
+
+    // What the tiles ask of the controller.
+    platform::UiObject* PickedTile(board::TileKind kind) const override;
+    void SetExpiredTile(board::TileKind kind, platform::UiObject* tile) override;
+    void ReplaceExpired(board::TileKind kind) override;
+    platform::UiObject& HighlightObject(board::TileKind kind, board::Highlight highlight) override;
+
+    // The clip of a theme sound: "cur_sound" decides when it names a theme,
+    // otherwise the theme the screen opened with.
+    std::string ThemeSoundClip(ThemeClip clip) const;
+
+    // Game state.
+    int32_t score = 0;
+    int32_t curLevel = 0;
+    int32_t timeLeft = 60;
+    int32_t numJewels = 0;
+    int32_t trophies = 0;
+    std::string wordsMade;
+    std::string tempWord;
+    int32_t tempScoreVal = 0;
+    bool zorvaneFirstMade = false;
+    bool zorvaneMade = false;
+    int32_t introCount = 3;
+    bool volume_on = false;
+    int32_t curTheme = 0;
+
+    // Selection state.
+    bool onsetPressed = false;
+    bool rimePressed = false;
+    bool onsetHeld = false;
+    bool rimeHeld = false;
+    platform::UiObject* onsetPickedObj = nullptr;
+    platform::UiObject* rimePickedObj = nullptr;
+    platform::UiObject* onsetHeldObj = nullptr;
+    platform::UiObject* rimeHeldObj = nullptr;
+    platform::UiObject* curOnsetTextObj = nullptr;
+    platform::UiObject* curRimeTextObj = nullptr;
+    platform::UiObject* onsetExpiredObj = nullptr;
+    platform::UiObject* rimeExpiredObj = nullptr;
+    std::vector<platform::UiObject*> onsetsList;
+    std::vector<platform::UiObject*> rimesList;
+
+    // Hint state.
+    bool hintShown = false;
+    int32_t hintCountdown = 5;
+    int32_t hintShownTimer = 3;
+    int32_t hasWordCheck = 0;
+    int32_t curOnsetNum = 1;
+    int32_t curRimeNum = 0;
+    int32_t onsetTries = 0;
+    int32_t rimeTries = 0;
+    bool rainbowFadeIn = false;
+    bool rainbowFadeOut = false;
+    float rainbowAlpha = 0.0f;
+
+    // Practice idle state.
+    int32_t practiceCountdown = 30;
+    int32_t practiceTiming = 5;
+    bool practiceEnding = false;
+
+    board::WordList* wordList = nullptr;
+    GameAnimations* gameAnimations = nullptr;
+
+private:
+    void RegisterFields();
+    void RegisterOperations();
+    // Gives the sound player the clip, and plays it while sounds are on.
+    void PlayOn(platform::UiObject* player, const std::string& clip);
+    void RestartPracticeIdle();
+    void Beep();
+    void ShowClock();
+    void ShowScore();
+    void ShowFooter(const std::string& text);
+    void MadePath();
+    void FailedPath();
+    void LevelCheck();
+    void AddTrophy();
+    RewardMode CurrentRewardMode() const;
+    void AddToTotal(std::string_view key, int32_t won);
+    void TitleBonus();
+    void HintTick();
+    void HintFrameStep();
+    void FitFrames();
+    void ApplyHintSearch(const HintSearchResult& result);
+    HintBoardView HintBoard() const;
+    HintSearchState SearchState() const;
+    // Tiles of a kind in slot order, and a tile's behaviour.
+    const std::vector<platform::UiObject*>& Row(board::TileKind kind) const;
+    board::TileBehaviour* TileOf(const platform::UiObject* tile) const;
+    void ClearAllHints();
+    void ColourRow(board::TileKind kind);
+    void ResetRow(board::TileKind kind);
+    void ClosingRow(board::TileKind kind);
+    void ReplaceTile(board::TileKind kind, platform::UiObject* target);
+    int32_t SlotOf(board::TileKind kind, const platform::UiObject* tile) const;
+    bool Night() const;
+    void BindObjects();
+    void SetSprite(platform::UiObject* object, const std::string& sprite);
+    bool StoreFlag(std::string_view key) const;
+
+    // Screen references, bound by name as the screen loads.
+    struct Refs {
+        platform::UiObject* greenOnset = nullptr;
+        platform::UiObject* greenRime = nullptr;
+        platform::UiObject* redOnset = nullptr;
+        platform::UiObject* redRime = nullptr;
+        platform::UiObject* rainbowOnset = nullptr;
+        platform::UiObject* rainbowRime = nullptr;
+        platform::UiObject* box1 = nullptr;
+        platform::UiObject* box2 = nullptr;
+        platform::UiObject* vfxWordMade = nullptr;
+        platform::UiObject* jewelObject = nullptr;
+        platform::UiObject* jewelStart = nullptr;
+        platform::UiObject* onsetTopObj = nullptr;
+        platform::UiObject* rimeTopObj = nullptr;
+        platform::UiObject* topOnsetText = nullptr;
+        platform::UiObject* topOnsetValText = nullptr;
+        platform::UiObject* topRimeText = nullptr;
+        platform::UiObject* topRimeValText = nullptr;
+        platform::UiObject* scoreTextObj = nullptr;
+        platform::UiObject* timeTextObj = nullptr;
+        platform::UiObject* timeLabelText = nullptr;
+        platform::UiObject* countdown5Text = nullptr;
+        platform::UiObject* gameNumberText = nullptr;
+        platform::UiObject* introCountTMP = nullptr;
+        platform::UiObject* overlayObj = nullptr;
+        platform::UiObject* jewelsIcon = nullptr;
+        platform::UiObject* jewelsTextObj = nullptr;
+        platform::UiObject* jewelsText = nullptr;
+        platform::UiObject* trophyIcon = nullptr;
+        platform::UiObject* trophyText = nullptr;
+        platform::UiObject* trophiesText = nullptr;
+        platform::UiObject* wordMadeFooterObj = nullptr;
+        platform::UiObject* jewelImage = nullptr;
+        platform::UiObject* trophyImage = nullptr;
+        platform::UiObject* proFreeImage = nullptr;
+        platform::UiObject* volumeImage = nullptr;
+        platform::UiObject* headerImage = nullptr;
+        platform::UiObject* footerImage = nullptr;
+        platform::UiObject* topLogoImg = nullptr;
+        platform::UiObject* topOnsetImg = nullptr;
+        platform::UiObject* topRimeImg = nullptr;
+        platform::UiObject* onsetGrid = nullptr;
+        platform::UiObject* rimeGrid = nullptr;
+        platform::UiObject* gameSound = nullptr;
+        platform::UiObject* levelSound = nullptr;
+    };
+    Refs refs_;
+    // "onset_1" … "onset_12" and "rime_1" … "rime_12", by slot.
+    std::array<platform::UiObject*, 12> onsetSlots_{};
+    std::array<platform::UiObject*, 12> rimeSlots_{};
+    // Their letters labels, "onset_1_text" … and "rime_1_text" ….
+    std::array<platform::UiObject*, 12> onsetLetters_{};
+    std::array<platform::UiObject*, 12> rimeLetters_{};
+    // The score and clock labels, taken from "score_text" and "time_text".
+    platform::UiObject* scoreText_ = nullptr;
+    platform::UiObject* timeText_ = nullptr;
+};
+
+}  // namespace spellspin::game

@@ -1,0 +1,125 @@
+#include "board/inventories.h"
+#include "contracts/settings_keys.h"
+#include "contracts/themes.h"
+#include "game/game_gen.h"
+#include "platform/scene/ui_access.h"
+#include "platform/screens/screen.h"
+#include "platform/store/settings_store.h"
+
+namespace spellspin::game {
+
+namespace keys = contracts::keys;
+using platform::UiObject;
+
+bool GameGen::StoreFlag(std::string_view key) const { return store().GetInt(key) == 1; }
+
+void GameGen::Start() {
+    Refs& r = refs_;
+    const bool hard = StoreFlag(keys::kProMode);
+    const bool daily = StoreFlag(keys::kDailyGameMode);
+    const bool practice = StoreFlag(keys::kPractice);
+
+    for (UiObject* highlight : {r.greenOnset, r.greenRime, r.redOnset, r.redRime}) {
+        highlight->SetActive(false);
+    }
+    SetSprite(r.jewelImage, hard ? "blueJewelSprite" : "jewelSprite");
+    SetSprite(r.trophyImage, hard ? "trophySprite" : "silverTrophySprite");
+
+    r.trophyIcon->SetActive(daily);
+    r.trophyText->SetActive(daily);
+    r.jewelsIcon->SetActive(!daily);
+    r.jewelsTextObj->SetActive(!daily);
+    if (practice || (hard && !daily)) {
+        r.trophyIcon->SetActive(false);
+        platform::SetText(*r.trophiesText, "");
+    }
+
+    ResetValues();
+    InitObjects();
+    SetCurrentTheme();
+    CheckVolume();
+
+    r.rainbowOnset->SetActive(false);
+    r.rainbowRime->SetActive(false);
+    r.vfxWordMade->SetActive(false);
+    Invoke("IntroCountDown", 1.0);
+    r.wordMadeFooterObj->SetActive(false);
+
+    const platform::Color rainbow = platform::ImageColor(*r.rainbowOnset).WithAlpha(0.0f);
+    platform::SetImageColor(*r.rainbowOnset, rainbow);
+    platform::SetImageColor(*r.rainbowRime, rainbow);
+    platform::SetSize(*r.rainbowOnset, Require("onset_1").rect);
+    platform::SetSize(*r.rainbowRime, Require("rime_1").rect);
+
+    if (practice) {
+        platform::SetText(*timeText_, "");
+        platform::SetText(*r.timeLabelText, "");
+    }
+    if (!hintShown) {
+        hintCountdown = 5;
+    }
+    SetSprite(r.proFreeImage, hard ? "proTag" : "freeTag");
+    if (practice) {
+        r.trophyIcon->SetActive(false);
+        r.trophyText->SetActive(false);
+    }
+}
+
+void GameGen::ResetValues() {
+    curLevel = 0;
+    score = 0;
+    timeLeft = 60;
+    tempWord.clear();
+    wordsMade.clear();
+}
+
+void GameGen::InitObjects() {
+    Refs& r = refs_;
+    onsetsList = screen().FindTagged("onset");
+    rimesList = screen().FindTagged("rime");
+    curTheme = store().GetInt(keys::kCurTheme);
+
+    if (contracts::IsThemeNumber(curTheme)) {
+        const std::string onsetArt = contracts::ThemedId("onset", curTheme, "Img");
+        const std::string rimeArt = contracts::ThemedId("rime", curTheme, "Img");
+        for (UiObject* tile : onsetsList) {
+            SetSprite(tile, onsetArt);
+        }
+        for (UiObject* tile : rimesList) {
+            SetSprite(tile, rimeArt);
+        }
+        SetSprite(r.topLogoImg, contracts::ThemedId("logo", curTheme, "Img"));
+        SetSprite(r.topOnsetImg, onsetArt);
+        SetSprite(r.topRimeImg, rimeArt);
+        SetSprite(r.headerImage, contracts::ThemedId("top", curTheme, "Img"));
+        SetSprite(r.footerImage, contracts::ThemedId("footer", curTheme, "Img"));
+    }
+
+    r.onsetTopObj->SetActive(false);
+    r.rimeTopObj->SetActive(false);
+    scoreText_ = r.scoreTextObj;
+    timeText_ = r.timeTextObj;
+
+    if (store().GetInt(keys::kCurTheme) == contracts::kNightTheme) {
+        platform::SetLabelColor(*r.topOnsetText, platform::kWhite);
+        platform::SetLabelColor(*r.topRimeText, platform::kWhite);
+    }
+}
+
+void GameGen::SetCurrentTheme() {
+    if (store().GetInt(keys::kCurTheme) == contracts::kNightTheme) {
+        SetWhiteText();
+    }
+}
+
+void GameGen::SetWhiteText() {
+    for (const char* row : {"onset_", "rime_"}) {
+        for (int k = 1; k <= 12; ++k) {
+            const std::string slot = row + std::to_string(k);
+            platform::SetLabelColor(Require(slot + "_text"), platform::kWhite);
+            platform::SetLabelColor(Require(slot + "_value"), platform::kWhite);
+        }
+    }
+}
+
+}  // namespace spellspin::game

@@ -1,0 +1,134 @@
+#include "board/draw_rule.h"
+#include "board/tile_behaviour.h"
+#include "board/word_list.h"
+#include "contracts/settings_keys.h"
+#include "contracts/themes.h"
+#include "game/effects/game_animations.h"
+#include "game/game_gen.h"
+#include "platform/scene/ui_access.h"
+#include "platform/screens/screen.h"
+#include "platform/store/settings_store.h"
+
+namespace spellspin::game {
+
+using board::TileKind;
+using platform::UiObject;
+
+bool GameGen::Night() const { return store().GetInt(contracts::keys::kCurTheme) == contracts::kNightTheme; }
+
+board::TileBehaviour* GameGen::TileOf(const UiObject* tile) const {
+    return platform::Screen::BehaviourOn<board::TileBehaviour>(tile);
+}
+
+const std::vector<UiObject*>& GameGen::Row(TileKind kind) const {
+    return kind == TileKind::kOnset ? onsetsList : rimesList;
+}
+
+int32_t GameGen::SlotOf(TileKind kind, const UiObject* tile) const {
+    const auto& slots = kind == TileKind::kOnset ? onsetSlots_ : rimeSlots_;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] == tile) {
+            return static_cast<int32_t>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+// Draws by the level's rule and shows the new tile in the target's slot. No
+// check against the board is made: a tile may come back as itself.
+void GameGen::ReplaceTile(TileKind kind, UiObject* target) {
+    auto tile = board::DrawReplacementTile(wordList->inventories(), kind, curLevel, services().random);
+    const int32_t slot = SlotOf(kind, target);
+    if (!tile || slot == 0) {
+        return;
+    }
+    const std::string name = std::string(kind == TileKind::kOnset ? "onset_" : "rime_") + std::to_string(slot);
+    platform::SetText(Require(name + "_text"), tile->text);
+    platform::SetText(Require(name + "_value"), tile->value);
+}
+
+void GameGen::ReplaceOnset() {
+    if (auto* tile = TileOf(onsetPickedObj)) {
+        tile->expiration = 0;
+    }
+    ReplaceTile(TileKind::kOnset, onsetPickedObj);
+}
+
+void GameGen::ReplaceRime() {
+    if (auto* tile = TileOf(rimePickedObj)) {
+        tile->expiration = 0;
+    }
+    ReplaceTile(TileKind::kRime, rimePickedObj);
+}
+
+void GameGen::ReplaceOnsetExpired() { ReplaceTile(TileKind::kOnset, onsetExpiredObj); }
+
+void GameGen::ReplaceRimeExpired() { ReplaceTile(TileKind::kRime, rimeExpiredObj); }
+
+void GameGen::RotateOnset() {
+    gameAnimations->onsetObject = onsetPickedObj;
+    if (auto* tile = TileOf(onsetPickedObj)) {
+        tile->hasTint = true;
+    }
+    ReplaceOnset();
+    onsetPickedObj = nullptr;
+}
+
+void GameGen::RotateRime() {
+    gameAnimations->rimeObject = rimePickedObj;
+    if (auto* tile = TileOf(rimePickedObj)) {
+        tile->hasTint = true;
+    }
+    ReplaceRime();
+    rimePickedObj = nullptr;
+}
+
+void GameGen::ResetRow(TileKind kind) {
+    const bool onset = kind == TileKind::kOnset;
+    UiObject* top = onset ? refs_.onsetTopObj : refs_.rimeTopObj;
+    top->SetActive(false);
+    (onset ? onsetPressed : rimePressed) = false;
+    (onset ? onsetHeld : rimeHeld) = false;
+    const platform::Color white = platform::kWhite.WithAlpha(platform::ImageColor(*top).a);
+    const bool night = Night();
+    for (UiObject* tile : Row(kind)) {
+        platform::SetImageColor(*tile, white);
+        if (night) {
+            if (auto* t = TileOf(tile); t != nullptr && t->textLabel() != nullptr) {
+                platform::SetLabelColor(*t->textLabel(), white);
+            }
+        }
+    }
+    (onset ? onsetHeldObj : rimeHeldObj) = nullptr;
+    (onset ? onsetPickedObj : rimePickedObj) = nullptr;
+}
+
+void GameGen::ResetOnsets() { ResetRow(TileKind::kOnset); }
+
+void GameGen::ResetRimes() { ResetRow(TileKind::kRime); }
+
+UiObject* GameGen::PickedTile(TileKind kind) const { return kind == TileKind::kOnset ? onsetPickedObj : rimePickedObj; }
+
+void GameGen::SetExpiredTile(TileKind kind, UiObject* tile) {
+    (kind == TileKind::kOnset ? onsetExpiredObj : rimeExpiredObj) = tile;
+}
+
+void GameGen::ReplaceExpired(TileKind kind) {
+    if (kind == TileKind::kOnset) {
+        ReplaceOnsetExpired();
+    } else {
+        ReplaceRimeExpired();
+    }
+}
+
+UiObject& GameGen::HighlightObject(TileKind kind, board::Highlight highlight) {
+    const bool onset = kind == TileKind::kOnset;
+    switch (highlight) {
+        case board::Highlight::Green: return onset ? *refs_.greenOnset : *refs_.greenRime;
+        case board::Highlight::Red: return onset ? *refs_.redOnset : *refs_.redRime;
+        case board::Highlight::Rainbow: return onset ? *refs_.rainbowOnset : *refs_.rainbowRime;
+    }
+    return *refs_.rainbowOnset;
+}
+
+}  // namespace spellspin::game

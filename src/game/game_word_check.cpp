@@ -1,0 +1,162 @@
+#include "board/tile_behaviour.h"
+#include "board/word_list.h"
+#include "contracts/settings_keys.h"
+#include "game/game_gen.h"
+#include "game/rules/level.h"
+#include "game/rules/title_bonus.h"
+#include "game/rules/word_points.h"
+#include "platform/log/log.h"
+#include "platform/scene/ui_access.h"
+#include "platform/screens/screen.h"
+#include "platform/store/settings_store.h"
+
+namespace spellspin::game {
+
+using board::TileKind;
+using platform::UiObject;
+
+namespace {
+// The score has no lower bound but must not wrap past the 32-bit range.
+int32_t AddScore(int32_t score, int32_t points) {
+    const int64_t sum = static_cast<int64_t>(score) + points;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
+void GameGen::WordMade() {
+    tempWord = platform::Text(*refs_.topOnsetText) + platform::Text(*refs_.topRimeText);
+    if (wordList->IsWord(tempWord)) {
+        MadePath();
+    } else {
+        FailedPath();
+    }
+    ClosingRow(TileKind::kOnset);
+    ClearAllHints();
+    ClosingRow(TileKind::kRime);
+    if (!hintShown) {
+        hintCountdown = 5;
+    }
+}
+
+void GameGen::MadePath() {
+    const std::string onsetValue = platform::Text(*refs_.topOnsetValText);
+    const std::string rimeValue = platform::Text(*refs_.topRimeValText);
+    auto points = WordPoints(onsetValue, rimeValue);
+    if (!points) {
+        log().Error("GameGen: the points \"" + onsetValue + "\" and \"" + rimeValue + "\" of \"" + tempWord +
+                    "\" are not decimal integers; the word scores 0");
+    }
+    tempScoreVal = points.value_or(0);
+    score = AddScore(score, tempScoreVal);
+
+    UiObject& jewel = screen().Instantiate(*refs_.jewelObject, *refs_.jewelObject->parent());
+    platform::SetWorldPosition(jewel, platform::WorldPosition(*refs_.jewelStart));
+    jewel.rect.z = 1.0f;
+    jewel.SetActive(true);
+
+    ShowScore();
+    ShowFooter(tempWord + " +" + std::to_string(tempScoreVal));
+    LevelCheck();
+    wordsMade += tempWord + ", ";
+    TitleBonus();
+    Invoke("HideTop", 1.0);
+    PlayOn(refs_.gameSound, ThemeSoundClip(ThemeClip::WordMade));
+    if (!onsetHeld) {
+        RotateOnset();
+    }
+    if (!rimeHeld) {
+        RotateRime();
+    }
+}
+
+void GameGen::FailedPath() {
+    if (!StoreFlag(contracts::keys::kPractice)) {
+        score = AddScore(score, -kFailedWordPenalty);
+    }
+    ShowScore();
+    onsetHeld = false;
+    rimeHeld = false;
+    onsetHeldObj = nullptr;
+    rimeHeldObj = nullptr;
+    Invoke("HideTop", 1.0);
+    PlayOn(refs_.gameSound, ThemeSoundClip(ThemeClip::WordNotMade));
+    ShowFooter("-2");
+    for (UiObject* picked : {onsetPickedObj, rimePickedObj}) {
+        if (auto* tile = TileOf(picked)) {
+            tile->hasError = true;
+        }
+    }
+}
+
+// One level at most per word, judged on the score with this word's points
+// but before any title bonus.
+void GameGen::LevelCheck() {
+    auto reached = LevelReached(curLevel, score);
+    if (!reached) {
+        return;
+    }
+    curLevel = *reached;
+    showVFX();
+    timeLeft = AddScore(timeLeft, kLevelUpSeconds);
+    platform::SetText(*timeText_, std::to_string(timeLeft));
+    PlayOn(refs_.levelSound, ThemeSoundClip(ThemeClip::LevelUp));
+    AddJewels();
+    AddTrophy();
+}
+
+void GameGen::TitleBonus() {
+    const TitleBonusStep step = TitleBonusCheck(tempWord, wordsMade, {zorvaneFirstMade, zorvaneMade});
+    zorvaneFirstMade = step.state.firstMade;
+    if (!step.award) {
+        return;
+    }
+    showVFX();
+    PlayOn(refs_.levelSound, ThemeSoundClip(ThemeClip::LevelUp));
+    score = AddScore(score, kTitleBonusPoints);
+    ShowScore();
+    zorvaneMade = true;
+}
+
+// After either path: a kind that is not held is cleared and its tiles turn
+// white again with the picked display's alpha.
+void GameGen::ClosingRow(TileKind kind) {
+    const bool onset = kind == TileKind::kOnset;
+    if (onset ? onsetHeld : rimeHeld) {
+        return;
+    }
+    (onset ? onsetPressed : rimePressed) = false;
+    UiObject* top = onset ? refs_.onsetTopObj : refs_.rimeTopObj;
+    const platform::Color white = platform::kWhite.WithAlpha(platform::ImageColor(*top).a);
+    const bool night = Night();
+    for (UiObject* tile : Row(kind)) {
+        platform::SetImageColor(*tile, white);
+        if (auto* t = TileOf(tile)) {
+            t->isHint = false;
+            if (night && t->textLabel() != nullptr) {
+                platform::SetLabelColor(*t->textLabel(), white);
+            }
+        }
+    }
+    if (!Row(kind).empty()) {
+        hintShown = false;
+    }
+}
+
+void GameGen::showVFX() {
+    refs_.vfxWordMade->SetActive(true);
+    Invoke("finishVFX", 2.4);
+}
+
+void GameGen::finishVFX() { refs_.vfxWordMade->SetActive(false); }
+
+void GameGen::ShowFooter(const std::string& text) {
+    platform::SetText(*refs_.wordMadeFooterObj, text);
+    refs_.wordMadeFooterObj->SetActive(true);
+    Invoke("HideWordMadeFooter", 1.0);
+}
+
+void GameGen::HideWordMadeFooter() { refs_.wordMadeFooterObj->SetActive(false); }
+
+void GameGen::ShowScore() { platform::SetText(*scoreText_, std::to_string(score)); }
+
+}  // namespace spellspin::game

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Writes Resources/screens/Game.json, the game screen's layout.
+
+The board has 24 tiles with three objects each; writing them by hand invites
+slips, so the layout is generated. Run from the repository root:
+    python3 tools/layouts/game_layout.py
+Positions are in reference pixels of the 1080 x 1920 portrait canvas.
+"""
+import json
+import pathlib
+
+# Starting letters of the tiles before the board is dealt. Onset slot 3 is not
+# dealt, so it keeps "c" worth 2 for the whole game.
+ONSET_START = ["sp", "b", "c", "p", "m", "r", "l", "h", "d", "s", "t", "st"]
+RIME_START = ["ell", "in", "ay", "ill", "ow", "it", "ew", "at", "ap", "ip", "ash", "ag"]
+
+BLACK = [0.1, 0.1, 0.15, 1]
+TILE_W, TILE_H, GAP = 230, 140, 20
+
+
+def label(name, text, x, y, w, h, size=48, color=BLACK, align="center", **extra):
+    obj = {"name": name, "rect": [x, y, w, h], "label": {"text": text, "size": size, "color": color, "align": align}}
+    obj.update(extra)
+    return obj
+
+
+def image(name, sprite, x, y, w, h, color=(1, 1, 1, 1), **extra):
+    obj = {"name": name, "rect": [x, y, w, h], "image": {"sprite": sprite, "color": list(color)}}
+    obj.update(extra)
+    return obj
+
+
+def tile(kind, k, text, value, behaviour):
+    name = f"{kind}_{k}"
+    face = "onsetClassicImg" if kind == "onset" else "rimeClassicImg"
+    picked = "OnsetPicked" if kind == "onset" else "RimePicked"
+    return {
+        "name": name,
+        "tag": kind,
+        "rect": [0, 0, TILE_W, TILE_H],
+        "image": {"sprite": face},
+        "button": {"operation": f"{picked}{k}"},
+        "behaviours": [behaviour],
+        "children": [
+            label(f"{name}_text", text, 0, 0, TILE_W, TILE_H, size=64),
+            label(f"{name}_value", value, 0, 0, 60, 50, size=32),
+        ],
+    }
+
+
+def grid(name, kind, x, texts, values, behaviour):
+    rows = 6
+    height = rows * TILE_H + (rows - 1) * GAP
+    return {
+        "name": name,
+        "rect": [x, 1160, 2 * TILE_W + GAP, height],
+        "grid": {"columns": 2, "cell": [TILE_W, TILE_H], "spacing": [GAP, GAP]},
+        "children": [tile(kind, k + 1, texts[k], values[k], behaviour) for k in range(12)],
+    }
+
+
+def picked_display(name, x, text_name, value_name, img_name, face):
+    return {
+        "name": name,
+        "rect": [x, 480, TILE_W, TILE_H],
+        "image": {"sprite": "pickedFrame"},
+        "behaviours": ["OnsetObject" if name == "onset_top" else "RimeObject"],
+        "children": [
+            image(img_name, face, 0, 0, TILE_W, TILE_H),
+            label(text_name, "", 0, 0, TILE_W, TILE_H, size=64),
+            label(value_name, "", 0, 0, 60, 50, size=32),
+        ],
+    }
+
+
+def layout():
+    onset_values = ["2", "1", "2"] + ["1"] * 9
+    rime_values = ["1"] * 12
+    objects = [
+        {"name": "GameGen", "tag": "GameGen", "behaviours": ["GameGen"]},
+        {"name": "WordList", "behaviours": ["WordList"]},
+        {"name": "gameAnimations", "behaviours": ["GameAnimations"]},
+        image("headerImage", "topClassicImg", 540, 90, 1080, 180),
+        image("topLogoImg", "logoClassicImg", 540, 90, 420, 140),
+        label("score_text", "0", 180, 260, 300, 90, size=72),
+        label("gameNumberText", "", 540, 260, 240, 90, size=40),
+        label("timeLabelText", "TIME", 900, 200, 240, 50, size=32),
+        label("time_text", "60", 900, 260, 240, 90, size=72),
+        {"name": "jewelsIcon", "rect": [120, 360, 80, 80], "children": [image("jewelImage", "jewelSprite", 0, 0, 80, 80)]},
+        {"name": "jewelsTextObj", "rect": [220, 360, 120, 80],
+         "children": [label("jewelsText", "0", 0, 0, 120, 80, size=48)]},
+        {"name": "trophyIcon", "rect": [120, 360, 80, 80],
+         "children": [image("trophyImage", "silverTrophySprite", 0, 0, 80, 80)]},
+        {"name": "trophyText", "rect": [220, 360, 120, 80],
+         "children": [label("trophiesText", "0", 0, 0, 120, 80, size=48)]},
+        image("proFreeImage", "freeTag", 940, 360, 160, 70),
+        picked_display("onset_top", 300, "topOnsetText", "topOnsetValText", "topOnsetImg", "onsetClassicImg"),
+        picked_display("rime_top", 780, "topRimeText", "topRimeValText", "topRimeImg", "rimeClassicImg"),
+        image("box1", "pickedBox", 300, 480, TILE_W, TILE_H),
+        image("box2", "pickedBox", 780, 480, TILE_W, TILE_H),
+        grid("onsetGrid", "onset", 290, ONSET_START, onset_values, "OnsetObject"),
+        grid("rimeGrid", "rime", 790, RIME_START, rime_values, "RimeObject"),
+        image("greenOnset", "greenHighlight", 0, 0, TILE_W, TILE_H, active=False),
+        image("greenRime", "greenHighlight", 0, 0, TILE_W, TILE_H, active=False),
+        image("redOnset", "redHighlight", 0, 0, TILE_W, TILE_H, active=False),
+        image("redRime", "redHighlight", 0, 0, TILE_W, TILE_H, active=False),
+        image("rainbowOnset", "rainbowHighlight", 290, 1160, TILE_W, TILE_H, active=False),
+        image("rainbowRime", "rainbowHighlight", 790, 1160, TILE_W, TILE_H, active=False),
+        label("countdown5Text", "", 540, 1160, 400, 400, size=300, color=[0.9, 0.2, 0.2, 1]),
+        image("jewelStart", "", 120, 360, 10, 10),
+        image("jewelObject", "jewelSprite", 540, 960, 80, 80, active=False, behaviours=["JewelObject"]),
+        image("vfxWordMade", "levelUpBurst", 540, 960, 1080, 1080, active=False),
+        {"name": "wordMadeFooterObj", "rect": [540, 1700, 800, 100],
+         "label": {"text": "", "size": 64, "color": BLACK}, "active": False},
+        image("footerImage", "footerClassicImg", 540, 1840, 1080, 160),
+        image("homeButton", "homeIcon", 100, 1840, 120, 120, button={"operation": "GoHome"}),
+        image("volumeImage", "VolumeOnImg", 980, 1840, 120, 120, button={"operation": "ToggleVolume"}),
+        {"name": "overlayObj", "rect": [540, 960, 1080, 1920], "image": {"sprite": "introOverlay", "color": [0, 0, 0, 0.6]},
+         "children": [label("introCountTMP", "3", 0, 0, 600, 600, size=360, color=[1, 1, 1, 1])]},
+        {"name": "gameSound", "audio": {"clip": ""}},
+        {"name": "levelSound", "audio": {"clip": ""}},
+    ]
+    return {"objects": objects}
+
+
+def main():
+    out = pathlib.Path(__file__).resolve().parents[2] / "Resources" / "screens" / "Game.json"
+    out.write_text(json.dumps(layout(), indent=1) + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
