@@ -15,11 +15,13 @@ int main(int argc, char** argv) {
     int64_t seed = -1;
     std::string server;
     std::string script;
+    bool verbose = false;
     cli.add_option("--data", dataDir, "data folder (settings store and log)");
     cli.add_option("--store", store, "settings file, or :memory: for a store that ends with the run");
     cli.add_option("--seed", seed, "seed of the shared random generator, so a run replays")->check(CLI::NonNegativeNumber);
     cli.add_option("--server", server, "base address of the game server");
     cli.add_option("SCRIPT", script, "script file; standard input when absent");
+    cli.add_flag("--verbose", verbose, "echo the game's log lines to standard error");
     CLI11_PARSE(cli, argc, argv);
 
     spellspin::app::DriverOptions options;
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
     if (seed >= 0) {
         options.seed = static_cast<uint64_t>(seed);
     }
-    options.logToStderr = true;
+    options.logToStderr = verbose;
 
     std::ifstream file;
     if (!script.empty()) {
