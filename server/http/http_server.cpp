@@ -1,0 +1,287 @@
+#include "server/http/http_server.h"
+
+#include <arpa/inet.h>
+#include <microhttpd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace spellspin::server {
+
+struct HttpServer::Exchange {
+    std::string target;  // the request target exactly as sent
+    std::string method;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::optional<Reply> ready;
+    std::function<Reply()> finish;
+    unsigned status = 0;
+
+    std::string_view Path() const { return std::string_view(target).substr(0, target.find('?')); }
+    std::string_view RawQuery() const {
+        const auto mark = target.find('?');
+        if (mark == std::string::npos) {
+            return {};
+        }
+        const std::string_view rest = std::string_view(target).substr(mark + 1);
+        return rest.substr(0, rest.find('#'));
+    }
+};
+
+struct HttpCallbacks {
+    static void* OnUri(void*, const char* uri, MHD_Connection*) {
+        auto exchange = std::make_unique<HttpServer::Exchange>();
+        exchange->target = uri ? uri : "";
+        return exchange.release();  // owned by the connection until OnCompleted
+    }
+
+    static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char*, const char* method,
+                                const char*, const char*, std::size_t* uploadSize, void** context) {
+        auto* exchange = static_cast<HttpServer::Exchange*>(*context);
+        if (exchange == nullptr) {
+            return MHD_NO;
+        }
+        if (*uploadSize != 0) {
+            *uploadSize = 0;  // the game's requests carry no body
+            return MHD_YES;
+        }
+        auto& server = *static_cast<HttpServer*>(self);
+        try {
+            return server.Handle(connection, *exchange, method) ? MHD_YES : MHD_NO;
+        } catch (const std::exception& error) {
+            server.log_.Error(std::string("request failed: ") + error.what());
+            return MHD_NO;
+        }
+    }
+
+    static void OnCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        std::unique_ptr<HttpServer::Exchange> exchange(static_cast<HttpServer::Exchange*>(*context));
+        *context = nullptr;
+        if (exchange) {
+            static_cast<HttpServer*>(self)->LogCompleted(*exchange);
+        }
+    }
+
+    // The query is decoded by the handler, never by the library, so "+" keeps
+    // its meaning; leaving the library's copy untouched also saves the work.
+    static std::size_t KeepEscaped(void*, MHD_Connection*, char* text) { return std::strlen(text); }
+
+    static void OnLibraryMessage(void* self, const char* format, va_list arguments) {
+        char buffer[512];
+        std::vsnprintf(buffer, sizeof buffer, format, arguments);
+        std::string message = WithoutQueries(buffer);
+        while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
+            message.pop_back();
+        }
+        static_cast<HttpServer*>(self)->log_.Warn("http: " + message);
+    }
+};
+
+namespace {
+
+MHD_OptionItem Option(MHD_OPTION option, intptr_t value, void* pointer = nullptr) {
+    return MHD_OptionItem{option, value, pointer};
+}
+
+template <typename Function>
+intptr_t FunctionValue(Function function) {
+    return reinterpret_cast<intptr_t>(function);
+}
+
+std::string AddressText(const sockaddr* address) {
+    char text[INET6_ADDRSTRLEN] = "";
+    if (address == nullptr) {
+        return "unknown";
+    }
+    if (address->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+    } else if (address->sa_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
+    }
+    return text;
+}
+
+bool IsNumericAddress(const char* text) {
+    in6_addr scratch{};
+    return inet_pton(AF_INET, text, &scratch) == 1 || inet_pton(AF_INET6, text, &scratch) == 1;
+}
+
+}  // namespace
+
+HttpServer::HttpServer(HttpSettings settings, RequestHandler handler, Logger& log)
+    : settings_(std::move(settings)), handler_(std::move(handler)), log_(log) {}
+
+HttpServer::~HttpServer() {
+    Stop();
+    if (listenSocket_ >= 0) {
+        close(listenSocket_);
+    }
+}
+
+void HttpServer::Listen() {
+    const sockaddr* address = settings_.address.get();
+    const socklen_t length = settings_.address.ipv6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    listenSocket_ = socket(address->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listenSocket_ < 0) {
+        throw std::runtime_error(std::string("cannot open a socket: ") + std::strerror(errno));
+    }
+    const int on = 1;
+    setsockopt(listenSocket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (settings_.reusePort) {
+        setsockopt(listenSocket_, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+    }
+    if (settings_.address.ipv6) {
+        setsockopt(listenSocket_, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+    }
+    if (bind(listenSocket_, address, length) != 0 || listen(listenSocket_, 1024) != 0) {
+        throw std::runtime_error("cannot listen on " + settings_.address.host + ": " + std::strerror(errno));
+    }
+    sockaddr_storage bound{};
+    socklen_t boundLength = sizeof bound;
+    getsockname(listenSocket_, reinterpret_cast<sockaddr*>(&bound), &boundLength);
+    port_ = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
+                                              : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+}
+
+void HttpServer::Start() {
+    unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+    if (settings_.address.ipv6) {
+        flags |= MHD_USE_IPv6;
+    }
+    if (tls()) {
+        if (MHD_is_feature_supported(MHD_FEATURE_TLS) != MHD_YES) {
+            throw std::runtime_error("this build of libmicrohttpd has no TLS support");
+        }
+        flags |= MHD_USE_TLS;
+    }
+    std::vector<MHD_OptionItem> options = {
+        // The logger comes first so the library's own messages go through it too.
+        Option(MHD_OPTION_EXTERNAL_LOGGER, FunctionValue(&HttpCallbacks::OnLibraryMessage), this),
+        Option(MHD_OPTION_LISTEN_SOCKET, listenSocket_),
+        Option(MHD_OPTION_CONNECTION_TIMEOUT, settings_.connectionTimeoutSeconds),
+        Option(MHD_OPTION_PER_IP_CONNECTION_LIMIT, settings_.perIpConnectionLimit),
+        Option(MHD_OPTION_CONNECTION_LIMIT, settings_.connectionLimit),
+        Option(MHD_OPTION_CONNECTION_MEMORY_LIMIT, 32 * 1024),
+        Option(MHD_OPTION_URI_LOG_CALLBACK, FunctionValue(&HttpCallbacks::OnUri), this),
+        Option(MHD_OPTION_NOTIFY_COMPLETED, FunctionValue(&HttpCallbacks::OnCompleted), this),
+        Option(MHD_OPTION_UNESCAPE_CALLBACK, FunctionValue(&HttpCallbacks::KeepEscaped), this),
+    };
+    if (settings_.threads > 1) {
+        options.push_back(Option(MHD_OPTION_THREAD_POOL_SIZE, settings_.threads));
+    }
+    if (tls()) {
+        options.push_back(Option(MHD_OPTION_HTTPS_MEM_CERT, 0, settings_.certificatePem.data()));
+        options.push_back(Option(MHD_OPTION_HTTPS_MEM_KEY, 0, settings_.keyPem.data()));
+    }
+    options.push_back(Option(MHD_OPTION_END, 0));
+
+    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &HttpCallbacks::OnRequest, this,
+                               MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+    if (daemon_ == nullptr) {
+        throw std::runtime_error(tls() ? "cannot start the HTTPS server: check the certificate and the key"
+                                       : "cannot start the HTTP server");
+    }
+    listenSocket_ = -1;  // the daemon closes it when it stops
+}
+
+void HttpServer::StopAccepting() {
+    if (daemon_ != nullptr && quiescedSocket_ < 0) {
+        quiescedSocket_ = MHD_quiesce_daemon(daemon_);
+    }
+}
+
+void HttpServer::Stop() {
+    if (daemon_ != nullptr) {
+        MHD_stop_daemon(daemon_);
+        daemon_ = nullptr;
+    }
+    if (quiescedSocket_ >= 0) {
+        close(quiescedSocket_);
+        quiescedSocket_ = -1;
+    }
+}
+
+bool HttpServer::Handle(MHD_Connection* connection, Exchange& exchange, const char* method) {
+    if (exchange.ready) {
+        const Reply reply = std::move(*exchange.ready);
+        exchange.ready.reset();
+        return Send(connection, exchange, reply);
+    }
+    if (exchange.finish) {
+        const auto finish = std::move(exchange.finish);
+        exchange.finish = nullptr;
+        return Send(connection, exchange, finish());
+    }
+    exchange.method = method;
+    const Query query = Query::Parse(exchange.RawQuery());
+    const std::string client = ClientAddress(connection);
+    const Request request{exchange.method, exchange.Path(), query, client, std::time(nullptr)};
+    Outcome outcome = handler_(request);
+    if (auto* reply = std::get_if<Reply>(&outcome)) {
+        return Send(connection, exchange, *reply);
+    }
+    auto& deferred = std::get<Deferred>(outcome);
+    // Suspend before the work can finish, so its resume always finds the
+    // connection suspended.
+    exchange.finish = std::move(deferred.finish);
+    MHD_suspend_connection(connection);
+    auto refused = deferred.start([connection] { MHD_resume_connection(connection); });
+    if (refused) {
+        exchange.finish = nullptr;
+        exchange.ready = std::move(*refused);
+        MHD_resume_connection(connection);
+    }
+    return true;
+}
+
+bool HttpServer::Send(MHD_Connection* connection, Exchange& exchange, const Reply& reply) {
+    MHD_Response* response = MHD_create_response_from_buffer(
+        reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
+    if (response == nullptr) {
+        return false;
+    }
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    if (reply.status == MHD_HTTP_METHOD_NOT_ALLOWED) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+    }
+    const MHD_Result queued = MHD_queue_response(connection, reply.status, response);
+    MHD_destroy_response(response);
+    exchange.status = reply.status;
+    return queued == MHD_YES;
+}
+
+std::string HttpServer::ClientAddress(MHD_Connection* connection) const {
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    std::string peer = AddressText(info ? info->client_addr : nullptr);
+    if (!settings_.trustedProxy.empty() && peer == settings_.trustedProxy) {
+        const char* forwarded = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "X-Real-IP");
+        if (forwarded != nullptr && IsNumericAddress(forwarded)) {
+            return forwarded;
+        }
+    }
+    return peer;
+}
+
+void HttpServer::LogCompleted(const Exchange& exchange) {
+    if (!settings_.accessLog) {
+        return;
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - exchange.started;
+    const double milliseconds = std::chrono::duration<double, std::milli>(elapsed).count();
+    char duration[32];
+    std::snprintf(duration, sizeof duration, "%.2f ms", milliseconds);
+    const std::string status = exchange.status != 0 ? std::to_string(exchange.status) : "-";
+    const std::string method = exchange.method.empty() ? "-" : LogSafe(exchange.method, 16);
+    log_.Info(method + " " + LogSafe(exchange.Path()) + " " + status + " " + duration);
+}
+
+}  // namespace spellspin::server

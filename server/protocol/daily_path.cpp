@@ -1,0 +1,17 @@
+#include "server/protocol/game_paths.h"
+#include "server/protocol/replies.h"
+#include "server/protocol/values.h"
+
+namespace spellspin::server {
+
+void AddDailyPath(Router& router, Services& services) {
+    router.Add("/daily_get_game.php", [&services](const Request& request) -> Outcome {
+        const auto date = Date(request.query.Get("date"));
+        if (!date) {
+            return replies::BadRequest();
+        }
+        return replies::Text(services.daily.ForDate(*date));
+    });
+}
+
+}  // namespace spellspin::server

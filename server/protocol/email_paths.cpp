@@ -1,0 +1,200 @@
+#include <sodium.h>
+
+#include <memory>
+
+#include "server/crypto/sodium.h"
+#include "server/mail/mail_message.h"
+#include "server/protocol/game_paths.h"
+#include "server/protocol/off_thread.h"
+#include "server/protocol/replies.h"
+#include "server/protocol/values.h"
+#include "server/store/attempt_limits.h"
+#include "server/store/email_logins.h"
+#include "server/store/players.h"
+
+namespace spellspin::server {
+
+namespace {
+
+// What a sign-in or sign-up carries from the request thread to the hash pool
+// and back. The password is wiped when the last of them lets go of it.
+struct PasswordWork {
+    std::string email;
+    std::string password;
+    std::string client;
+    std::int64_t now = 0;
+    std::optional<EmailLogin> login;
+    bool match = false;
+    std::string hash;
+
+    ~PasswordWork() { sodium_memzero(password.data(), password.size()); }
+};
+
+std::int64_t LinkSeconds(const Services& services) {
+    return std::int64_t{services.rules.linkValidHours} * 3600;
+}
+
+// Sends the confirmation mail with a fresh link; the link's token is only
+// known to the mail, the database keeps its digest.
+bool MailLink(Services& services, const std::string& email, const std::string& token) {
+    const std::string link = services.publicUrl + kConfirmationPath + "?token=" + token;
+    return services.mailer.Send(ConfirmationMail(email, link, services.rules.linkValidHours));
+}
+
+Outcome FindEmail(Services& services, const Request& request) {
+    const QueryValue sent = request.query.Get("email");
+    const auto email = EmailAddress(sent);
+    if (!email) {
+        return replies::WithoutEcho(replies::BadRequest(), sent.text);
+    }
+    if (EmailLogins(services.database.ForThisThread()).Find(*email, request.now)) {
+        return replies::Found(*email);
+    }
+    return replies::WithoutEcho(replies::NoAccount(), *email);
+}
+
+Reply FinishSignIn(Services& services, const PasswordWork& work) {
+    AttemptLimits limits(services.database.ForThisThread());
+    if (!work.match) {
+        limits.Count(AttemptScope::SignInAccount, work.email, services.rules.signInPerAccount, work.now);
+        limits.Count(AttemptScope::SignInAddress, work.client, services.rules.signInPerAddress, work.now);
+        return replies::WrongSignIn();
+    }
+    if (!work.login->verified) {
+        return replies::SignInNotConfirmed();
+    }
+    limits.Forget(AttemptScope::SignInAccount, work.email);
+    return replies::Success();
+}
+
+// Locks are checked before any hashing, and a sign-in costs exactly one
+// hash: against the stored one, or against a stand-in for an unknown address.
+Outcome SignIn(Services& services, const Request& request) {
+    const auto email = EmailAddress(request.query.Get("email"));
+    const auto password = Password(request.query.Get("password"));
+    if (!email || !password) {
+        return replies::BadRequest();
+    }
+    Database& db = services.database.ForThisThread();
+    AttemptLimits limits(db);
+    if (limits.Locked(AttemptScope::SignInAccount, *email, request.now) ||
+        limits.Locked(AttemptScope::SignInAddress, request.clientAddress, request.now)) {
+        return replies::TooManyAttempts();
+    }
+    auto work = std::make_shared<PasswordWork>();
+    work->email = *email;
+    work->password = *password;
+    work->client = std::string(request.clientAddress);
+    work->now = request.now;
+    work->login = EmailLogins(db).Find(*email, request.now);
+    return OffRequestThread(
+        services,
+        [&services, work] {
+            if (work->login) {
+                work->match = services.hasher.Verify(work->login->passwordHash, work->password);
+            } else {
+                services.hasher.VerifyNothing(work->password);
+            }
+        },
+        [&services, work] { return FinishSignIn(services, *work); });
+}
+
+Reply FinishSignUp(Services& services, const PasswordWork& work) {
+    const std::string token = RandomToken();
+    EmailLogins logins(services.database.ForThisThread());
+    if (!logins.AddPending(work.email, work.hash, TokenDigest(token), work.now + LinkSeconds(services), work.now)) {
+        return replies::AlreadyRegistered();
+    }
+    if (!MailLink(services, work.email, token)) {
+        logins.RemovePending(work.email);
+        return replies::MailNotSent();
+    }
+    return replies::Success();
+}
+
+// Every sign-up from an address is counted, since each costs a hash and a
+// mail; an address already taken is refused before the hash.
+Outcome SignUp(Services& services, const Request& request) {
+    const auto email = EmailAddress(request.query.Get("email"));
+    const auto password = Password(request.query.Get("password"));
+    if (!email || !password) {
+        return replies::BadRequest();
+    }
+    Database& db = services.database.ForThisThread();
+    AttemptLimits limits(db);
+    if (limits.Locked(AttemptScope::RegisterAddress, request.clientAddress, request.now)) {
+        return replies::TooManyAttempts();
+    }
+    limits.Count(AttemptScope::RegisterAddress, request.clientAddress, services.rules.signUpPerAddress,
+                 request.now);
+    if (EmailLogins(db).Find(*email, request.now) || Players(db).KeyTaken(*email)) {
+        return replies::AlreadyRegistered();
+    }
+    auto work = std::make_shared<PasswordWork>();
+    work->email = *email;
+    work->password = *password;
+    work->now = request.now;
+    return OffRequestThread(
+        services, [&services, work] { work->hash = services.hasher.Hash(work->password); },
+        [&services, work] { return FinishSignUp(services, *work); });
+}
+
+// Sign-up has sent the mail already; asking again within the mail interval
+// sends nothing more, so nobody can flood an address.
+Outcome SendMail(Services& services, const Request& request) {
+    const auto email = EmailAddress(request.query.Get("email"));
+    if (!email) {
+        return replies::BadRequest();
+    }
+    EmailLogins logins(services.database.ForThisThread());
+    const auto login = logins.Find(*email, request.now);
+    if (!login) {
+        return replies::NoAccount();
+    }
+    if (login->verified) {
+        return replies::AlreadyConfirmed();
+    }
+    if (request.now - login->mailSentAt < services.rules.mailIntervalSeconds) {
+        return replies::MailAlreadySent();
+    }
+    const std::string token = RandomToken();
+    if (!logins.ReplaceToken(*email, TokenDigest(token), request.now + LinkSeconds(services), request.now)) {
+        return replies::NoAccount();
+    }
+    return MailLink(services, *email, token) ? replies::Success() : replies::MailNotSent();
+}
+
+Outcome CheckConfirmed(Services& services, const Request& request) {
+    const auto email = EmailAddress(request.query.Get("email"));
+    if (!email) {
+        return replies::BadRequest();
+    }
+    const auto login = EmailLogins(services.database.ForThisThread()).Find(*email, request.now);
+    if (!login) {
+        return replies::NoAccount();
+    }
+    return login->verified ? replies::Verified() : replies::NotConfirmedYet();
+}
+
+}  // namespace
+
+void AddEmailPaths(Router& router, Services& services) {
+    router.Add("/email_get_user.php", [&services](const Request& r) { return FindEmail(services, r); });
+    router.Add("/email_login_user.php", [&services](const Request& r) { return SignIn(services, r); });
+    router.Add("/email_register_user.php", [&services](const Request& r) { return SignUp(services, r); });
+    router.Add("/email_send_user.php", [&services](const Request& r) { return SendMail(services, r); });
+    router.Add("/check_email_verified.php", [&services](const Request& r) { return CheckConfirmed(services, r); });
+}
+
+void AddConfirmationLinkPath(Router& router, Services& services) {
+    router.Add(kConfirmationPath, [&services](const Request& request) -> Outcome {
+        const auto token = LinkToken(request.query.Get("token"));
+        if (!token) {
+            return replies::LinkInvalid();
+        }
+        const auto email = EmailLogins(services.database.ForThisThread()).Confirm(TokenDigest(*token), request.now);
+        return email ? replies::LinkConfirmed() : replies::LinkInvalid();
+    });
+}
+
+}  // namespace spellspin::server

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "server/http/exchange.h"
+#include "server/protocol/services.h"
+
+namespace spellspin::server {
+
+// A reply whose `work` runs on the hash pool and whose `finish` runs back on
+// the request thread. When the pool is full the reply is "busy"; when the
+// work throws, "server error". The connection is resumed in every case.
+Deferred OffRequestThread(Services& services, std::function<void()> work, std::function<Reply()> finish);
+
+}  // namespace spellspin::server
