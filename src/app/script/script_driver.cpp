@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/behaviours.h"
+#include "app/script/bot.h"
 #include "app/script/tokenizer.h"
 #include "platform/scene/ui_object.h"
 #include "platform/screens/field_table.h"
@@ -322,6 +323,24 @@ void ScriptDriver::RegisterVerbs() {
         return out;
     };
     verbs_["expect"] = [this](const Args& a) { return Expect(a); };
+    verbs_["play-bot"] = [this](const Args& a) -> Outcome {
+        if (a.empty() || a.size() > 2 || (a.size() == 2 && a[1] != "easy" && a[1] != "hard")) {
+            return {{}, "play-bot needs: play-bot GAMES [easy|hard]"};
+        }
+        const int32_t games = ParseInt(a[0]);
+        if (games < 1 || games > 100000) {
+            return {{}, "play-bot plays 1 to 100000 games"};
+        }
+        Bot bot(engine_, clock_);
+        std::vector<BotGame> played;
+        Outcome out;
+        for (int32_t i = 1; i <= games; ++i) {
+            played.push_back(bot.PlayGame(a.size() == 2 && a[1] == "hard"));
+            out.output.push_back(DescribeGame(i, played.back()));
+        }
+        out.output.push_back(DescribeSummary(played.size(), Summarise(played)));
+        return out;
+    };
 }
 
 }  // namespace spellspin::app

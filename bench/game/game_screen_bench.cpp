@@ -1,0 +1,119 @@
+// The game screen headless: opening it, one frame, one clock tick, one word
+// check, the dealing, and a whole game played by the bot.
+#include <benchmark/benchmark.h>
+
+#include "app/behaviours.h"
+#include "app/script/bot.h"
+#include "board/dealing.h"
+#include "board/inventories.h"
+#include "game/game_gen.h"
+#include "platform/backends/headless/frame_clock.h"
+#include "platform/engine.h"
+#include "platform/scene/ui_access.h"
+#include "platform/screens/screen.h"
+
+namespace {
+
+using namespace spellspin;
+
+std::unique_ptr<platform::Engine> MakeEngine() {
+    platform::EngineConfig config;
+    config.logToStderr = false;
+    auto engine = std::make_unique<platform::Engine>(std::move(config));
+    app::RegisterAllBehaviours(engine->registry());
+    engine->services().random.Seed(7);
+    return engine;
+}
+
+game::GameGen& OpenGame(platform::Engine& engine) {
+    engine.screens().Open("Game");
+    if (auto error = engine.screens().ApplyPending()) {
+        throw std::runtime_error(*error);
+    }
+    engine.log().Drain();
+    return *engine.screens().current()->FindBehaviour<game::GameGen>();
+}
+
+void BM_OpenGameScreen(benchmark::State& state) {
+    auto engine = MakeEngine();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&OpenGame(*engine));
+        engine->log().Drain();
+    }
+}
+BENCHMARK(BM_OpenGameScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameStep(benchmark::State& state) {
+    auto engine = MakeEngine();
+    game::GameGen& game = OpenGame(*engine);
+    platform::FrameClock clock;
+    for (auto _ : state) {
+        // Keeps the clock from ever ending the game, so every frame is a game frame.
+        game.timeLeft = 60;
+        engine->Frame(clock.Tick());
+    }
+    if (engine->screens().current()->name() != "Game") {
+        state.SkipWithError("the game ended during the benchmark");
+    }
+}
+BENCHMARK(BM_FrameStep);
+
+void BM_ClockTick(benchmark::State& state) {
+    auto engine = MakeEngine();
+    game::GameGen& game = OpenGame(*engine);
+    for (auto _ : state) {
+        game.timeLeft = 30;
+        game.CountDown();
+    }
+}
+BENCHMARK(BM_ClockTick);
+
+// The picked displays are filled directly, so the check itself is measured
+// and not the taps; arg 1 makes the word ("bay"), arg 0 fails it ("bzz").
+void BM_WordCheck(benchmark::State& state) {
+    auto engine = MakeEngine();
+    game::GameGen& game = OpenGame(*engine);
+    platform::Screen& screen = *engine->screens().current();
+    platform::UiObject& onset = *screen.Find("topOnsetText");
+    platform::UiObject& rime = *screen.Find("topRimeText");
+    platform::SetText(onset, "b");
+    platform::SetText(rime, state.range(0) == 1 ? "ay" : "zz");
+    for (auto _ : state) {
+        game.WordMade();
+        // Each made word leaves a jewel effect behind; they are cleared away.
+        state.PauseTiming();
+        game.score = 0;
+        game.curLevel = 0;
+        for (const auto& child : screen.root().children()) {
+            if (child->name() == "jewelObject" && child->activeSelf()) {
+                screen.DestroyLater(*child);
+            }
+        }
+        screen.FlushDestroyed();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WordCheck)->Arg(1)->Arg(0);
+
+void BM_Dealing(benchmark::State& state) {
+    const auto inventories = board::Inventories::Standard();
+    platform::Random random(11);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(board::DealBoard(inventories, random, std::nullopt));
+    }
+}
+BENCHMARK(BM_Dealing);
+
+void BM_BotGame(benchmark::State& state) {
+    auto engine = MakeEngine();
+    platform::FrameClock clock;
+    app::Bot bot(*engine, clock);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        frames += bot.PlayGame(state.range(0) == 1).frames;
+    }
+    state.counters["frames/game"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
+}
+BENCHMARK(BM_BotGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

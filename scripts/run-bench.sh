@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# `make bench`: the Google Benchmark programs, medians of five runs each.
+set -euo pipefail
+build=$1
+for bench in "$build"/bench/*/*_bench; do
+  [ -x "$bench" ] || continue
+  echo "== $(basename "$bench")"
+  "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_display_aggregates_only=true | grep -E '^(Benchmark|-|BM_.*_median)'
+done

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# `make run`: starts the game server on loopback with its database in the
+# player's data folder, plays, and stops the server when the game ends.
+# Usage: scripts/run-local.sh BUILD_DIR DATA_DIR HOST:PORT
+set -euo pipefail
+build=$1
+data=$2
+listen=$3
+mkdir -p "$data"
+chmod 700 "$data"
+
+server_bin="$build/server/spellspin-server"
+server_pid=""
+stop_server() {
+  if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+  fi
+}
+trap stop_server EXIT
+
+if [ -x "$server_bin" ]; then
+  log="$data/server.log"
+  "$server_bin" --listen "$listen" --db "$data/server.sqlite3" 2>>"$log" &
+  server_pid=$!
+  # The server prints one line once it listens; give it up to five seconds.
+  for _ in $(seq 50); do
+    if grep -q "listening on" "$log" 2>/dev/null && kill -0 "$server_pid" 2>/dev/null; then
+      break
+    fi
+    if ! kill -0 "$server_pid" 2>/dev/null; then
+      echo "The game server did not start; see $log" >&2
+      server_pid=""
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$server_pid" ] && echo "Game server on http://$listen (log: $log)" >&2
+else
+  echo "No game server was built; playing offline." >&2
+fi
+
+cat >&2 <<'TXT'
+Spell Spin opens in the script driver until the desktop window lands.
+Type one command a line, for example:
+  open Game            start a game
+  dump onsetGrid       show the onset tiles
+  press onset_1        tap a tile (then a rime: press rime_1)
+  wait 1               let a second pass
+  text score_text      read the score
+  play-bot 1 easy      watch the bot play a whole game
+Ctrl-D quits.
+TXT
+"$build/src/app/spellspin-script" --data "$data" --server "http://$listen"
