@@ -4,6 +4,8 @@
 #include "board/word_list.h"
 #include "game/effects/game_animations.h"
 #include "game/effects/jewel_object.h"
+#include "game/effects/render_particles_effect.h"
+#include "game/effects/scale_grid.h"
 #include "game/game_gen.h"
 #include "platform/screens/behaviour_registry.h"
 
@@ -16,6 +18,8 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<board::RimeObject>("RimeObject");
     registry.Register<game::GameAnimations>("GameAnimations");
     registry.Register<game::JewelObject>("JewelObject");
+    registry.Register<game::RenderParticlesEffect>("RenderParticlesEffect");
+    registry.Register<game::ScaleGrid>("ScaleGrid");
 }
 
 }  // namespace spellspin::app

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "app/behaviours.h"
+#include "game/effects/game_animations.h"
+#include "game/effects/render_particles_effect.h"
+#include "game/effects/scale_grid.h"
+#include "game/game_gen.h"
+#include "platform/backends/headless/frame_clock.h"
+#include "platform/engine.h"
+#include "platform/screens/layout_loader.h"
+#include "platform/screens/load_error.h"
+#include "platform/screens/screen.h"
+
+namespace spellspin::game {
+namespace {
+
+class EffectsTest : public ::testing::Test {
+protected:
+    EffectsTest() : engine_(Config()) { app::RegisterAllBehaviours(engine_.registry()); }
+
+    static platform::EngineConfig Config() {
+        platform::EngineConfig config;
+        config.logToStderr = false;
+        return config;
+    }
+
+    // A screen of its own from layout text, loaded and started.
+    std::unique_ptr<platform::Screen> Build(const std::string& json) {
+        auto screen = std::make_unique<platform::Screen>("Test", "Test.json", engine_.services(), engine_.screens(),
+                                                         engine_.registry());
+        platform::BuildLayout(json, *screen, engine_.registry());
+        screen->RunLoad();
+        screen->RunStart();
+        return screen;
+    }
+
+    platform::Screen& OpenGame() {
+        engine_.screens().Open("Game");
+        auto error = engine_.screens().ApplyPending();
+        EXPECT_FALSE(error) << *error;
+        return *engine_.screens().current();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine_.Frame(clock_.Tick());
+        }
+    }
+
+    platform::Engine engine_;
+    platform::FrameClock clock_;
+};
+
+TEST_F(EffectsTest, ScaleGridRoundsHalvesToEven) {
+    struct Case {
+        int32_t width;
+        float share;
+        int32_t side;
+    };
+    for (const Case& c : {Case{1080, 0.25f, 270}, Case{10, 0.25f, 2}, Case{14, 0.25f, 4}, Case{1080, 0.2f, 216}}) {
+        EXPECT_EQ(ScaleGrid::CellSide(c.width, c.share), c.side) << c.width << " x " << c.share;
+    }
+}
+
+TEST_F(EffectsTest, ScaleGridMakesSquareCellsAndLaysThemOut) {
+    engine_.services().display = {1080, 1920};
+    auto screen = Build(R"({"objects": [{"name": "grid", "grid": {"columns": 2, "cell": [100, 50]},
+        "behaviours": [{"type": "ScaleGrid", "fields": {"widthPercentage": 0.25}}],
+        "children": [{"name": "a"}, {"name": "b"}]}]})");
+    const platform::UiObject& grid = *screen->Find("grid");
+    EXPECT_FLOAT_EQ(grid.grid->cellWidth, 270.0f);
+    EXPECT_FLOAT_EQ(grid.grid->cellHeight, 270.0f);
+    EXPECT_FLOAT_EQ(screen->Find("a")->rect.width, 270.0f);
+    EXPECT_FLOAT_EQ(screen->Find("b")->rect.x - screen->Find("a")->rect.x, 270.0f);
+}
+
+TEST_F(EffectsTest, ParticlesDrawIntoAnOffscreenImageShownByTheTarget) {
+    auto screen = Build(R"({"objects": [{"name": "shown", "image": {"sprite": ""}},
+        {"name": "effects", "behaviours": [{"type": "RenderParticlesEffect",
+            "fields": {"targetImage": "shown", "imageWidth": 128}}]}]})");
+    auto* effect = screen->FindBehaviour<RenderParticlesEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->particlesCamera, screen->Find("effects"));
+    EXPECT_EQ(screen->Find("shown")->image->sprite, "offscreen:effects:128x256:d32");
+}
+
+TEST_F(EffectsTest, ParticlesWithoutATargetImageFailToLoad) {
+    EXPECT_THROW(Build(R"({"objects": [{"name": "effects", "behaviours": [{"type": "RenderParticlesEffect",
+        "fields": {"targetImage": "missing"}}]}]})"),
+                 platform::LoadError);
+}
+
+TEST_F(EffectsTest, TileTurnRunsTwoStepsEachWayAndSparesAHeldOnset) {
+    platform::Screen& screen = OpenGame();
+    auto& game = *screen.FindBehaviour<GameGen>();
+    auto& turn = *screen.FindBehaviour<GameAnimations>();
+    platform::UiObject* onset = screen.Find("onset_2");
+    platform::UiObject* rime = screen.Find("rime_3");
+    game.onsetHeld = true;
+    turn.onsetObject = onset;
+    turn.rimeObject = rime;
+    turn.beginRotate();
+    EXPECT_FALSE(turn.finishedRotation);
+
+    Frames(2);
+    EXPECT_FLOAT_EQ(turn.curY, 150.0f);
+    EXPECT_FLOAT_EQ(rime->rotationY, 150.0f);
+    EXPECT_FLOAT_EQ(onset->rotationY, 0.0f);
+    EXPECT_FALSE(turn.arrivedHalfway);
+
+    // The third frame ends the first half; the controller's frame step sees
+    // the halfway point on the next frame and starts the second half.
+    Frames(1);
+    EXPECT_TRUE(turn.arrivedHalfway);
+    Frames(1);
+    EXPECT_TRUE(turn.startFinish);
+    EXPECT_FALSE(turn.arrivedHalfway);
+    EXPECT_FLOAT_EQ(turn.curY, 75.0f);
+    Frames(2);
+    EXPECT_TRUE(turn.finishedRotation);
+    EXPECT_FLOAT_EQ(turn.curY, 0.0f);
+    EXPECT_FLOAT_EQ(rime->rotationY, 0.0f);
+    EXPECT_EQ(turn.onsetObject, onset);
+    EXPECT_EQ(turn.rimeObject, nullptr);
+}
+
+}  // namespace
+}  // namespace spellspin::game
