@@ -1,0 +1,130 @@
+#include "app/script/bot.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "board/word_list.h"
+#include "contracts/decimal.h"
+#include "contracts/settings_keys.h"
+#include "game/game_gen.h"
+#include "platform/backends/headless/frame_clock.h"
+#include "platform/engine.h"
+#include "platform/scene/ui_access.h"
+#include "platform/screens/screen.h"
+
+namespace spellspin::app {
+
+namespace keys = contracts::keys;
+
+void Bot::Step() { engine_.Frame(clock_.Tick()); }
+
+void Bot::FindSlots(platform::Screen& screen) {
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        const std::string k = std::to_string(i + 1);
+        onsets_[i] = {screen.Find("onset_" + k), screen.Find("onset_" + k + "_text"), screen.Find("onset_" + k + "_value")};
+        rimes_[i] = {screen.Find("rime_" + k), screen.Find("rime_" + k + "_text"), screen.Find("rime_" + k + "_value")};
+    }
+    words_ = screen.FindBehaviour<board::WordList>();
+}
+
+// Taps the onset and the rime of the most valuable word on the board; false
+// when the board holds none.
+bool Bot::TapBestWord(platform::Screen& screen) {
+    auto points = [](const Slot& s) { return contracts::ParseDecimalInt32(platform::Text(*s.value)).value_or(0); };
+    int32_t best = -1;
+    const Slot* bestOnset = nullptr;
+    const Slot* bestRime = nullptr;
+    for (const Slot& onset : onsets_) {
+        const std::string& letters = onset.text->label->text;
+        for (const Slot& rime : rimes_) {
+            if (!words_->IsWord(letters + rime.text->label->text)) {
+                continue;
+            }
+            const int32_t value = points(onset) + points(rime);
+            if (value > best) {
+                best = value;
+                bestOnset = &onset;
+                bestRime = &rime;
+            }
+        }
+    }
+    if (best < 0) {
+        return false;
+    }
+    screen.Press(*bestOnset->tile);
+    screen.Press(*bestRime->tile);
+    return true;
+}
+
+BotGame Bot::PlayGame(bool hard) {
+    auto& store = engine_.services().store;
+    store.SetInt(keys::kProMode, hard ? 1 : 0);
+    store.SetInt(keys::kPractice, 0);
+    store.SetInt(keys::kDailyGameMode, 0);
+    store.SetText(keys::kJewels, "0");
+    engine_.screens().Open("Game");
+    engine_.screens().ApplyPending();
+
+    BotGame result;
+    if (engine_.screens().current() == nullptr) {
+        return result;
+    }
+    FindSlots(*engine_.screens().current());
+    const int64_t start = clock_.frame();
+    while (clock_.frame() - start < kMaxFrames) {
+        platform::Screen* screen = engine_.screens().current();
+        if (screen == nullptr || screen->name() != "Game") {
+            break;
+        }
+        auto* game = screen->FindBehaviour<game::GameGen>();
+        result.level = game->curLevel;
+        if (game->introCount == 0 && (clock_.frame() - start) % kTapFrames == 0) {
+            TapBestWord(*screen);
+        }
+        Step();
+    }
+    result.frames = clock_.frame() - start;
+    result.score = store.GetInt(keys::kTempScoreInt);
+    result.jewels = store.GetInt(keys::kNumJewels);
+    result.words = store.GetText(keys::kWordsMade);
+    return result;
+}
+
+BotSummary Summarise(const std::vector<BotGame>& games) {
+    BotSummary summary;
+    if (games.empty()) {
+        return summary;
+    }
+    std::vector<int32_t> scores;
+    double total = 0.0;
+    for (const BotGame& g : games) {
+        scores.push_back(g.score);
+        total += g.score;
+    }
+    std::sort(scores.begin(), scores.end());
+    const std::size_t n = scores.size();
+    summary.mean = total / static_cast<double>(n);
+    summary.median = n % 2 == 1 ? scores[n / 2] : (scores[n / 2 - 1] + static_cast<double>(scores[n / 2])) / 2.0;
+    summary.best = scores.back();
+    return summary;
+}
+
+std::string DescribeGame(int index, const BotGame& game) {
+    const auto count = std::count(game.words.begin(), game.words.end(), ',');
+    std::string words = game.words;
+    if (words.size() >= 2) {
+        words.resize(words.size() - 2);
+    }
+    return "game " + std::to_string(index) + ": score " + std::to_string(game.score) + " level " +
+           std::to_string(game.level) + " jewels " + std::to_string(game.jewels) + " words " +
+           std::to_string(count) + (words.empty() ? "" : ": " + words);
+}
+
+std::string DescribeSummary(std::size_t count, const BotSummary& summary) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "games %zu: mean %.1f median %.1f best %d", count, summary.mean,
+                  summary.median, summary.best);
+    return buffer;
+}
+
+}  // namespace spellspin::app

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <array>
+
+namespace spellspin::board {
+class WordList;
+}
+
+namespace spellspin::platform {
+class Engine;
+class FrameClock;
+class Screen;
+class UiObject;
+}  // namespace spellspin::platform
+
+namespace spellspin::app {
+
+// One game as the bot played it, read from what the game stored at its end.
+struct BotGame {
+    int32_t score = 0;
+    int32_t level = 0;
+    int32_t jewels = 0;
+    std::string words;  // as stored under "words_made"
+    int64_t frames = 0;
+};
+
+struct BotSummary {
+    double mean = 0.0;
+    double median = 0.0;
+    int32_t best = 0;
+};
+
+// Plays whole games through the same taps a player makes: it picks the best
+// pair on the board that forms a word, or waits for the board to change. One
+// tap every `tapFrames` frames, like a quick player.
+class Bot {
+public:
+    Bot(platform::Engine& engine, platform::FrameClock& clock) : engine_(engine), clock_(clock) {}
+
+    BotGame PlayGame(bool hard);
+
+    static constexpr int64_t kTapFrames = 20;
+    // No game lasts longer: 60 s plus 20 level bonuses of 30 s, with margin.
+    static constexpr int64_t kMaxFrames = 60 * 60 * 15;
+
+private:
+    struct Slot {
+        platform::UiObject* tile = nullptr;
+        platform::UiObject* text = nullptr;
+        platform::UiObject* value = nullptr;
+    };
+    static constexpr std::size_t kSlots = 12;
+
+    void Step();
+    void FindSlots(platform::Screen& screen);
+    bool TapBestWord(platform::Screen& screen);
+
+    platform::Engine& engine_;
+    platform::FrameClock& clock_;
+    std::array<Slot, kSlots> onsets_{};
+    std::array<Slot, kSlots> rimes_{};
+    const board::WordList* words_ = nullptr;
+};
+
+BotSummary Summarise(const std::vector<BotGame>& games);
+std::string DescribeGame(int index, const BotGame& game);
+std::string DescribeSummary(std::size_t count, const BotSummary& summary);
+
+}  // namespace spellspin::app
