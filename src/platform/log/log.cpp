@@ -1,5 +1,6 @@
 #include "platform/log/log.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace spellspin::platform {
@@ -31,6 +32,11 @@ std::string_view LevelName(LogLevel level) {
 
 void Log::SetFile(const std::string& path) {
     file_.close();
+    std::error_code ec;
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, ec);
+    }
     file_.open(path, std::ios::app);
     if (!file_) {
         Warn("cannot open the log file " + path + "; logging to standard error only");
