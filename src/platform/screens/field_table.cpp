@@ -16,6 +16,16 @@ std::string FormatFloat(float value) {
     return buffer;
 }
 
+bool FitsInt32(const nlohmann::json& value) {
+    // Checked as unsigned first: a value beyond the signed 64-bit range would
+    // wrap round to a small negative number.
+    if (value.is_number_unsigned()) {
+        return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+    }
+    return value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+           value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+}
+
 std::optional<std::string> FieldTable::Get(std::string_view name) const {
     auto it = fields_.find(name);
     if (it == fields_.end()) {
@@ -29,8 +39,8 @@ std::optional<std::string> FieldTable::Get(std::string_view name) const {
         std::string operator()(UiObject** p) const { return *p != nullptr ? (*p)->name() : "none"; }
         std::string operator()(std::vector<std::string>* p) const {
             std::string out;
-            for (const auto& item : *p) {
-                out += (out.empty() ? "" : ",") + item;
+            for (std::size_t i = 0; i < p->size(); ++i) {
+                out += (i == 0 ? "" : ",") + (*p)[i];
             }
             return out;
         }
@@ -45,8 +55,7 @@ std::optional<std::string> FieldTable::Set(std::string_view name, const nlohmann
     }
     const std::string field(name);
     if (auto** p = std::get_if<int32_t*>(&it->second)) {
-        if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-            value.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+        if (!FitsInt32(value)) {
             return "field \"" + field + "\" needs a 32-bit integer";
         }
         **p = value.get<int32_t>();

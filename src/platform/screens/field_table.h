@@ -36,4 +36,8 @@ private:
 
 std::string FormatFloat(float value);
 
+// True for a JSON integer that fits in 32 signed bits: the only integers a
+// layout may give.
+bool FitsInt32(const nlohmann::json& value);
+
 }  // namespace spellspin::platform
