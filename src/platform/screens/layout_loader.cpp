@@ -3,10 +3,12 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/screens/behaviour_registry.h"
+#include "platform/screens/field_table.h"
 #include "platform/screens/load_error.h"
 #include "platform/screens/screen.h"
 
@@ -57,16 +59,31 @@ private:
         return node[key];
     }
 
+    // The JSON library converts between numbers and flags on its own (2.5 to
+    // 2, true to 1), so each type is checked exactly before it is read.
+    template <typename T>
+    static bool HasType(const json& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return value.is_boolean();
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            return FitsInt32(value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return value.is_number();
+        } else {
+            static_assert(std::is_same_v<T, std::string>);
+            return value.is_string();
+        }
+    }
+
     template <typename T>
     T Get(const json& node, const char* key, T fallback, const std::string& object) const {
         if (!node.contains(key)) {
             return fallback;
         }
-        try {
-            return node[key].get<T>();
-        } catch (const json::exception&) {
+        if (!HasType<T>(node[key])) {
             Fail(object, std::string("\"") + key + "\" has the wrong type");
         }
+        return node[key].get<T>();
     }
 
     std::vector<float> Numbers(const json& node, const char* key, std::size_t minCount, std::size_t maxCount,
