@@ -121,6 +121,18 @@ void Screen::DestroyLater(UiObject& object) {
 void Screen::FlushDestroyed() {
     std::vector<UiObject*> doomed;
     doomed.swap(doomed_);
+    // An object inside another doomed one goes with it; removing it on its own
+    // afterwards would touch freed memory.
+    const std::vector<UiObject*> asked = doomed;
+    auto insideDoomed = [&](const UiObject* object) {
+        for (const UiObject* p = object->parent(); p != nullptr; p = p->parent()) {
+            if (std::find(asked.begin(), asked.end(), p) != asked.end()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::erase_if(doomed, insideDoomed);
     for (UiObject* object : doomed) {
         std::vector<const UiObject*> subtree;
         ForEachObject(*object, [&](UiObject& o) { subtree.push_back(&o); });
@@ -133,14 +145,18 @@ void Screen::FlushDestroyed() {
     }
 }
 
+// Behaviours instantiated during these steps have already loaded and started
+// in Instantiate, so only those of the layout are stepped here.
 void Screen::RunLoad() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         behaviours_[i]->Load();
     }
 }
 
 void Screen::RunStart() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         behaviours_[i]->Start();
     }
 }
