@@ -291,6 +291,13 @@ INSTANTIATE_TEST_SUITE_P(Scales, TimeScaleTest,
                                            ScaleCase{"NegativeStops", -1.0, 0.0, 0}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(SchedulerTest, AStretchedClockDoesNotDriftOverAGame) {
+    Headless world;
+    world.scheduler.SetTimeScale(0.5);
+    world.Frames(60 * 600);
+    EXPECT_EQ(world.scheduler.GameTimeUs(), 300'000'000);
+}
+
 TEST(SchedulerTest, UnknownOperationIsReportedOnceAndDropped) {
     Headless world;
     Target t("t", world);

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+
 #include "platform/log/log.h"
 #include "temp_folder.h"
 
@@ -177,6 +181,44 @@ TEST_F(SqliteFileTest, HealthyFileIsNotMovedAside) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetText("HighScore399name"), std::string(200, 'n'));
     EXPECT_TRUE(SetAside().empty());
+    EXPECT_TRUE(log.Drain().empty());
+}
+
+TEST_F(SqliteFileTest, ASecondDamagedFileInTheSameSecondKeepsTheFirst) {
+    WriteFile(path(), "first damage");
+    ASSERT_NE(Open(), nullptr);
+    WriteFile(path(), "second damage");
+    ASSERT_NE(Open(), nullptr);
+    const auto aside = SetAside();
+    ASSERT_THAT(aside, SizeIs(2));
+    std::vector<std::string> contents{ReadAll(aside[0]), ReadAll(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_THAT(contents, ::testing::ElementsAre("first damage", "second damage"));
+}
+
+TEST_F(SqliteFileTest, AFileLockedByAnotherProgramIsNeverSetAside) {
+    WriteFullStore(path());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_TRUE(SetAside().empty());
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetText("HighScore399name"), std::string(200, 'n'));
+}
+
+TEST_F(SqliteFileTest, AnEmptyKeyIsAKeyLikeAnyOther) {
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetText(std::string_view{}, "empty");
+    EXPECT_TRUE(store->Has(""));
+    EXPECT_EQ(store->GetText(std::string_view{}), "empty");
     EXPECT_TRUE(log.Drain().empty());
 }
 

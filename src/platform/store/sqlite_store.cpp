@@ -39,46 +39,85 @@ bool PrepareFile(const std::string& path, Log& log) {
     return true;
 }
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+enum class FileState { Healthy, Damaged, Unusable };
 
-// True when the file is a healthy settings database, set up for durable writes.
-bool Configure(sqlite3* db) {
+// Damage is what SQLite reports as a file that is not, or no longer, a
+// database; anything else (a lock held too long, a full disk) leaves the file
+// alone, so a healthy store is never set aside.
+FileState Classify(int code) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_OK) {
+        return FileState::Healthy;
+    }
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? FileState::Damaged : FileState::Unusable;
+}
+
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Sets the file up for durable writes and checks it is whole.
+FileState Configure(sqlite3* db) {
     sqlite3_busy_timeout(db, 2000);
-    if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=FULL")) {
-        return false;
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+        if (FileState state = Classify(Exec(db, pragma)); state != FileState::Healthy) {
+            return state;
+        }
     }
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-        return false;
+    if (FileState state = Classify(sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr));
+        state != FileState::Healthy) {
+        return state;
     }
-    bool healthy = sqlite3_step(check) == SQLITE_ROW &&
-                   std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    const int step = sqlite3_step(check);
+    const bool whole = step == SQLITE_ROW &&
+                       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    return healthy && Exec(db, kSchema);
+    if (step != SQLITE_ROW) {
+        return Classify(step);
+    }
+    if (!whole) {
+        return FileState::Damaged;
+    }
+    return Classify(Exec(db, kSchema));
 }
 
-sqlite3* OpenConfigured(const std::string& path) {
+struct Opened {
+    sqlite3* db = nullptr;
+    FileState state = FileState::Unusable;
+};
+
+Opened OpenConfigured(const std::string& path) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK || !Configure(db)) {
+    const int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    const FileState state = code == SQLITE_OK ? Configure(db) : Classify(code);
+    if (state != FileState::Healthy) {
         sqlite3_close(db);
-        return nullptr;
+        return {nullptr, state};
     }
-    return db;
+    return {db, state};
 }
 
-void MoveAside(const std::string& path, Log& log) {
+// Keeps the damaged file and its log under a name no other copy has, so
+// nothing of it is lost and it can be looked at later.
+bool MoveAside(const std::string& path, Log& log) {
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    const std::string aside = path + ".damaged-" + std::to_string(stamp);
+    std::string aside = path + ".damaged-" + std::to_string(stamp);
+    for (int n = 2; std::filesystem::exists(aside) && n < 1000; ++n) {
+        aside = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::remove(path + suffix, ec);
+    if (ec) {
+        log.Error("the settings file " + path + " is damaged and cannot be moved aside: " + ec.message());
+        return false;
     }
+    std::filesystem::rename(path + "-wal", aside + "-wal", ec);
+    std::filesystem::remove(path + "-shm", ec);
     log.Error("the settings file " + path + " is damaged; it was moved to " + aside +
               " and the game starts with default settings");
+    return true;
 }
 
 }  // namespace
@@ -87,17 +126,17 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Log& log
     if (!PrepareFile(path, log)) {
         return nullptr;
     }
-    sqlite3* db = OpenConfigured(path);
-    if (db == nullptr) {
-        MoveAside(path, log);
-        if (!PrepareFile(path, log) || (db = OpenConfigured(path)) == nullptr) {
-            log.Error("cannot create a settings database at " + path);
-            return nullptr;
-        }
+    Opened opened = OpenConfigured(path);
+    if (opened.state == FileState::Damaged && MoveAside(path, log) && PrepareFile(path, log)) {
+        opened = OpenConfigured(path);
     }
-    auto store = std::make_unique<SqliteStore>(Key{}, db, path, log);
+    if (opened.db == nullptr) {
+        log.Error("cannot use the settings database at " + path);
+        return nullptr;
+    }
+    auto store = std::make_unique<SqliteStore>(Key{}, opened.db, path, log);
     if (!store->Prepare()) {
-        log.Error("cannot prepare the settings statements: " + std::string(sqlite3_errmsg(db)));
+        log.Error("cannot prepare the settings statements: " + std::string(sqlite3_errmsg(opened.db)));
         return nullptr;
     }
     return store;
@@ -122,9 +161,12 @@ bool SqliteStore::Prepare() {
 }
 
 namespace {
-void BindKey(sqlite3_stmt* stmt, std::string_view key) {
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+// An empty view may carry a null pointer, which SQLite would bind as NULL.
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text(stmt, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
+
+void BindKey(sqlite3_stmt* stmt, std::string_view key) { BindText(stmt, 1, key); }
 
 // Resets the statement whatever happens, so it is ready for the next use.
 struct StatementReset {
@@ -177,7 +219,7 @@ void SqliteStore::SetInt(std::string_view key, int32_t value) {
 
 void SqliteStore::SetText(std::string_view key, std::string_view value) {
     BindKey(upsert_, key);
-    sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    BindText(upsert_, 2, value);
     Step(upsert_, "write", key);
 }
 

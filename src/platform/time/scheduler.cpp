@@ -30,7 +30,12 @@ std::size_t Scheduler::PendingFor(const OperationTarget& owner, std::string_view
 
 std::vector<std::string> Scheduler::Advance(int64_t realDeltaUs) {
     runningTimeUs_ += realDeltaUs;
-    gameTimeUs_ += std::llround(static_cast<double>(realDeltaUs) * timeScale_);
+    // The fraction of a microsecond a stretched frame leaves is carried over,
+    // so game time at any scale never drifts from real time times the scale.
+    const double scaled = static_cast<double>(realDeltaUs) * timeScale_ + scaledCarryUs_;
+    const double whole = std::floor(scaled);
+    scaledCarryUs_ = scaled - whole;
+    gameTimeUs_ += static_cast<int64_t>(whole);
 
     // Take the due calls out before running any, so calls added or cancelled
     // while they run cannot disturb this frame's list.

@@ -55,6 +55,7 @@ private:
     int64_t gameTimeUs_ = 0;
     int64_t runningTimeUs_ = 0;
     double timeScale_ = 1.0;
+    double scaledCarryUs_ = 0.0;
 };
 
 }  // namespace spellspin::platform
