@@ -20,11 +20,15 @@
 #include "server/protocol/game_paths.h"
 #include "server/protocol/router.h"
 #include "server/store/connection_pool.h"
+#include "server/store/write_queue.h"
 #include "server/work/bounded_pool.h"
 
 namespace spellspin::server {
 
 namespace {
+
+// Writes waiting for the writer beyond this are answered "busy".
+constexpr std::size_t kMaxQueuedWrites = 4096;
 
 std::string ReadWholeFile(const std::string& path, const char* what) {
     std::ifstream in(path, std::ios::binary);
@@ -117,9 +121,10 @@ int Serve(const Options& options, Logger& log) {
                               : DailyKeyFromSecret(ReadWholeFile(options.secretFile, "secret file")));
     const PasswordHasher hasher(HashCost{options.hashPasses, std::size_t{options.hashMemoryKib} * 1024});
     BoundedPool hashPool(options.hashThreads, options.hashQueue);
+    WriteQueue writes(pool, kMaxQueuedWrites, log);
     const auto mailer = MakeMailer(options, database, log);
 
-    Services services{pool, hasher, hashPool, *mailer, daily, log, {}, AccountRules{}};
+    Services services{pool, writes, hasher, hashPool, *mailer, daily, log, {}, AccountRules{}};
     Router router(log);
     AddGamePaths(router, services);
     HttpServer server(HttpSettingsFrom(options, *address), [&router](const Request& r) { return router.Handle(r); },
@@ -134,6 +139,7 @@ int Serve(const Options& options, Logger& log) {
     log.Info("stopping");
     server.StopAccepting();
     hashPool.Stop();  // resumes every request still waiting on a hash
+    writes.Stop();    // and every one waiting on a write
     server.Stop();
     return 0;
 }

@@ -23,6 +23,7 @@ struct HttpServer::Exchange {
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::optional<Reply> ready;
     std::function<Reply()> finish;
+    bool headersSeen = false;
     unsigned status = 0;
 
     std::string_view Path() const { return std::string_view(target).substr(0, target.find('?')); }
@@ -48,6 +49,12 @@ struct HttpCallbacks {
         auto* exchange = static_cast<HttpServer::Exchange*>(*context);
         if (exchange == nullptr) {
             return MHD_NO;
+        }
+        // The first call comes with the headers; answering only on the next,
+        // once the whole request is in, lets the connection stay open.
+        if (!exchange->headersSeen) {
+            exchange->headersSeen = true;
+            return MHD_YES;
         }
         if (*uploadSize != 0) {
             *uploadSize = 0;  // the game's requests carry no body
@@ -86,6 +93,12 @@ struct HttpCallbacks {
 };
 
 namespace {
+
+// Room for one request's line and headers: the longest request of the game,
+// a sign-up with a 256-byte address and password, all escaped, takes under
+// 2 KiB; anything past the room is answered "414 URI Too Long". The library
+// clears this memory for every request, so more room costs time.
+constexpr intptr_t kConnectionMemory = 8 * 1024;
 
 MHD_OptionItem Option(MHD_OPTION option, intptr_t value, void* pointer = nullptr) {
     return MHD_OptionItem{option, value, pointer};
@@ -169,7 +182,7 @@ void HttpServer::Start() {
         Option(MHD_OPTION_CONNECTION_TIMEOUT, settings_.connectionTimeoutSeconds),
         Option(MHD_OPTION_PER_IP_CONNECTION_LIMIT, settings_.perIpConnectionLimit),
         Option(MHD_OPTION_CONNECTION_LIMIT, settings_.connectionLimit),
-        Option(MHD_OPTION_CONNECTION_MEMORY_LIMIT, 32 * 1024),
+        Option(MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory),
         Option(MHD_OPTION_URI_LOG_CALLBACK, FunctionValue(&HttpCallbacks::OnUri), this),
         Option(MHD_OPTION_NOTIFY_COMPLETED, FunctionValue(&HttpCallbacks::OnCompleted), this),
         Option(MHD_OPTION_UNESCAPE_CALLBACK, FunctionValue(&HttpCallbacks::KeepEscaped), this),

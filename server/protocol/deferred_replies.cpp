@@ -1,4 +1,4 @@
-#include "server/protocol/off_thread.h"
+#include "server/protocol/deferred_replies.h"
 
 #include <atomic>
 #include <memory>
@@ -28,6 +28,26 @@ Deferred OffRequestThread(Services& services, std::function<void()> work, std::f
     deferred.finish = [failed, finish = std::move(finish)] {
         return failed->load() ? replies::ServerError() : finish();
     };
+    return deferred;
+}
+
+Deferred QueuedWrite(Services& services, std::function<Reply(Database&)> write) {
+    auto reply = std::make_shared<Reply>();
+    auto committed = std::make_shared<std::atomic<bool>>(false);
+    Deferred deferred;
+    deferred.start = [&services, reply, committed,
+                      write = std::move(write)](std::function<void()> resume) -> std::optional<Reply> {
+        const bool taken = services.writes.Submit([reply, write](Database& db) { *reply = write(db); },
+                                                  [committed, resume](bool done) {
+                                                      committed->store(done);
+                                                      resume();
+                                                  });
+        if (!taken) {
+            return replies::Busy();
+        }
+        return std::nullopt;
+    };
+    deferred.finish = [reply, committed] { return committed->load() ? *reply : replies::ServerError(); };
     return deferred;
 }
 

@@ -5,7 +5,7 @@
 #include "server/crypto/sodium.h"
 #include "server/mail/mail_message.h"
 #include "server/protocol/game_paths.h"
-#include "server/protocol/off_thread.h"
+#include "server/protocol/deferred_replies.h"
 #include "server/protocol/replies.h"
 #include "server/protocol/values.h"
 #include "server/store/attempt_limits.h"

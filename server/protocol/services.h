@@ -9,6 +9,7 @@
 #include "server/mail/mailer.h"
 #include "server/store/attempt_limits.h"
 #include "server/store/connection_pool.h"
+#include "server/store/write_queue.h"
 #include "server/work/bounded_pool.h"
 
 namespace spellspin::server {
@@ -27,6 +28,7 @@ struct AccountRules {
 // What the request handlers share for the life of the server.
 struct Services {
     ConnectionPool& database;
+    WriteQueue& writes;
     const PasswordHasher& hasher;
     BoundedPool& hashPool;
     Mailer& mailer;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "server/protocol/deferred_replies.h"
 #include "server/protocol/game_paths.h"
 #include "server/protocol/replies.h"
 #include "server/protocol/values.h"
@@ -38,8 +39,9 @@ Router::Handler WriteCounter(Services& services, Counter counter, const char* va
         if (!key || !value) {
             return replies::BadRequest();
         }
-        const bool stored = Players(services.database.ForThisThread()).Write(*key, counter, *value);
-        return stored ? replies::Saved() : replies::NoAccount();
+        return QueuedWrite(services, [key = *key, counter, value = *value](Database& db) {
+            return Players(db).Write(key, counter, value) ? replies::Saved() : replies::NoAccount();
+        });
     };
 }
 
@@ -60,8 +62,9 @@ Router::Handler AddTheme(Services& services, int theme) {
         if (!key) {
             return replies::BadRequest();
         }
-        const bool stored = Players(services.database.ForThisThread()).AddTheme(*key, theme);
-        return stored ? replies::Saved() : replies::NoAccount();
+        return QueuedWrite(services, [key = *key, theme](Database& db) {
+            return Players(db).AddTheme(key, theme) ? replies::Saved() : replies::NoAccount();
+        });
     };
 }
 

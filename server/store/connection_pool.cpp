@@ -1,10 +1,34 @@
 #include "server/store/connection_pool.h"
 
+#include <chrono>
+
 #include "server/store/migrations.h"
 
 namespace spellspin::server {
 
-ConnectionPool::ConnectionPool(std::string path) : path_(std::move(path)) { Migrate(ForThisThread()); }
+namespace {
+
+constexpr std::int64_t kMaxJournalFrames = 16384;  // 64 MiB of 4 KiB pages
+
+}  // namespace
+
+ConnectionPool::ConnectionPool(std::string path) : path_(std::move(path)) {
+    // SQLite's memory statistics take one process-wide mutex on every
+    // allocation, which request threads would queue on; nothing reads them.
+    // This only takes effect before SQLite's first use in the process.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Migrate(ForThisThread());
+    checkpointer_ = std::thread([this] { Checkpoint(); });
+}
+
+ConnectionPool::~ConnectionPool() {
+    {
+        std::lock_guard lock(stopMutex_);
+        stopping_ = true;
+    }
+    stop_.notify_all();
+    checkpointer_.join();
+}
 
 Database& ConnectionPool::ForThisThread() {
     const auto id = std::this_thread::get_id();
@@ -14,6 +38,34 @@ Database& ConnectionPool::ForThisThread() {
         connection = std::make_unique<Database>(path_, writeGate_);
     }
     return *connection;
+}
+
+void ConnectionPool::Checkpoint() {
+    std::unique_lock lock(stopMutex_);
+    while (!stop_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
+        try {
+            CheckpointOnce();
+        } catch (const DatabaseError&) {
+            // Another process is checkpointing; the next second will do.
+        }
+    }
+}
+
+// A passive checkpoint never holds up a writer, but under writes without a
+// pause it never catches up, and the journal would grow without end; past a
+// size, one checkpoint waits for the writer and starts the journal afresh.
+void ConnectionPool::CheckpointOnce() {
+    Database& db = ForThisThread();
+    std::int64_t frames = 0;
+    {
+        auto passive = db.Prepare("PRAGMA wal_checkpoint(PASSIVE)");
+        if (passive.Step()) {
+            frames = passive.Int(1);
+        }
+    }
+    if (frames > kMaxJournalFrames) {
+        db.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
 }
 
 }  // namespace spellspin::server

@@ -103,7 +103,10 @@ Database::Database(const std::string& path, std::mutex& writeGate) : writeGate_(
         throw DatabaseError("cannot open the database " + path + ": " + message, result);
     }
     sqlite3_busy_handler(db_, &WaitWhileBusy, nullptr);
-    Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    // Commits append to the journal without an fsync; the pool's checkpoints
+    // make them durable (see ConnectionPool), so a commit never waits for one.
+    Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
+        "PRAGMA wal_autocheckpoint = 0;");
 }
 
 Database::~Database() {
@@ -143,23 +146,34 @@ void Database::Run(std::string_view script) {
     }
 }
 
-WriteTransaction::WriteTransaction(Database& db) : db_(db), gate_(db.writeGate()) {
-    db_.Prepare("BEGIN IMMEDIATE").Run();
+WriteTransaction::WriteTransaction(Database& db) : db_(db), nested_(db.InTransaction()) {
+    if (nested_) {
+        db_.Prepare("SAVEPOINT part").Run();
+    } else {
+        gate_ = std::unique_lock(db.writeGate());
+        db_.Prepare("BEGIN IMMEDIATE").Run();
+    }
     open_ = true;
 }
 
 WriteTransaction::~WriteTransaction() {
-    if (open_) {
-        try {
+    if (!open_) {
+        return;
+    }
+    try {
+        if (nested_) {
+            db_.Prepare("ROLLBACK TO part").Run();
+            db_.Prepare("RELEASE part").Run();
+        } else {
             db_.Prepare("ROLLBACK").Run();
-        } catch (const DatabaseError&) {
-            // SQLite has rolled back on its own after the error that brought us here.
         }
+    } catch (const DatabaseError&) {
+        // SQLite has rolled back on its own after the error that brought us here.
     }
 }
 
 void WriteTransaction::Commit() {
-    db_.Prepare("COMMIT").Run();
+    db_.Prepare(nested_ ? "RELEASE part" : "COMMIT").Run();
     open_ = false;
 }
 

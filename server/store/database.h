@@ -66,6 +66,7 @@ public:
     // Fixed SQL without values (pragmas, migrations), one or more statements.
     void Run(std::string_view script);
     std::int64_t Changes() const { return sqlite3_changes64(db_); }
+    bool InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
     std::mutex& writeGate() { return writeGate_; }
 
 private:
@@ -79,7 +80,9 @@ private:
 };
 
 // BEGIN IMMEDIATE on construction, ROLLBACK unless Commit() was called, so a
-// write that fails half-way leaves the stored data as it was.
+// write that fails half-way leaves the stored data as it was. Inside another
+// write transaction it is a savepoint of it: it commits or rolls back its
+// own part, and the outer transaction decides for the whole.
 class WriteTransaction {
 public:
     explicit WriteTransaction(Database& db);
@@ -91,6 +94,7 @@ public:
 
 private:
     Database& db_;
+    bool nested_;
     std::unique_lock<std::mutex> gate_;
     bool open_ = false;
 };

@@ -58,6 +58,26 @@ TEST_F(DatabaseTest, AWriteThatFailsHalfWayLeavesTheDataAsItWas) {
     EXPECT_EQ(count.Int(0), 0);
 }
 
+TEST_F(DatabaseTest, ATransactionInsideAnotherUndoesOnlyItsOwnPart) {
+    {
+        WriteTransaction outer(db());
+        db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('kept', 'apple', 1)").Run();
+        {
+            WriteTransaction inner(db());
+            db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('undone', 'apple', 1)").Run();
+        }
+        {
+            WriteTransaction inner(db());
+            db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('also kept', 'apple', 1)").Run();
+            inner.Commit();
+        }
+        outer.Commit();
+    }
+    auto count = db().Prepare("SELECT group_concat(key, ',') FROM (SELECT key FROM players ORDER BY id)");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.Text(0), "kept,also kept");
+}
+
 TEST_F(DatabaseTest, ValuesAreBoundNeverSpliced) {
     const std::string hostile = "x'); DROP TABLE players; --";
     db().Prepare("INSERT INTO players (key, kind, created_at) VALUES (?1, 'apple', 1)").Bind(1, hostile).Run();

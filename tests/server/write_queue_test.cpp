@@ -1,0 +1,96 @@
+#include "server/store/write_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <sstream>
+
+#include "server/store/players.h"
+#include "store_fixture.h"
+
+namespace spellspin::server {
+namespace {
+
+class WriteQueueTest : public testing::StoreTest {
+protected:
+    std::ostringstream logged_;
+    Logger log_{logged_};
+};
+
+TEST_F(WriteQueueTest, CommitsEachWriteAndSaysSo) {
+    ASSERT_TRUE(Players(db()).Add("k", PlayerKind::Facebook, "", 1));
+    std::promise<bool> committed;
+    {
+        WriteQueue queue(pool_, 16, log_);
+        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Write("k", Counter::Jewels, 9); },
+                                 [&](bool done) { committed.set_value(done); }));
+        EXPECT_TRUE(committed.get_future().get());
+    }
+    EXPECT_EQ(Players(db()).Read("k", Counter::Jewels), 9);
+}
+
+TEST_F(WriteQueueTest, AFailingWriteIsUndoneAloneAndTheOthersStand) {
+    std::vector<std::promise<bool>> results(3);
+    {
+        WriteQueue queue(pool_, 16, log_);
+        // Held back until all three are queued, so they share one transaction.
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}));
+        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("a", PlayerKind::Apple, "", 1); },
+                                 [&](bool done) { results[0].set_value(done); }));
+        ASSERT_TRUE(queue.Submit(
+            [](Database& db) {
+                WriteTransaction part(db);
+                db.Prepare("INSERT INTO players (key, kind, created_at) VALUES ('b', 'apple', 1)").Run();
+                db.Prepare("INSERT INTO players (key, kind, created_at) VALUES ('b', 'apple', 1)").Run();
+                part.Commit();
+            },
+            [&](bool done) { results[1].set_value(done); }));
+        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("c", PlayerKind::Apple, "", 1); },
+                                 [&](bool done) { results[2].set_value(done); }));
+        release.set_value();
+        EXPECT_TRUE(results[0].get_future().get());
+        EXPECT_FALSE(results[1].get_future().get());
+        EXPECT_TRUE(results[2].get_future().get());
+    }
+    EXPECT_TRUE(Players(db()).KeyTaken("a"));
+    EXPECT_FALSE(Players(db()).KeyTaken("b"));
+    EXPECT_TRUE(Players(db()).KeyTaken("c"));
+    EXPECT_NE(logged_.str().find("a write failed"), std::string::npos);
+}
+
+TEST_F(WriteQueueTest, StoppingCommitsWhatIsQueuedThenRefuses) {
+    std::atomic<int> committed = 0;
+    WriteQueue queue(pool_, 1000, log_);
+    ASSERT_TRUE(Players(db()).Add("k", PlayerKind::Facebook, "", 1));
+    for (int i = 1; i <= 200; ++i) {
+        ASSERT_TRUE(queue.Submit([i](Database& db) { Players(db).Write("k", Counter::BestScore, i); },
+                                 [&](bool done) { committed += done ? 1 : 0; }));
+    }
+    queue.Stop();
+    EXPECT_EQ(committed.load(), 200);
+    EXPECT_EQ(Players(db()).Read("k", Counter::BestScore), 200);
+    EXPECT_FALSE(queue.Submit([](Database&) {}, [](bool) {}));
+}
+
+TEST_F(WriteQueueTest, AFullQueueRefuses) {
+    WriteQueue queue(pool_, 1, log_);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> started;
+    ASSERT_TRUE(queue.Submit(
+        [&, released](Database&) {
+            started.set_value();
+            released.wait();
+        },
+        [](bool) {}));
+    started.get_future().wait();
+    EXPECT_TRUE(queue.Submit([](Database&) {}, [](bool) {}));
+    EXPECT_FALSE(queue.Submit([](Database&) {}, [](bool) {}));
+    release.set_value();
+}
+
+}  // namespace
+}  // namespace spellspin::server
