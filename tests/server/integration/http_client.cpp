@@ -72,6 +72,7 @@ HttpResult HttpClient::Send(const std::string& method, const std::string& target
     }
     if (curl_easy_perform(curl) == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+        curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &result.newConnections);
     }
     return result;
 }

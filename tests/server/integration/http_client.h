@@ -12,6 +12,7 @@ namespace spellspin::server::testing {
 struct HttpResult {
     long status = 0;  // 0 when the server could not be reached
     std::string body;
+    long newConnections = 0;  // 0 when the request went over a connection kept open
 };
 
 using QueryPairs = std::vector<std::pair<std::string, std::string>>;

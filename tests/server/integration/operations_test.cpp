@@ -26,6 +26,17 @@ TEST_F(OperationsTest, PrintsOneListeningLine) {
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
 }
 
+TEST_F(OperationsTest, ConnectionsStayOpenBetweenReplies) {
+    AddPlayer("fb-1");
+    for (const char* target : {"/user_get_jewels.php?id=fb-1", "/user_update_jewels.php?user_id=fb-1&jewels=3",
+                               "/unknown.php", "/email_login_user.php?email=a%40b.c&password=x",
+                               "/get_scores.php"}) {
+        const HttpResult result = client_->Get(target);
+        EXPECT_NE(result.status, 0) << target;
+        EXPECT_EQ(result.newConnections, 0) << target;
+    }
+}
+
 TEST_F(OperationsTest, AccountsAndTheDailyStringOutliveARestart) {
     AddPlayer("fb-1", "Ann");
     Get("/user_update_jewels.php", {{"user_id", "fb-1"}, {"jewels", "77"}});
