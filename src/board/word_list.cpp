@@ -39,7 +39,7 @@ void WordList::Start() {
     if (store().GetInt(keys::kDailyGameMode) == 1) {
         DailyNumberReading reading = ReadDailyGameString(store().GetText(keys::kDailyGameScoreNum));
         if (!reading.number) {
-            log().Warn("daily challenge: " + reading.problem + "; the game number is drawn at random");
+            log().Warn("daily challenge: " + reading.problem);
         }
         daily = reading.number;
     }
