@@ -93,11 +93,13 @@ done
 measure() {
   local out
   out=$(wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency "${@:3}" "$1")
-  local rps p99 errors
+  local rps p50 p90 p99 errors
   rps=$(awk '/^Requests\/sec:/ {print $2}' <<<"$out")
+  p50=$(awk '$1 == "50%" {print $2}' <<<"$out")
+  p90=$(awk '$1 == "90%" {print $2}' <<<"$out")
   p99=$(awk '$1 == "99%" {print $2}' <<<"$out")
   errors=$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')
-  printf '%-34s %12s req/s   p99 %8s   %s\n' "$2" "$rps" "$p99" "$errors"
+  printf '%-40s %10s req/s   p50 %8s   p90 %8s   p99 %8s   %s\n' "$2" "$rps" "$p50" "$p90" "$p99" "$errors"
 }
 
 echo "wrk: $connections connections, $wrk_threads threads, $duration each; server: $server_threads request threads; nginx: $nginx_workers workers"
@@ -117,4 +119,4 @@ for _ in 1 2 3 4 5; do
     "$server_url/email_login_user.php?email=bench%40example.com&password=correct%20horse")")
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
-printf '%-34s %12s s (median of five)\n' "/email_login_user.php (one log-in)" "$median"
+printf '%-40s %10s s (median of five)\n' "/email_login_user.php (one log-in)" "$median"

@@ -67,8 +67,11 @@ void WriteQueue::Commit(std::deque<Job>& batch) {
                 batch[i].write(db);
                 written[i] = true;
             } catch (const std::exception& error) {
-                // Its own savepoint has undone its part; the others go on.
                 log_.Error(std::string("a write failed: ") + error.what());
+                if (!db.InTransaction()) {
+                    throw;  // SQLite rolled the whole batch back (disk full, I/O error)
+                }
+                // Its own savepoint has undone its part; the others go on.
             }
         }
         transaction.Commit();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <sstream>
 
@@ -59,6 +60,74 @@ TEST_F(WriteQueueTest, AFailingWriteIsUndoneAloneAndTheOthersStand) {
     EXPECT_FALSE(Players(db()).KeyTaken("b"));
     EXPECT_TRUE(Players(db()).KeyTaken("c"));
     EXPECT_NE(logged_.str().find("a write failed"), std::string::npos);
+}
+
+TEST_F(WriteQueueTest, AFullDiskFailsItsWritesAndTheWriterGoesOn) {
+    WriteQueue queue(pool_, 16, log_);
+    std::promise<bool> full;
+    ASSERT_TRUE(queue.Submit(
+        [](Database& db) {
+            auto pages = db.Prepare("PRAGMA page_count");
+            pages.Step();
+            db.Run("PRAGMA max_page_count = " + std::to_string(pages.Int(0)));
+            WriteTransaction part(db);
+            for (int i = 0; i < 2000; ++i) {
+                db.Prepare("INSERT INTO players (key, kind, created_at) VALUES (?1, 'apple', 1)")
+                    .Bind(1, std::string(200, 'x') + std::to_string(i))
+                    .Run();
+            }
+            part.Commit();
+        },
+        [&](bool done) { full.set_value(done); }));
+    auto result = full.get_future();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_FALSE(result.get());
+
+    std::promise<bool> later;
+    ASSERT_TRUE(queue.Submit([](Database& db) { db.Run("PRAGMA max_page_count = 1000000"); },
+                             [&](bool done) { later.set_value(done); }));
+    auto laterResult = later.get_future();
+    ASSERT_EQ(laterResult.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_TRUE(laterResult.get());
+    EXPECT_FALSE(Players(db()).KeyTaken(std::string(200, 'x') + "0"));
+}
+
+// SQLite rolls a whole transaction back on some errors (an I/O error, no
+// memory); a write that ends that way takes its batch with it, and the
+// writer must neither hang on its own lock nor commit half a batch.
+TEST_F(WriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
+    std::vector<std::promise<bool>> results(3);
+    {
+        WriteQueue queue(pool_, 16, log_);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}));
+        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("a", PlayerKind::Apple, "", 1); },
+                                 [&](bool done) { results[0].set_value(done); }));
+        ASSERT_TRUE(queue.Submit(
+            [](Database& db) {
+                db.Run("ROLLBACK");
+                throw DatabaseError("disk I/O error", SQLITE_IOERR);
+            },
+            [&](bool done) { results[1].set_value(done); }));
+        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("c", PlayerKind::Apple, "", 1); },
+                                 [&](bool done) { results[2].set_value(done); }));
+        release.set_value();
+        for (auto& result : results) {
+            auto future = result.get_future();
+            ASSERT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+            EXPECT_FALSE(future.get());
+        }
+        std::promise<bool> later;
+        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("d", PlayerKind::Apple, "", 1); },
+                                 [&](bool done) { later.set_value(done); }));
+        auto laterResult = later.get_future();
+        ASSERT_EQ(laterResult.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        EXPECT_TRUE(laterResult.get());
+    }
+    EXPECT_FALSE(Players(db()).KeyTaken("a"));
+    EXPECT_FALSE(Players(db()).KeyTaken("c"));
+    EXPECT_TRUE(Players(db()).KeyTaken("d"));
 }
 
 TEST_F(WriteQueueTest, StoppingCommitsWhatIsQueuedThenRefuses) {
