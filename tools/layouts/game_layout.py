@@ -16,6 +16,11 @@ RIME_START = ["ell", "in", "ay", "ill", "ow", "it", "ew", "at", "ap", "ip", "ash
 
 BLACK = [0.1, 0.1, 0.15, 1]
 TILE_W, TILE_H, GAP = 230, 140, 20
+# A tile's points stand in its top right corner, clear of the letters in the
+# middle.
+VALUE_SIZE = (60, 50)
+VALUE_MARGIN = 8
+VALUE_AT = ((TILE_W - VALUE_SIZE[0]) // 2 - VALUE_MARGIN, -((TILE_H - VALUE_SIZE[1]) // 2 - VALUE_MARGIN))
 
 
 def label(name, text, x, y, w, h, size=48, color=BLACK, align="center", **extra):
@@ -43,7 +48,7 @@ def tile(kind, k, text, value, behaviour):
         "behaviours": [behaviour],
         "children": [
             label(f"{name}_text", text, 0, 0, TILE_W, TILE_H, size=64),
-            label(f"{name}_value", value, 0, 0, 60, 50, size=32),
+            label(f"{name}_value", value, *VALUE_AT, *VALUE_SIZE, size=32),
         ],
     }
 
@@ -68,7 +73,7 @@ def picked_display(name, x, text_name, value_name, img_name, face):
         "children": [
             image(img_name, face, 0, 0, TILE_W, TILE_H),
             label(text_name, "", 0, 0, TILE_W, TILE_H, size=64),
-            label(value_name, "", 0, 0, 60, 50, size=32),
+            label(value_name, "", *VALUE_AT, *VALUE_SIZE, size=32),
         ],
     }
 
