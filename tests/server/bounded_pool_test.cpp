@@ -13,7 +13,7 @@ TEST(BoundedPool, RefusesWorkBeyondItsQueue) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::promise<void> started;
-    ASSERT_TRUE(pool.Submit([&] {
+    ASSERT_TRUE(pool.Submit([&started, released] {
         started.set_value();
         released.wait();
     }));
