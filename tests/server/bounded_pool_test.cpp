@@ -22,6 +22,9 @@ TEST(BoundedPool, RefusesWorkBeyondItsQueue) {
     EXPECT_TRUE(pool.Submit([] {}));
     EXPECT_FALSE(pool.Submit([] {}));
     release.set_value();
+    // The running job still refers to `started`; it must end before the
+    // promises it touches go out of scope.
+    pool.Stop();
 }
 
 TEST(BoundedPool, StoppingRunsWhatIsQueuedThenRefuses) {
