@@ -152,11 +152,12 @@ struct BrokenScreen {
     friend void PrintTo(const BrokenScreen& c, std::ostream* os) { *os << c.name; }
     std::string json;  // empty: no file at all
     std::string reason;
+    std::string screenAfter;  // a layout that does not build keeps the old screen
 };
 
 class BrokenScreenTest : public ScreensTest, public ::testing::WithParamInterface<BrokenScreen> {};
 
-TEST_P(BrokenScreenTest, LeavesNoScreenOpenAndLogsWhy) {
+TEST_P(BrokenScreenTest, LogsWhyAndKeepsTheOldScreenUnlessItHadEnded) {
     const BrokenScreen& c = GetParam();
     if (!c.json.empty()) {
         WriteScreen("Broken", c.json);
@@ -165,7 +166,7 @@ TEST_P(BrokenScreenTest, LeavesNoScreenOpenAndLogsWhy) {
     engine.log().Drain();
     engine.screens().Open("Broken");
     Frames(1);
-    EXPECT_EQ(Current(), "none");
+    EXPECT_EQ(Current(), c.screenAfter);
     EXPECT_FALSE(engine.screens().HasPending());
 
     const std::vector<std::string> lines = engine.log().Drain();
@@ -176,7 +177,9 @@ TEST_P(BrokenScreenTest, LeavesNoScreenOpenAndLogsWhy) {
 
     // whatever the broken screen made has ended, and none of it runs later
     for (const std::string& line : Steps(journal, {"load"})) {
-        EXPECT_THAT(journal, Contains("destroy " + line.substr(5)));
+        if (line.find("broken") != std::string::npos) {
+            EXPECT_THAT(journal, Contains("destroy " + line.substr(5)));
+        }
     }
     Frames(120);
     EXPECT_THAT(Steps(journal, {"late", "update"}), Not(Contains(HasSubstr("broken"))));
@@ -189,14 +192,14 @@ TEST_P(BrokenScreenTest, LeavesNoScreenOpenAndLogsWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenScreenTest,
-    ::testing::Values(BrokenScreen{"MissingFile", "", "cannot read the layout file"},
+    ::testing::Values(BrokenScreen{"MissingFile", "", "cannot read the layout file", "A"},
                       BrokenScreen{"UnknownBehaviour", R"({"objects": [{"name": "x", "behaviours": ["Nope"]}]})",
-                                   "unknown behaviour \"Nope\""},
+                                   "unknown behaviour \"Nope\"", "A"},
                       // fails in its load step, after another behaviour has armed a delayed call
                       BrokenScreen{"MissingRequiredObject", R"({"objects": [
                           {"name": "broken_armed", "behaviours": [{"type": "Probe", "fields": {"armed": true}}]},
                           {"name": "broken_needy", "behaviours": [{"type": "Probe", "fields": {"needs": "gone"}}]}]})",
-                                   "object \"gone\" needed by Probe is missing"}),
+                                   "object \"gone\" needed by Probe is missing", "none"}),
     [](const auto& info) { return info.param.name; });
 
 struct PressCase {

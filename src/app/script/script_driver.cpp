@@ -6,6 +6,7 @@
 #include "app/behaviours.h"
 #include "app/script/bot.h"
 #include "app/script/tokenizer.h"
+#include "platform/scene/ui_access.h"
 #include "platform/scene/ui_object.h"
 #include "platform/screens/field_table.h"
 #include "platform/screens/screen.h"
@@ -265,22 +266,49 @@ void ScriptDriver::RegisterVerbs() {
         }
         return std::string(o.button->interactable && o.button->enabled ? "1" : "0");
     });
-    Query("field", 1, [this](const Args& a) {
+    // field CONTROLLER.FIELD [OBJECT]: the first behaviour of that type on the
+    // screen, or the one on the named object.
+    verbs_["field"] = [this](const Args& a) -> Outcome {
+        if (a.empty() || a.size() > 2) {
+            return {{}, "field needs CONTROLLER.FIELD and, optionally, an object"};
+        }
         const auto dot = a[0].find('.');
         if (dot == std::string::npos) {
-            throw DriverError{"field needs CONTROLLER.FIELD"};
+            return {{}, "field needs CONTROLLER.FIELD"};
         }
         const std::string controller = a[0].substr(0, dot);
         const std::string field = a[0].substr(dot + 1);
-        for (const auto& b : CurrentScreen().behaviours()) {
-            if (b->TypeName() == controller) {
-                if (auto value = b->fields().Get(field)) {
-                    return *value;
-                }
-                throw DriverError{controller + " has no field \"" + field + "\""};
+        std::vector<platform::Behaviour*> candidates;
+        if (a.size() == 2) {
+            candidates = Object(a[1]).behaviours;
+        } else {
+            for (const auto& b : CurrentScreen().behaviours()) {
+                candidates.push_back(b.get());
             }
         }
-        throw DriverError{"no " + controller + " on the screen"};
+        for (platform::Behaviour* b : candidates) {
+            if (b->TypeName() == controller) {
+                if (auto value = b->fields().Get(field)) {
+                    return {{EscapeForOutput(*value)}, std::nullopt};
+                }
+                return {{}, controller + " has no field \"" + field + "\""};
+            }
+        }
+        return {{}, "no " + controller + (a.size() == 2 ? " on \"" + a[1] + "\"" : " on the screen")};
+    };
+    Query("rect", 1, [this](const Args& a) {
+        const UiObject& o = Object(a[0]);
+        const platform::Point at = platform::WorldPosition(o);
+        using platform::FormatFloat;
+        return FormatFloat(at.x) + " " + FormatFloat(at.y) + " " + FormatFloat(o.rect.width) + " " +
+               FormatFloat(o.rect.height);
+    });
+    Query("columns", 1, [this](const Args& a) {
+        const UiObject& o = Object(a[0]);
+        if (!o.grid) {
+            throw DriverError{"\"" + a[0] + "\" is not a grid"};
+        }
+        return std::to_string(o.grid->columns);
     });
     Query("get-int", 1, [&store](const Args& a) { return std::to_string(store.GetInt(a[0])); });
     Query("get-text", 1, [&store](const Args& a) { return store.GetText(a[0]); });

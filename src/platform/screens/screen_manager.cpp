@@ -20,23 +20,33 @@ std::optional<std::string> ScreenManager::ApplyPending() {
     }
     std::string name = std::move(*pending_);
     pending_.reset();
-    current_.reset();
 
+    // A layout that cannot be read or built leaves the open screen as it is;
+    // only a screen whose layout builds ends the old one.
     auto screen = std::make_unique<Screen>(name, JoinPath(screensDir_, name + ".json"), services_, *this,
                                            registry_);
     try {
         LoadLayoutFile(*screen, registry_);
+    } catch (const LoadError& e) {
+        return Fail(name, e.what());
+    }
+    current_.reset();
+    try {
         ApplyGridLayouts(screen->root());
         screen->RunLoad();
         screen->RunStart();
     } catch (const LoadError& e) {
-        services_.log.Error(std::string("cannot open the screen \"") + name + "\": " + e.what());
-        pending_.reset();
-        return e.what();
+        return Fail(name, e.what());
     }
     current_ = std::move(screen);
     services_.log.Info("screen \"" + name + "\" opened");
     return std::nullopt;
+}
+
+std::string ScreenManager::Fail(const std::string& name, const std::string& reason) {
+    services_.log.Error("cannot open the screen \"" + name + "\": " + reason);
+    pending_.reset();
+    return reason;
 }
 
 }  // namespace spellspin::platform

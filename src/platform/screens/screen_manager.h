@@ -23,13 +23,16 @@ public:
     void Open(std::string name) { pending_ = std::move(name); }
     bool HasPending() const { return pending_.has_value(); }
 
-    // Carries out the last request, if any. On a load error the error is
-    // logged and returned, and no screen is open.
+    // Carries out the last request, if any. An error is logged and returned:
+    // a layout that does not build leaves the old screen open; one that
+    // fails while its behaviours load leaves no screen open.
     std::optional<std::string> ApplyPending();
 
     Screen* current() { return current_.get(); }
 
 private:
+    std::string Fail(const std::string& name, const std::string& reason);
+
     Services& services_;
     const BehaviourRegistry& registry_;
     std::string screensDir_;
