@@ -19,8 +19,8 @@ GameGen::GameGen(UiObject& object, platform::Screen& screen) : Behaviour(object,
 
 void GameGen::RegisterOperations() {
     for (int32_t slot = 1; slot <= 12; ++slot) {
-        AddOperation("OnsetPicked" + std::to_string(slot), [this, slot] { OnsetPickedSlot(slot); });
-        AddOperation("RimePicked" + std::to_string(slot), [this, slot] { RimePickedSlot(slot); });
+        AddOperation("OnsetPicked" + std::to_string(slot), [this, slot] { PickSlot(board::TileKind::kOnset, slot); });
+        AddOperation("RimePicked" + std::to_string(slot), [this, slot] { PickSlot(board::TileKind::kRime, slot); });
     }
     for (auto [name, op] : std::initializer_list<std::pair<const char*, void (GameGen::*)()>>{
              {"ToggleVolume", &GameGen::ToggleVolume},
@@ -163,6 +163,17 @@ void GameGen::BindObjects() {
             }
         }
     }
+}
+
+GameGen::Side GameGen::SideOf(board::TileKind kind) {
+    if (kind == board::TileKind::kOnset) {
+        return {onsetPressed,      onsetHeld,    onsetPickedObj,        onsetHeldObj,
+                curOnsetTextObj,   onsetSlots_,  onsetsList,            refs_.onsetTopObj,
+                refs_.topOnsetText, refs_.topOnsetValText, "onset_"};
+    }
+    return {rimePressed,      rimeHeld,    rimePickedObj,        rimeHeldObj,
+            curRimeTextObj,   rimeSlots_,  rimesList,            refs_.rimeTopObj,
+            refs_.topRimeText, refs_.topRimeValText, "rime_"};
 }
 
 void GameGen::SetSprite(UiObject* object, const std::string& sprite) {

@@ -50,8 +50,8 @@ public:
     void CountDown();
 
     // Taps and hints.
-    void OnsetPickedSlot(int32_t slot);
-    void RimePickedSlot(int32_t slot);
+    // A tap on tile `slot` (1 to 12) of a row.
+    void PickSlot(board::TileKind kind, int32_t slot);
     void OnsetPicked();
     void RimePicked();
     void OnsetsNotHeld();
@@ -171,8 +171,26 @@ private:
     const std::vector<platform::UiObject*>& Row(board::TileKind kind) const;
     board::TileBehaviour* TileOf(const platform::UiObject* tile) const;
     void ClearAllHints();
+    // The selection state and screen objects of one kind of tile, so the
+    // rules that treat onsets and rimes alike are written once.
+    struct Side {
+        bool& pressed;
+        bool& held;
+        platform::UiObject*& picked;
+        platform::UiObject*& heldObj;
+        platform::UiObject*& letters;
+        const std::array<platform::UiObject*, 12>& slots;
+        const std::vector<platform::UiObject*>& row;
+        platform::UiObject* top;
+        platform::UiObject* topText;
+        platform::UiObject* topValue;
+        std::string_view prefix;
+    };
+    Side SideOf(board::TileKind kind);
+    void Picked(board::TileKind kind);
     void ColourRow(board::TileKind kind);
     void ResetRow(board::TileKind kind);
+    void WhitenRow(board::TileKind kind);
     void ClosingRow(board::TileKind kind);
     void ReplaceTile(board::TileKind kind, platform::UiObject* target);
     int32_t SlotOf(board::TileKind kind, const platform::UiObject* tile) const;

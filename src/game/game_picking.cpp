@@ -18,68 +18,46 @@ constexpr Color kHeldRime{0.8f, 0.8f, 1.0f, 1.0f};
 constexpr Color kHeldRimeLetters{0.2f, 0.2f, 1.0f, 1.0f};
 }  // namespace
 
-void GameGen::OnsetPickedSlot(int32_t slot) {
-    if (onsetHeld) {
-        ResetOnsets();
+namespace {
+TileKind Other(TileKind kind) { return kind == TileKind::kOnset ? TileKind::kRime : TileKind::kOnset; }
+}  // namespace
+
+void GameGen::PickSlot(TileKind kind, int32_t slot) {
+    Side side = SideOf(kind);
+    if (side.held) {
+        ResetRow(kind);
         return;
     }
-    UiObject* tile = onsetSlots_[static_cast<std::size_t>(slot - 1)];
-    if (tile == onsetPickedObj) {
-        onsetHeld = true;
-        onsetHeldObj = tile;
-        rimeHeld = false;
-        rimeHeldObj = nullptr;
-        ResetRimes();
+    UiObject* tile = side.slots[static_cast<std::size_t>(slot - 1)];
+    if (tile == side.picked) {
+        side.held = true;
+        side.heldObj = tile;
+        Side other = SideOf(Other(kind));
+        other.held = false;
+        other.heldObj = nullptr;
+        ResetRow(Other(kind));
     } else {
-        onsetHeld = false;
+        side.held = false;
     }
-    const std::string name = "onset_" + std::to_string(slot);
-    onsetPickedObj = tile;
-    platform::SetText(*refs_.topOnsetValText, platform::Text(Require(name + "_value")));
-    curOnsetTextObj = &Require(name + "_text");
-    platform::SetText(*refs_.topOnsetText, platform::Text(*curOnsetTextObj));
-    refs_.onsetTopObj->SetActive(true);
-    OnsetPicked();
+    const std::string name = std::string(side.prefix) + std::to_string(slot);
+    side.picked = tile;
+    platform::SetText(*side.topValue, platform::Text(Require(name + "_value")));
+    side.letters = &Require(name + "_text");
+    platform::SetText(*side.topText, platform::Text(*side.letters));
+    side.top->SetActive(true);
+    Picked(kind);
 }
 
-void GameGen::RimePickedSlot(int32_t slot) {
-    if (rimeHeld) {
-        ResetRimes();
-        return;
-    }
-    UiObject* tile = rimeSlots_[static_cast<std::size_t>(slot - 1)];
-    if (tile == rimePickedObj) {
-        rimeHeld = true;
-        rimeHeldObj = tile;
-        onsetHeld = false;
-        onsetHeldObj = nullptr;
-        ResetOnsets();
-    } else {
-        rimeHeld = false;
-    }
-    const std::string name = "rime_" + std::to_string(slot);
-    rimePickedObj = tile;
-    platform::SetText(*refs_.topRimeValText, platform::Text(Require(name + "_value")));
-    curRimeTextObj = &Require(name + "_text");
-    platform::SetText(*refs_.topRimeText, platform::Text(*curRimeTextObj));
-    refs_.rimeTopObj->SetActive(true);
-    RimePicked();
-}
+void GameGen::OnsetPicked() { Picked(TileKind::kOnset); }
 
-void GameGen::OnsetPicked() {
+void GameGen::RimePicked() { Picked(TileKind::kRime); }
+
+// The common step of a tap: the word check runs once both kinds are picked.
+void GameGen::Picked(TileKind kind) {
     RestartPracticeIdle();
-    onsetPressed = true;
-    ColourRow(TileKind::kOnset);
-    if (rimePressed) {
-        WordMade();
-    }
-}
-
-void GameGen::RimePicked() {
-    RestartPracticeIdle();
-    rimePressed = true;
-    ColourRow(TileKind::kRime);
-    if (onsetPressed) {
+    SideOf(kind).pressed = true;
+    ColourRow(kind);
+    if (SideOf(Other(kind)).pressed) {
         WordMade();
     }
 }
@@ -87,22 +65,20 @@ void GameGen::RimePicked() {
 // Greys every tile of the kind, then lights the selected one as selected or
 // held, all with the selected tile's own alpha.
 void GameGen::ColourRow(TileKind kind) {
-    const bool onset = kind == TileKind::kOnset;
-    UiObject* picked = onset ? onsetPickedObj : rimePickedObj;
-    if (picked == nullptr) {
+    const Side side = SideOf(kind);
+    if (side.picked == nullptr) {
         return;
     }
-    const float alpha = platform::ImageColor(*picked).a;
-    for (UiObject* tile : Row(kind)) {
+    const bool onset = kind == TileKind::kOnset;
+    const float alpha = platform::ImageColor(*side.picked).a;
+    for (UiObject* tile : side.row) {
         platform::SetImageColor(*tile, kUnselected.WithAlpha(alpha));
     }
-    const bool held = onset ? onsetHeld : rimeHeld;
-    const Color face = held ? (onset ? kHeldOnset : kHeldRime) : kSelected;
-    platform::SetImageColor(*picked, face.WithAlpha(alpha));
-    UiObject* letters = onset ? curOnsetTextObj : curRimeTextObj;
-    if (Night() && letters != nullptr) {
-        const Color text = held ? (onset ? kHeldOnsetLetters : kHeldRimeLetters) : kSelected;
-        platform::SetLabelColor(*letters, text.WithAlpha(alpha));
+    const Color face = side.held ? (onset ? kHeldOnset : kHeldRime) : kSelected;
+    platform::SetImageColor(*side.picked, face.WithAlpha(alpha));
+    if (Night() && side.letters != nullptr) {
+        const Color text = side.held ? (onset ? kHeldOnsetLetters : kHeldRimeLetters) : kSelected;
+        platform::SetLabelColor(*side.letters, text.WithAlpha(alpha));
     }
 }
 

@@ -84,23 +84,28 @@ void GameGen::RotateRime() {
 }
 
 void GameGen::ResetRow(TileKind kind) {
-    const bool onset = kind == TileKind::kOnset;
-    UiObject* top = onset ? refs_.onsetTopObj : refs_.rimeTopObj;
-    top->SetActive(false);
-    (onset ? onsetPressed : rimePressed) = false;
-    (onset ? onsetHeld : rimeHeld) = false;
-    const platform::Color white = platform::kWhite.WithAlpha(platform::ImageColor(*top).a);
+    Side side = SideOf(kind);
+    side.top->SetActive(false);
+    side.pressed = false;
+    side.held = false;
+    WhitenRow(kind);
+    side.heldObj = nullptr;
+    side.picked = nullptr;
+}
+
+// Every tile of the kind back to white with the alpha of its picked display's
+// image; in the Night theme their letters too.
+void GameGen::WhitenRow(TileKind kind) {
+    const Side side = SideOf(kind);
+    const platform::Color white = platform::kWhite.WithAlpha(platform::ImageColor(*side.top).a);
     const bool night = Night();
-    for (UiObject* tile : Row(kind)) {
+    for (UiObject* tile : side.row) {
         platform::SetImageColor(*tile, white);
-        if (night) {
-            if (auto* t = TileOf(tile); t != nullptr && t->textLabel() != nullptr) {
-                platform::SetLabelColor(*t->textLabel(), white);
-            }
+        auto* t = TileOf(tile);
+        if (night && t != nullptr && t->textLabel() != nullptr) {
+            platform::SetLabelColor(*t->textLabel(), white);
         }
     }
-    (onset ? onsetHeldObj : rimeHeldObj) = nullptr;
-    (onset ? onsetPickedObj : rimePickedObj) = nullptr;
 }
 
 void GameGen::ResetOnsets() { ResetRow(TileKind::kOnset); }

@@ -120,24 +120,18 @@ void GameGen::TitleBonus() {
 // After either path: a kind that is not held is cleared and its tiles turn
 // white again with the picked display's alpha.
 void GameGen::ClosingRow(TileKind kind) {
-    const bool onset = kind == TileKind::kOnset;
-    if (onset ? onsetHeld : rimeHeld) {
+    Side side = SideOf(kind);
+    if (side.held) {
         return;
     }
-    (onset ? onsetPressed : rimePressed) = false;
-    UiObject* top = onset ? refs_.onsetTopObj : refs_.rimeTopObj;
-    const platform::Color white = platform::kWhite.WithAlpha(platform::ImageColor(*top).a);
-    const bool night = Night();
-    for (UiObject* tile : Row(kind)) {
-        platform::SetImageColor(*tile, white);
+    side.pressed = false;
+    WhitenRow(kind);
+    for (UiObject* tile : side.row) {
         if (auto* t = TileOf(tile)) {
             t->isHint = false;
-            if (night && t->textLabel() != nullptr) {
-                platform::SetLabelColor(*t->textLabel(), white);
-            }
         }
     }
-    if (!Row(kind).empty()) {
+    if (!side.row.empty()) {
         hintShown = false;
     }
 }
