@@ -53,7 +53,8 @@ void ConnectionPool::Checkpoint() {
 
 // A passive checkpoint never holds up a writer, but under writes without a
 // pause it never catches up, and the journal would grow without end; past a
-// size, one checkpoint waits for the writer and starts the journal afresh.
+// size, one checkpoint holds the writer back for the few frames left and the
+// journal starts afresh.
 void ConnectionPool::CheckpointOnce() {
     Database& db = ForThisThread();
     std::int64_t frames = 0;
@@ -64,7 +65,7 @@ void ConnectionPool::CheckpointOnce() {
         }
     }
     if (frames > kMaxJournalFrames) {
-        db.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        db.Run("PRAGMA wal_checkpoint(RESTART)");
     }
 }
 

@@ -106,7 +106,7 @@ Database::Database(const std::string& path, std::mutex& writeGate) : writeGate_(
     // Commits append to the journal without an fsync; the pool's checkpoints
     // make them durable (see ConnectionPool), so a commit never waits for one.
     Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
-        "PRAGMA wal_autocheckpoint = 0;");
+        "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864;");
 }
 
 Database::~Database() {

@@ -1,5 +1,6 @@
 #include "server/store/write_queue.h"
 
+#include <chrono>
 #include <vector>
 
 namespace spellspin::server {
@@ -7,6 +8,7 @@ namespace spellspin::server {
 namespace {
 
 constexpr std::size_t kMaxBatch = 512;
+constexpr auto kGatherTime = std::chrono::microseconds(100);
 
 }  // namespace
 
@@ -47,6 +49,7 @@ void WriteQueue::Work() {
             if (queue_.empty()) {
                 return;
             }
+            ready_.wait_for(lock, kGatherTime, [this] { return stopping_ || queue_.size() >= kMaxBatch; });
             while (!queue_.empty() && batch.size() < kMaxBatch) {
                 batch.push_back(std::move(queue_.front()));
                 queue_.pop_front();

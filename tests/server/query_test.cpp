@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace spellspin::server {
 namespace {
 
@@ -12,6 +14,8 @@ struct DecodeCase {
     State state;
     const char* text;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << '"' << c.raw << '"'; }
 
 class QueryDecoding : public ::testing::TestWithParam<DecodeCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace spellspin::server {
 namespace {
 
@@ -13,6 +15,8 @@ struct TotalCase {
     const char* text;
     std::optional<std::int32_t> total;
 };
+
+void PrintTo(const TotalCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class TotalValues : public ::testing::TestWithParam<TotalCase> {};
 
@@ -78,6 +82,8 @@ struct DateCase {
     const char* text;
     bool real;
 };
+
+void PrintTo(const DateCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class DateValues : public ::testing::TestWithParam<DateCase> {};
 
