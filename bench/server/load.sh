@@ -89,7 +89,7 @@ for i in $(seq 8); do
   curl -sf "$server_url/user_update_score.php?user_id=p$i&high_score=$((i * 37))" >/dev/null
 done
 
-# wrk's figures for one URL: requests per second and the 99th percentile.
+# wrk's figures for one URL: requests per second and latency percentiles.
 measure() {
   local out
   out=$(wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency "${@:3}" "$1")
@@ -100,13 +100,22 @@ measure() {
   p99=$(awk '$1 == "99%" {print $2}' <<<"$out")
   errors=$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')
   printf '%-40s %10s req/s   p50 %8s   p90 %8s   p99 %8s   %s\n' "$2" "$rps" "$p50" "$p90" "$p99" "$errors"
+  last_rps=$rps
+}
+
+# Each path runs right after nginx, so that other load on the machine weighs
+# on both figures of a pair alike.
+pair() {
+  measure "$nginx_url/board.txt" "  nginx, static file (ceiling)"
+  local ceiling=$last_rps
+  measure "$@"
+  awk -v a="$last_rps" -v b="$ceiling" 'BEGIN { printf "  %.0f%% of the ceiling\n", 100 * a / b }'
 }
 
 echo "wrk: $connections connections, $wrk_threads threads, $duration each; server: $server_threads request threads; nginx: $nginx_workers workers"
-measure "$nginx_url/board.txt" "nginx, static file (ceiling)"
-measure "$server_url/user_get_jewels.php?id=bench" "/user_get_jewels.php"
-measure "$server_url/get_scores.php" "/get_scores.php"
-measure "$server_url/user_update_score.php" "/user_update_score.php (rising scores)" \
+pair "$server_url/user_get_jewels.php?id=bench" "/user_get_jewels.php"
+pair "$server_url/get_scores.php" "/get_scores.php"
+pair "$server_url/user_update_score.php" "/user_update_score.php (rising scores)" \
   --script "$(dirname "$0")/rising_score.lua"
 
 # One e-mail sign-in end to end, at the default argon2id cost: the median of five.
