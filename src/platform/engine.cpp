@@ -41,6 +41,7 @@ void Engine::Frame(int64_t realDeltaUs) {
         log_.Error("delayed call of an unknown operation " + unknown);
     }
     if (Screen* screen = screens_->current()) {
+        screen->ApplyOrientation(display_.IsPortrait());
         screen->Update();
         screen->FlushDestroyed();
         ApplyGridLayouts(screen->root());

@@ -243,6 +243,29 @@ TEST_F(LayoutLoaderTest, DefaultsOfAnObjectWithoutComponents) {
     EXPECT_FALSE(empty->button.has_value());
 }
 
+TEST_F(LayoutLoaderTest, AnObjectMovesToItsLandscapePlaceWhenTheWindowTurns) {
+    Build(R"({"objects": [{"name": "board", "rect": [290, 1160, 480, 940], "landscape": [765, 740, 730, 620]},
+                          {"name": "fixed", "rect": [10, 20, 30, 40]}]})");
+    UiObject& board = *screen.Find("board");
+    screen.ApplyOrientation(false);
+    EXPECT_FLOAT_EQ(board.rect.x, 765.0f);
+    EXPECT_FLOAT_EQ(board.rect.height, 620.0f);
+    EXPECT_FLOAT_EQ(screen.Find("fixed")->rect.x, 10.0f);
+
+    // Moves made by the game stand until the orientation changes again.
+    board.rect.x = 700.0f;
+    screen.ApplyOrientation(false);
+    EXPECT_FLOAT_EQ(board.rect.x, 700.0f);
+    screen.ApplyOrientation(true);
+    EXPECT_FLOAT_EQ(board.rect.x, 290.0f);
+    EXPECT_FLOAT_EQ(board.rect.width, 480.0f);
+}
+
+TEST_F(LayoutLoaderTest, ALandscapePlaceNeedsFourOrFiveNumbers) {
+    EXPECT_THAT(ErrorOf(R"({"objects": [{"name": "board", "landscape": [1, 2]}]})"),
+                HasSubstr("object \"board\": \"landscape\" needs 4 to 5 numbers"));
+}
+
 TEST_F(LayoutLoaderTest, AnEmptyLayoutIsAnEmptyScreen) {
     Build("{}");
     EXPECT_TRUE(screen.root().children().empty());

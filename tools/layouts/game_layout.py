@@ -78,6 +78,48 @@ def picked_display(name, x, text_name, value_name, img_name, face):
     }
 
 
+# Where the top-level objects stand on the 1920 x 1080 landscape canvas. The
+# grids turn to 3 columns of 4 rows there, so the board sits side by side under
+# the picked displays, with the counters in a column on the left.
+LANDSCAPE = {
+    "headerImage": [960, 90, 1920, 180],
+    "topLogoImg": [960, 90, 420, 140],
+    "score_text": [200, 300, 300, 90],
+    "gameNumberText": [1150, 330, 240, 90],
+    "timeLabelText": [1800, 240, 200, 50],
+    "time_text": [1800, 300, 200, 90],
+    "jewelsIcon": [120, 420, 80, 80],
+    "jewelsTextObj": [220, 420, 120, 80],
+    "trophyIcon": [120, 420, 80, 80],
+    "trophyText": [220, 420, 120, 80],
+    "proFreeImage": [200, 520, 160, 70],
+    "onset_top": [765, 330, TILE_W, TILE_H],
+    "rime_top": [1535, 330, TILE_W, TILE_H],
+    "box1": [765, 330, TILE_W, TILE_H],
+    "box2": [1535, 330, TILE_W, TILE_H],
+    "onsetGrid": [765, 740, 3 * TILE_W + 2 * GAP, 4 * TILE_H + 3 * GAP],
+    "rimeGrid": [1535, 740, 3 * TILE_W + 2 * GAP, 4 * TILE_H + 3 * GAP],
+    "rainbowOnset": [765, 740, TILE_W, TILE_H],
+    "rainbowRime": [1535, 740, TILE_W, TILE_H],
+    "countdown5Text": [1150, 740, 400, 400],
+    "jewelStart": [120, 420, 10, 10],
+    "jewelObject": [960, 540, 80, 80],
+    "vfxWordMade": [960, 540, 1080, 1080],
+    "wordMadeFooterObj": [200, 700, 380, 100],
+    "footerImage": [200, 960, 400, 160],
+    "homeButton": [100, 1000, 120, 120],
+    "volumeImage": [300, 1000, 120, 120],
+    "overlayObj": [960, 540, 1920, 1080],
+}
+
+
+def with_landscape(objects):
+    for obj in objects:
+        if obj["name"] in LANDSCAPE:
+            obj["landscape"] = LANDSCAPE[obj["name"]]
+    return objects
+
+
 def layout():
     onset_values = ["2", "1", "2"] + ["1"] * 9
     rime_values = ["1"] * 12
@@ -125,7 +167,7 @@ def layout():
         {"name": "gameSound", "audio": {"clip": ""}},
         {"name": "levelSound", "audio": {"clip": ""}},
     ]
-    return {"objects": objects}
+    return {"objects": with_landscape(objects)}
 
 
 def main():

@@ -33,6 +33,13 @@ public:
     std::unique_ptr<UiObject> RemoveChild(UiObject& child);
 
     Rect rect;
+    // Where the layout puts the object in each orientation, when it differs;
+    // the screen moves it there when the window turns.
+    struct OrientedRects {
+        Rect portrait;
+        Rect landscape;
+    };
+    std::optional<OrientedRects> oriented;
     float rotationY = 0.0f;  // degrees about the vertical axis, for tile turns
     std::optional<Label> label;
     std::optional<Image> image;

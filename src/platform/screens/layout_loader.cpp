@@ -103,6 +103,12 @@ private:
         return out;
     }
 
+    // [x, y, width, height] or [x, y, width, height, z].
+    Rect ReadRect(const json& node, const char* key, const std::string& object) const {
+        auto r = Numbers(node, key, 4, 5, object);
+        return {r[0], r[1], r.size() == 5 ? r[4] : 0.0f, r[2], r[3]};
+    }
+
     Color ReadColor(const json& node, const std::string& object) const {
         if (!node.contains("color")) {
             return kWhite;
@@ -117,14 +123,16 @@ private:
         }
         const std::string name = node["name"].get<std::string>();
         CheckKeys(node, name,
-                  {"name", "tag", "active", "rect", "label", "image", "button", "input", "grid", "renderer",
-                   "audio", "behaviours", "children"});
+                  {"name", "tag", "active", "rect", "landscape", "label", "image", "button", "input", "grid",
+                   "renderer", "audio", "behaviours", "children"});
         UiObject& object = parent.AddChild(std::make_unique<UiObject>(name));
         object.SetTag(Get<std::string>(node, "tag", "", name));
         object.SetActive(Get<bool>(node, "active", true, name));
         if (node.contains("rect")) {
-            auto r = Numbers(node, "rect", 4, 5, name);
-            object.rect = {r[0], r[1], r.size() == 5 ? r[4] : 0.0f, r[2], r[3]};
+            object.rect = ReadRect(node, "rect", name);
+        }
+        if (node.contains("landscape")) {
+            object.oriented = UiObject::OrientedRects{object.rect, ReadRect(node, "landscape", name)};
         }
         ReadComponents(node, object);
         for (const json& child : Array(node, "children", name)) {

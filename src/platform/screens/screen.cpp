@@ -69,6 +69,7 @@ std::unique_ptr<UiObject> CopyTree(const UiObject& from) {
     copy->SetTag(from.tag());
     copy->SetActive(from.activeSelf());
     copy->rect = from.rect;
+    copy->oriented = from.oriented;
     copy->rotationY = from.rotationY;
     copy->label = from.label;
     copy->image = from.image;
@@ -147,6 +148,18 @@ void Screen::FlushDestroyed() {
 
 // Behaviours instantiated during these steps have already loaded and started
 // in Instantiate, so only those of the layout are stepped here.
+void Screen::ApplyOrientation(bool portrait) {
+    if (portrait_ == portrait) {
+        return;
+    }
+    portrait_ = portrait;
+    ForEachObject(root_, [portrait](UiObject& o) {
+        if (o.oriented) {
+            o.rect = portrait ? o.oriented->portrait : o.oriented->landscape;
+        }
+    });
+}
+
 void Screen::RunLoad() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {

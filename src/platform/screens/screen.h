@@ -74,6 +74,10 @@ public:
     void DestroyLater(UiObject& object);
     void FlushDestroyed();
 
+    // Puts every object with a rectangle of each orientation where the
+    // layout wants it for this one; only when the orientation changes.
+    void ApplyOrientation(bool portrait);
+
     void RunLoad();
     void RunStart();
     void Update();
@@ -85,6 +89,7 @@ private:
     ScreenManager& manager_;
     const BehaviourRegistry& registry_;
     std::vector<UiObject*> doomed_;
+    std::optional<bool> portrait_;
     // Behaviours are declared after the tree so they are destroyed first.
     UiObject root_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

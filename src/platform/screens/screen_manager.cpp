@@ -1,5 +1,6 @@
 #include "platform/screens/screen_manager.h"
 
+#include "platform/device/display.h"
 #include "platform/files/paths.h"
 #include "platform/log/log.h"
 #include "platform/scene/grid_layout.h"
@@ -32,6 +33,7 @@ std::optional<std::string> ScreenManager::ApplyPending() {
     }
     current_.reset();
     try {
+        screen->ApplyOrientation(services_.display.IsPortrait());
         ApplyGridLayouts(screen->root());
         screen->RunLoad();
         screen->RunStart();
