@@ -89,6 +89,7 @@ TEST_F(WriteQueueTest, AFullDiskFailsItsWritesAndTheWriterGoesOn) {
     auto laterResult = later.get_future();
     ASSERT_EQ(laterResult.wait_for(std::chrono::seconds(20)), std::future_status::ready);
     EXPECT_TRUE(laterResult.get());
+    queue.Stop();  // the writer may still be inside a promise declared after it
     EXPECT_FALSE(Players(db()).KeyTaken(std::string(200, 'x') + "0"));
 }
 
@@ -124,6 +125,7 @@ TEST_F(WriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
         auto laterResult = later.get_future();
         ASSERT_EQ(laterResult.wait_for(std::chrono::seconds(20)), std::future_status::ready);
         EXPECT_TRUE(laterResult.get());
+        queue.Stop();  // the writer may still be inside a promise declared after it
     }
     EXPECT_FALSE(Players(db()).KeyTaken("a"));
     EXPECT_FALSE(Players(db()).KeyTaken("c"));
@@ -159,6 +161,7 @@ TEST_F(WriteQueueTest, AFullQueueRefuses) {
     EXPECT_TRUE(queue.Submit([](Database&) {}, [](bool) {}));
     EXPECT_FALSE(queue.Submit([](Database&) {}, [](bool) {}));
     release.set_value();
+    queue.Stop();  // the held write still refers to `started`
 }
 
 }  // namespace
