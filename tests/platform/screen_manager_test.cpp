@@ -13,7 +13,7 @@
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
 #include "probe_behaviour.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace spellspin::platform {
 namespace {
@@ -25,7 +25,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using testing::Probe;
 using testing::Steps;
-using testing::TempFolder;
+using test_support::TempFolder;
 
 // An engine on a temporary resources folder, stepped frame by frame.
 class ScreensTest : public ::testing::Test {

@@ -13,7 +13,7 @@
 #include "platform/log/log.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace spellspin::platform {
 namespace {
@@ -135,7 +135,7 @@ protected:
     }
 
     Log log;
-    testing::TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_P(StoreContractTest, ReadsGiveTheLastWriteOfEitherType) {
@@ -174,7 +174,7 @@ TEST(OpenSettingsStoreTest, MemoryPathGivesAStoreThatEndsWithTheRun) {
 TEST(OpenSettingsStoreTest, UnusablePathFallsBackToMemoryWithAnError) {
     Log log;
     log.SetEcho(false);
-    testing::TempFolder folder;
+    test_support::TempFolder folder;
     // a folder where the file should be: no database can be made there
     std::filesystem::create_directory(folder.path() / "settings.db");
     auto store = OpenSettingsStore(folder.File("settings.db"), log);

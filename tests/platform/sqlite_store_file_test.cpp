@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "platform/log/log.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace spellspin::platform {
 namespace {
@@ -84,7 +84,7 @@ protected:
     }
 
     Log log;
-    testing::TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_F(SqliteFileTest, CreatesTheFolderAndAFileReadableByTheUserAlone) {

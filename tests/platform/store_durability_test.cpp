@@ -13,7 +13,7 @@
 
 #include "platform/log/log.h"
 #include "platform/store/sqlite_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace spellspin::platform {
 namespace {
@@ -78,7 +78,7 @@ void ReadReports(int fd, std::vector<int32_t>& reports, std::size_t wanted,
 }
 
 TEST(StoreDurabilityTest, EveryReportedWriteSurvivesAKill) {
-    testing::TempFolder folder;
+    test_support::TempFolder folder;
     const std::string path = folder.File("settings.db");
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);

@@ -8,7 +8,7 @@
 
 #include "server/mail/mail_message.h"
 #include "server/mail/outbox_mailer.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace spellspin::server {
 namespace {
@@ -32,7 +32,7 @@ TEST(MailMessage, FormatsHeadersABlankLineAndCrlfLines) {
 }
 
 TEST(OutboxMailer, WritesOnePrivateFilePerMessage) {
-    testing::TempFolder folder;
+    test_support::TempFolder folder;
     std::ostringstream logged;
     Logger log(logged);
     OutboxMailer outbox(folder.File("outbox"), "game@x.y", log);
@@ -57,7 +57,7 @@ TEST(OutboxMailer, WritesOnePrivateFilePerMessage) {
 }
 
 TEST(OutboxMailer, AFolderThatCannotBeMadeIsAnError) {
-    testing::TempFolder folder;
+    test_support::TempFolder folder;
     std::ofstream(folder.File("plain-file")) << "x";
     std::ostringstream logged;
     Logger log(logged);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "server/store/connection_pool.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace spellspin::server::testing {
+
+using test_support::TempFolder;
 
 // A fresh, migrated database file for one test.
 class StoreTest : public ::testing::Test {

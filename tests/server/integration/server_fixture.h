@@ -8,9 +8,11 @@
 
 #include "http_client.h"
 #include "server_process.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace spellspin::server::testing {
+
+using test_support::TempFolder;
 
 // A server of its own for each test, on a fresh database in a fresh folder;
 // its mail goes to the "outbox" folder beside the database.

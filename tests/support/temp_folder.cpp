@@ -1,14 +1,14 @@
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <stdlib.h>
 
 #include <fstream>
 #include <stdexcept>
 
-namespace spellspin::platform::testing {
+namespace spellspin::test_support {
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "spellspin-platform-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "spellspin-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
     }
@@ -30,4 +30,4 @@ void TempFolder::Write(const std::string& name, const std::string& text) const {
     }
 }
 
-}  // namespace spellspin::platform::testing
+}  // namespace spellspin::test_support

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace spellspin::server::testing {
+namespace spellspin::test_support {
 
 // A fresh folder under the system's temporary folder, removed with its
 // contents when the test ends.
@@ -16,9 +16,11 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
+    // Writes `text` to the file, making its folders.
+    void Write(const std::string& name, const std::string& text) const;
 
 private:
     std::filesystem::path path_;
 };
 
-}  // namespace spellspin::server::testing
+}  // namespace spellspin::test_support
