@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "app/behaviours.h"
 #include "app/script/bot.h"
 #include "contracts/settings_keys.h"
-#include "platform/backends/headless/frame_clock.h"
-#include "platform/engine.h"
-#include "platform/screens/screen.h"
+#include "game_engine_test.h"
 
 namespace spellspin::app {
 namespace {
 
-platform::EngineConfig QuietConfig() {
-    platform::EngineConfig config;
-    config.logToStderr = false;
-    return config;
-}
+class BotTest : public game::testing::GameEngineTest {
+protected:
+    BotTest() : GameEngineTest(5) {}
+};
 
-TEST(BotTest, PlaysAWholeGameToTheGameOverScreen) {
-    platform::Engine engine(QuietConfig());
-    RegisterAllBehaviours(engine.registry());
-    engine.services().random.Seed(5);
-    platform::FrameClock clock;
-    Bot bot(engine, clock);
+TEST_F(BotTest, PlaysAWholeGameToTheGameOverScreen) {
+    platform::Engine& engine = engine_;
+    Bot bot(engine, clock_);
 
     const BotGame game = bot.PlayGame(false);
 
@@ -36,7 +29,7 @@ TEST(BotTest, PlaysAWholeGameToTheGameOverScreen) {
     EXPECT_EQ(engine.services().store.GetText(contracts::keys::kJewels), std::to_string(game.jewels));
 }
 
-TEST(BotTest, SummaryGivesMeanMedianAndBest) {
+TEST(BotSummaryTest, GivesMeanMedianAndBest) {
     std::vector<BotGame> games(4);
     games[0].score = 10;
     games[1].score = 40;
@@ -49,7 +42,7 @@ TEST(BotTest, SummaryGivesMeanMedianAndBest) {
     EXPECT_EQ(DescribeSummary(games.size(), s), "games 4: mean 16.0 median 15.0 best 40");
 }
 
-TEST(BotTest, GameLineListsTheWordsWithoutTheLastSeparator) {
+TEST(BotSummaryTest, GameLineListsTheWordsWithoutTheLastSeparator) {
     BotGame game;
     game.score = 7;
     game.level = 0;

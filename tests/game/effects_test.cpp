@@ -1,54 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "app/behaviours.h"
 #include "game/effects/game_animations.h"
 #include "game/effects/render_particles_effect.h"
 #include "game/effects/scale_grid.h"
 #include "game/game_gen.h"
-#include "platform/backends/headless/frame_clock.h"
-#include "platform/engine.h"
-#include "platform/screens/layout_loader.h"
+#include "game_engine_test.h"
 #include "platform/screens/load_error.h"
 #include "platform/screens/screen.h"
 
 namespace spellspin::game {
 namespace {
 
-class EffectsTest : public ::testing::Test {
+class EffectsTest : public testing::GameEngineTest {
 protected:
-    EffectsTest() : engine_(Config()) { app::RegisterAllBehaviours(engine_.registry()); }
-
-    static platform::EngineConfig Config() {
-        platform::EngineConfig config;
-        config.logToStderr = false;
-        return config;
-    }
-
     // A screen of its own from layout text, loaded and started.
-    std::unique_ptr<platform::Screen> Build(const std::string& json) {
-        auto screen = std::make_unique<platform::Screen>("Test", "Test.json", engine_.services(), engine_.screens(),
-                                                         engine_.registry());
-        platform::BuildLayout(json, *screen, engine_.registry());
+    std::unique_ptr<platform::Screen> Started(const std::string& json) {
+        auto screen = Build(json);
         screen->RunLoad();
         screen->RunStart();
         return screen;
     }
-
-    platform::Screen& OpenGame() {
-        engine_.screens().Open("Game");
-        auto error = engine_.screens().ApplyPending();
-        EXPECT_FALSE(error) << *error;
-        return *engine_.screens().current();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine_.Frame(clock_.Tick());
-        }
-    }
-
-    platform::Engine engine_;
-    platform::FrameClock clock_;
 };
 
 TEST_F(EffectsTest, ScaleGridRoundsHalvesToEven) {
@@ -64,7 +35,7 @@ TEST_F(EffectsTest, ScaleGridRoundsHalvesToEven) {
 
 TEST_F(EffectsTest, ScaleGridMakesSquareCellsAndLaysThemOut) {
     engine_.services().display = {1080, 1920};
-    auto screen = Build(R"({"objects": [{"name": "grid", "grid": {"columns": 2, "cell": [100, 50]},
+    auto screen = Started(R"({"objects": [{"name": "grid", "grid": {"columns": 2, "cell": [100, 50]},
         "behaviours": [{"type": "ScaleGrid", "fields": {"widthPercentage": 0.25}}],
         "children": [{"name": "a"}, {"name": "b"}]}]})");
     const platform::UiObject& grid = *screen->Find("grid");
@@ -75,7 +46,7 @@ TEST_F(EffectsTest, ScaleGridMakesSquareCellsAndLaysThemOut) {
 }
 
 TEST_F(EffectsTest, ParticlesDrawIntoAnOffscreenImageShownByTheTarget) {
-    auto screen = Build(R"({"objects": [{"name": "shown", "image": {"sprite": ""}},
+    auto screen = Started(R"({"objects": [{"name": "shown", "image": {"sprite": ""}},
         {"name": "effects", "behaviours": [{"type": "RenderParticlesEffect",
             "fields": {"targetImage": "shown", "imageWidth": 128}}]}]})");
     auto* effect = screen->FindBehaviour<RenderParticlesEffect>();
@@ -85,13 +56,13 @@ TEST_F(EffectsTest, ParticlesDrawIntoAnOffscreenImageShownByTheTarget) {
 }
 
 TEST_F(EffectsTest, ParticlesWithoutATargetImageFailToLoad) {
-    EXPECT_THROW(Build(R"({"objects": [{"name": "effects", "behaviours": [{"type": "RenderParticlesEffect",
+    EXPECT_THROW(Started(R"({"objects": [{"name": "effects", "behaviours": [{"type": "RenderParticlesEffect",
         "fields": {"targetImage": "missing"}}]}]})"),
                  platform::LoadError);
 }
 
 TEST_F(EffectsTest, TileTurnRunsTwoStepsEachWayAndSparesAHeldOnset) {
-    platform::Screen& screen = OpenGame();
+    platform::Screen& screen = Open("Game");
     auto& game = *screen.FindBehaviour<GameGen>();
     auto& turn = *screen.FindBehaviour<GameAnimations>();
     platform::UiObject* onset = screen.Find("onset_2");

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "app/behaviours.h"
 #include "board/tile_behaviour.h"
 #include "game/game_gen.h"
-#include "platform/backends/headless/frame_clock.h"
-#include "platform/engine.h"
+#include "game_engine_test.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
 
@@ -16,31 +14,9 @@
 namespace spellspin::game {
 namespace {
 
-class GameFrameTest : public ::testing::Test {
+class GameFrameTest : public testing::GameEngineTest {
 protected:
-    GameFrameTest() : engine_(Config()) {
-        app::RegisterAllBehaviours(engine_.registry());
-        engine_.services().random.Seed(1);
-    }
-
-    static platform::EngineConfig Config() {
-        platform::EngineConfig config;
-        config.logToStderr = false;
-        return config;
-    }
-
-    platform::Screen& OpenGame() {
-        engine_.screens().Open("Game");
-        const auto error = engine_.screens().ApplyPending();
-        EXPECT_FALSE(error) << *error;
-        return *engine_.screens().current();
-    }
-
-    void Frames(int64_t n) {
-        for (int64_t i = 0; i < n; ++i) {
-            engine_.Frame(clock_.Tick());
-        }
-    }
+    platform::Screen& OpenGame() { return Open("Game"); }
 
     void Size(int32_t width, int32_t height) { engine_.services().display = {width, height}; }
 
@@ -62,9 +38,6 @@ protected:
         EXPECT_FLOAT_EQ(a.x, b.x) << over.name() << " over " << under.name();
         EXPECT_FLOAT_EQ(a.y, b.y) << over.name() << " over " << under.name();
     }
-
-    platform::Engine engine_;
-    platform::FrameClock clock_;
 };
 
 struct Orientation {

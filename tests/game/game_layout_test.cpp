@@ -3,29 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "app/behaviours.h"
-#include "platform/engine.h"
+#include "game_engine_test.h"
 #include "platform/screens/screen.h"
 
 // The game screen's layout as it loads: where a tile's points stand.
 namespace spellspin::game {
 namespace {
 
-platform::EngineConfig QuietConfig() {
-    platform::EngineConfig config;
-    config.logToStderr = false;
-    return config;
-}
+using GameLayoutTest = testing::GameEngineTest;
 
 // The points label lies inside its tile and clear of the tile's centre, where
 // the letters are drawn.
-TEST(GameLayoutTest, PointsStandInsideTheTileAndClearOfItsLetters) {
-    platform::Engine engine(QuietConfig());
-    app::RegisterAllBehaviours(engine.registry());
-    engine.screens().Open("Game");
-    const auto error = engine.screens().ApplyPending();
-    ASSERT_FALSE(error) << *error;
-    platform::Screen& screen = *engine.screens().current();
+TEST_F(GameLayoutTest, PointsStandInsideTheTileAndClearOfItsLetters) {
+    platform::Screen& screen = Open("Game");
 
     std::vector<std::pair<std::string, std::string>> tiles = {{"onset_top", "topOnsetValText"},
                                                               {"rime_top", "topRimeValText"}};

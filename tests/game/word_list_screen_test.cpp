@@ -1,39 +1,27 @@
 #include <gtest/gtest.h>
 
-#include "app/behaviours.h"
 #include "board/word_list.h"
-#include "platform/engine.h"
-#include "platform/screens/layout_loader.h"
+#include "game_engine_test.h"
 #include "platform/screens/load_error.h"
-#include "platform/screens/screen.h"
 
 namespace spellspin::board {
 namespace {
 
-class WordListScreenTest : public ::testing::Test {
+class WordListScreenTest : public game::testing::GameEngineTest {
 protected:
-    WordListScreenTest() : engine_(Config()) { app::RegisterAllBehaviours(engine_.registry()); }
-
-    static platform::EngineConfig Config() {
-        platform::EngineConfig config;
-        config.logToStderr = false;
-        return config;
-    }
-
+    // The load error of a screen whose word list has these fields; empty
+    // when it loads.
     std::string LoadError(const std::string& fields) {
-        platform::Screen screen("Game", "Game.json", engine_.services(), engine_.screens(), engine_.registry());
         try {
-            platform::BuildLayout(R"({"objects": [{"name": "words", "behaviours": [{"type": "WordList", "fields": )" +
-                                      fields + "}]}]}",
-                                  screen, engine_.registry());
-            screen.RunLoad();
+            auto screen = Build(R"({"objects": [{"name": "words", "behaviours": [{"type": "WordList", "fields": )" +
+                                    fields + "}]}]}",
+                                "Game.json");
+            screen->RunLoad();
         } catch (const platform::LoadError& e) {
             return e.what();
         }
         return "";
     }
-
-    platform::Engine engine_;
 };
 
 TEST_F(WordListScreenTest, InventoriesTooSmallToDealFailAsTheScreenLoads) {
@@ -55,11 +43,9 @@ TEST_F(WordListScreenTest, InventoriesTooSmallToDealFailAsTheScreenLoads) {
 }
 
 TEST_F(WordListScreenTest, TheBuiltInInventoriesLoadAndTheListAnswersExactly) {
-    platform::Screen screen("Game", "Game.json", engine_.services(), engine_.screens(), engine_.registry());
-    platform::BuildLayout(R"({"objects": [{"name": "words", "behaviours": ["WordList"]}]})", screen,
-                          engine_.registry());
-    screen.RunLoad();
-    const WordList& words = *screen.FindBehaviour<WordList>();
+    auto screen = Build(R"({"objects": [{"name": "words", "behaviours": ["WordList"]}]})");
+    screen->RunLoad();
+    const WordList& words = *screen->FindBehaviour<WordList>();
     for (const char* yes : {"bay", "laugh", "tough", "spell", "spin", "schmaltz"}) {
         EXPECT_TRUE(words.IsWord(yes)) << yes;
     }

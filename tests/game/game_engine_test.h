@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/behaviours.h"
+#include "platform/backends/headless/frame_clock.h"
+#include "platform/engine.h"
+#include "platform/screens/layout_loader.h"
+#include "platform/screens/screen.h"
+
+namespace spellspin::game::testing {
+
+// A quiet headless engine that knows every behaviour of the game, with a
+// seeded generator and the headless frame clock.
+class GameEngineTest : public ::testing::Test {
+protected:
+    explicit GameEngineTest(uint64_t seed = 1) : engine_(QuietConfig()) {
+        app::RegisterAllBehaviours(engine_.registry());
+        engine_.services().random.Seed(seed);
+    }
+
+    static platform::EngineConfig QuietConfig() {
+        platform::EngineConfig config;
+        config.logToStderr = false;
+        return config;
+    }
+
+    // Opens a screen of Resources/screens; the test fails when it does not load.
+    platform::Screen& Open(const std::string& name) {
+        engine_.screens().Open(name);
+        const auto error = engine_.screens().ApplyPending();
+        EXPECT_FALSE(error) << *error;
+        return *engine_.screens().current();
+    }
+
+    // A screen of its own built from layout text, not yet loaded.
+    std::unique_ptr<platform::Screen> Build(const std::string& json, const std::string& file = "Test.json") {
+        auto screen = std::make_unique<platform::Screen>("Test", file, engine_.services(), engine_.screens(),
+                                                         engine_.registry());
+        platform::BuildLayout(json, *screen, engine_.registry());
+        return screen;
+    }
+
+    void Frames(int64_t n) {
+        for (int64_t i = 0; i < n; ++i) {
+            engine_.Frame(clock_.Tick());
+        }
+    }
+
+    platform::Engine engine_;
+    platform::FrameClock clock_;
+};
+
+}  // namespace spellspin::game::testing
