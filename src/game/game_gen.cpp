@@ -157,7 +157,9 @@ void GameGen::BindObjects() {
         rimeSlots_[i] = &Require("rime_" + k);
         onsetLetters_[i] = &Require("onset_" + k + "_text");
         rimeLetters_[i] = &Require("rime_" + k + "_text");
-        for (UiObject* label : {onsetLetters_[i], rimeLetters_[i]}) {
+        onsetValues_[i] = &Require("onset_" + k + "_value");
+        rimeValues_[i] = &Require("rime_" + k + "_value");
+        for (UiObject* label : {onsetLetters_[i], rimeLetters_[i], onsetValues_[i], rimeValues_[i]}) {
             if (!label->label) {
                 throw platform::LoadError(screen().file() + ": object \"" + label->name() + "\" needs a label");
             }
@@ -167,13 +169,13 @@ void GameGen::BindObjects() {
 
 GameGen::Side GameGen::SideOf(board::TileKind kind) {
     if (kind == board::TileKind::kOnset) {
-        return {onsetPressed,      onsetHeld,    onsetPickedObj,        onsetHeldObj,
-                curOnsetTextObj,   onsetSlots_,  onsetsList,            refs_.onsetTopObj,
-                refs_.topOnsetText, refs_.topOnsetValText, "onset_"};
+        return {onsetPressed,  onsetHeld,          onsetPickedObj,     onsetHeldObj, curOnsetTextObj,
+                onsetSlots_,   onsetLetters_,      onsetValues_,       onsetsList,   refs_.onsetTopObj,
+                refs_.topOnsetText, refs_.topOnsetValText};
     }
-    return {rimePressed,      rimeHeld,    rimePickedObj,        rimeHeldObj,
-            curRimeTextObj,   rimeSlots_,  rimesList,            refs_.rimeTopObj,
-            refs_.topRimeText, refs_.topRimeValText, "rime_"};
+    return {rimePressed,  rimeHeld,          rimePickedObj,     rimeHeldObj, curRimeTextObj,
+            rimeSlots_,   rimeLetters_,      rimeValues_,       rimesList,   refs_.rimeTopObj,
+            refs_.topRimeText, refs_.topRimeValText};
 }
 
 void GameGen::SetSprite(UiObject* object, const std::string& sprite) {

@@ -180,11 +180,12 @@ private:
         platform::UiObject*& heldObj;
         platform::UiObject*& letters;
         const std::array<platform::UiObject*, 12>& slots;
+        const std::array<platform::UiObject*, 12>& slotLetters;
+        const std::array<platform::UiObject*, 12>& slotValues;
         const std::vector<platform::UiObject*>& row;
         platform::UiObject* top;
         platform::UiObject* topText;
         platform::UiObject* topValue;
-        std::string_view prefix;
     };
     Side SideOf(board::TileKind kind);
     void Picked(board::TileKind kind);
@@ -250,9 +251,11 @@ private:
     // "onset_1" … "onset_12" and "rime_1" … "rime_12", by slot.
     std::array<platform::UiObject*, 12> onsetSlots_{};
     std::array<platform::UiObject*, 12> rimeSlots_{};
-    // Their letters labels, "onset_1_text" … and "rime_1_text" ….
+    // Their letters and points labels, "onset_1_text", "onset_1_value" ….
     std::array<platform::UiObject*, 12> onsetLetters_{};
     std::array<platform::UiObject*, 12> rimeLetters_{};
+    std::array<platform::UiObject*, 12> onsetValues_{};
+    std::array<platform::UiObject*, 12> rimeValues_{};
     // The score and clock labels, taken from "score_text" and "time_text".
     platform::UiObject* scoreText_ = nullptr;
     platform::UiObject* timeText_ = nullptr;

@@ -48,8 +48,8 @@ void GameGen::Start() {
     const platform::Color rainbow = platform::ImageColor(*r.rainbowOnset).WithAlpha(0.0f);
     platform::SetImageColor(*r.rainbowOnset, rainbow);
     platform::SetImageColor(*r.rainbowRime, rainbow);
-    platform::SetSize(*r.rainbowOnset, Require("onset_1").rect);
-    platform::SetSize(*r.rainbowRime, Require("rime_1").rect);
+    platform::SetSize(*r.rainbowOnset, onsetSlots_[0]->rect);
+    platform::SetSize(*r.rainbowRime, rimeSlots_[0]->rect);
 
     if (practice) {
         platform::SetText(*timeText_, "");
@@ -113,11 +113,9 @@ void GameGen::SetCurrentTheme() {
 }
 
 void GameGen::SetWhiteText() {
-    for (const char* row : {"onset_", "rime_"}) {
-        for (int k = 1; k <= 12; ++k) {
-            const std::string slot = row + std::to_string(k);
-            platform::SetLabelColor(Require(slot + "_text"), platform::kWhite);
-            platform::SetLabelColor(Require(slot + "_value"), platform::kWhite);
+    for (const auto* labels : {&onsetLetters_, &rimeLetters_, &onsetValues_, &rimeValues_}) {
+        for (UiObject* label : *labels) {
+            platform::SetLabelColor(*label, platform::kWhite);
         }
     }
 }

@@ -28,7 +28,8 @@ void GameGen::PickSlot(TileKind kind, int32_t slot) {
         ResetRow(kind);
         return;
     }
-    UiObject* tile = side.slots[static_cast<std::size_t>(slot - 1)];
+    const auto index = static_cast<std::size_t>(slot - 1);
+    UiObject* tile = side.slots.at(index);
     if (tile == side.picked) {
         side.held = true;
         side.heldObj = tile;
@@ -39,10 +40,9 @@ void GameGen::PickSlot(TileKind kind, int32_t slot) {
     } else {
         side.held = false;
     }
-    const std::string name = std::string(side.prefix) + std::to_string(slot);
     side.picked = tile;
-    platform::SetText(*side.topValue, platform::Text(Require(name + "_value")));
-    side.letters = &Require(name + "_text");
+    platform::SetText(*side.topValue, platform::Text(*side.slotValues[index]));
+    side.letters = side.slotLetters[index];
     platform::SetText(*side.topText, platform::Text(*side.letters));
     side.top->SetActive(true);
     Picked(kind);

@@ -42,9 +42,10 @@ void GameGen::ReplaceTile(TileKind kind, UiObject* target) {
     if (!tile || slot == 0) {
         return;
     }
-    const std::string name = std::string(kind == TileKind::kOnset ? "onset_" : "rime_") + std::to_string(slot);
-    platform::SetText(Require(name + "_text"), tile->text);
-    platform::SetText(Require(name + "_value"), tile->value);
+    const Side side = SideOf(kind);
+    const auto index = static_cast<std::size_t>(slot - 1);
+    platform::SetText(*side.slotLetters[index], tile->text);
+    platform::SetText(*side.slotValues[index], tile->value);
 }
 
 void GameGen::ReplaceOnset() {
