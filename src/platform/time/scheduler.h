@@ -34,7 +34,6 @@ public:
 
     int64_t GameTimeUs() const { return gameTimeUs_; }
     int64_t RunningTimeUs() const { return runningTimeUs_; }
-    double RunningTimeSeconds() const { return static_cast<double>(runningTimeUs_) / 1e6; }
     double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale) { timeScale_ = scale < 0.0 ? 0.0 : scale; }
 
