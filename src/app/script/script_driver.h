@@ -46,6 +46,11 @@ private:
     using Verb = std::function<Outcome(const Args&)>;
 
     void RegisterVerbs();
+    // One file each: screens and time, objects, the settings store, tools.
+    void RegisterScreenVerbs();
+    void RegisterObjectVerbs();
+    void RegisterStoreVerbs();
+    void RegisterToolVerbs();
     void Command(const std::string& name, std::size_t arity, std::function<std::optional<std::string>(const Args&)> fn);
     void Query(const std::string& name, std::size_t arity, std::function<std::string(const Args&)> fn);
 

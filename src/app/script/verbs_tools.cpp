@@ -1,0 +1,48 @@
+#include "app/script/script_driver.h"
+
+#include "app/script/bot.h"
+#include "app/script/driver_text.h"
+#include "contracts/decimal.h"
+
+namespace spellspin::app {
+
+using platform::UiObject;
+
+void ScriptDriver::RegisterToolVerbs() {
+    Query("sounds", 0, [this](const Args&) {
+        auto* recorder = dynamic_cast<platform::RecordingAudio*>(&engine_.services().audio);
+        return recorder != nullptr ? Join(recorder->Drain(), " ") : std::string{};
+    });
+    Query("log", 0, [this](const Args&) { return Join(engine_.log().Drain(), " | "); });
+    Command("size", 1, [this](const Args& a) -> std::optional<std::string> {
+        const auto x = a[0].find('x');
+        auto w = contracts::ParseDecimalInt32(a[0].substr(0, x));
+        auto h = x == std::string::npos ? std::nullopt : contracts::ParseDecimalInt32(a[0].substr(x + 1));
+        if (!w || !h || *w <= 0 || *h <= 0) {
+            return "size needs WIDTHxHEIGHT in pixels";
+        }
+        engine_.services().display.width = *w;
+        engine_.services().display.height = *h;
+        return std::nullopt;
+    });
+    verbs_["play-bot"] = [this](const Args& a) -> Outcome {
+        if (a.empty() || a.size() > 2 || (a.size() == 2 && a[1] != "easy" && a[1] != "hard")) {
+            return {{}, "play-bot needs: play-bot GAMES [easy|hard]"};
+        }
+        const int32_t games = ParseInt(a[0]);
+        if (games < 1 || games > 100000) {
+            return {{}, "play-bot plays 1 to 100000 games"};
+        }
+        Bot bot(engine_, clock_);
+        std::vector<BotGame> played;
+        Outcome out;
+        for (int32_t i = 1; i <= games; ++i) {
+            played.push_back(bot.PlayGame(a.size() == 2 && a[1] == "hard"));
+            out.output.push_back(DescribeGame(i, played.back()));
+        }
+        out.output.push_back(DescribeSummary(played.size(), Summarise(played)));
+        return out;
+    };
+}
+
+}  // namespace spellspin::app
