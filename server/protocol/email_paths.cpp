@@ -53,6 +53,21 @@ Outcome FindEmail(Services& services, const Request& request) {
     return replies::WithoutEcho(replies::NoAccount(), *email);
 }
 
+struct Credentials {
+    std::string email;
+    std::string password;
+};
+
+// The address and password of a sign-in or sign-up, both within their bounds.
+std::optional<Credentials> ReadCredentials(const Request& request) {
+    auto email = EmailAddress(request.query.Get("email"));
+    auto password = Password(request.query.Get("password"));
+    if (!email || !password) {
+        return std::nullopt;
+    }
+    return Credentials{std::move(*email), std::move(*password)};
+}
+
 Reply FinishSignIn(Services& services, const PasswordWork& work) {
     AttemptLimits limits(services.database.ForThisThread());
     if (!work.match) {
@@ -70,23 +85,24 @@ Reply FinishSignIn(Services& services, const PasswordWork& work) {
 // Locks are checked before any hashing, and a sign-in costs exactly one
 // hash: against the stored one, or against a stand-in for an unknown address.
 Outcome SignIn(Services& services, const Request& request) {
-    const auto email = EmailAddress(request.query.Get("email"));
-    const auto password = Password(request.query.Get("password"));
-    if (!email || !password) {
+    const auto credentials = ReadCredentials(request);
+    if (!credentials) {
         return replies::BadRequest();
     }
+    const std::string& email = credentials->email;
+    const std::string& password = credentials->password;
     Database& db = services.database.ForThisThread();
     AttemptLimits limits(db);
-    if (limits.Locked(AttemptScope::SignInAccount, *email, request.now) ||
+    if (limits.Locked(AttemptScope::SignInAccount, email, request.now) ||
         limits.Locked(AttemptScope::SignInAddress, request.clientAddress, request.now)) {
         return replies::TooManyAttempts();
     }
     auto work = std::make_shared<PasswordWork>();
-    work->email = *email;
-    work->password = *password;
+    work->email = email;
+    work->password = password;
     work->client = std::string(request.clientAddress);
     work->now = request.now;
-    work->login = EmailLogins(db).Find(*email, request.now);
+    work->login = EmailLogins(db).Find(email, request.now);
     return OffRequestThread(
         services,
         [&services, work] {
@@ -115,11 +131,12 @@ Reply FinishSignUp(Services& services, const PasswordWork& work) {
 // Every sign-up from an address is counted, since each costs a hash and a
 // mail; an address already taken is refused before the hash.
 Outcome SignUp(Services& services, const Request& request) {
-    const auto email = EmailAddress(request.query.Get("email"));
-    const auto password = Password(request.query.Get("password"));
-    if (!email || !password) {
+    const auto credentials = ReadCredentials(request);
+    if (!credentials) {
         return replies::BadRequest();
     }
+    const std::string& email = credentials->email;
+    const std::string& password = credentials->password;
     Database& db = services.database.ForThisThread();
     AttemptLimits limits(db);
     if (limits.Locked(AttemptScope::RegisterAddress, request.clientAddress, request.now)) {
@@ -127,12 +144,12 @@ Outcome SignUp(Services& services, const Request& request) {
     }
     limits.Count(AttemptScope::RegisterAddress, request.clientAddress, services.rules.signUpPerAddress,
                  request.now);
-    if (EmailLogins(db).Find(*email, request.now) || Players(db).KeyTaken(*email)) {
+    if (EmailLogins(db).Find(email, request.now) || Players(db).KeyTaken(email)) {
         return replies::AlreadyRegistered();
     }
     auto work = std::make_shared<PasswordWork>();
-    work->email = *email;
-    work->password = *password;
+    work->email = email;
+    work->password = password;
     work->now = request.now;
     return OffRequestThread(
         services, [&services, work] { work->hash = services.hasher.Hash(work->password); },

@@ -103,6 +103,16 @@ private:
         return out;
     }
 
+    // An optional [a, b]; the fields keep their defaults when it is absent.
+    void ReadPair(const json& node, const char* key, float& a, float& b, const std::string& object) const {
+        if (!node.contains(key)) {
+            return;
+        }
+        auto pair = Numbers(node, key, 2, 2, object);
+        a = pair[0];
+        b = pair[1];
+    }
+
     // [x, y, width, height] or [x, y, width, height, z].
     Rect ReadRect(const json& node, const char* key, const std::string& object) const {
         auto r = Numbers(node, key, 4, 5, object);
@@ -191,27 +201,15 @@ private:
             if (grid.columns < 1) {
                 Fail(name, "a grid needs at least one column");
             }
-            if (g.contains("cell")) {
-                auto c = Numbers(g, "cell", 2, 2, name);
-                grid.cellWidth = c[0];
-                grid.cellHeight = c[1];
-            }
-            if (g.contains("spacing")) {
-                auto s = Numbers(g, "spacing", 2, 2, name);
-                grid.spacingX = s[0];
-                grid.spacingY = s[1];
-            }
+            ReadPair(g, "cell", grid.cellWidth, grid.cellHeight, name);
+            ReadPair(g, "spacing", grid.spacingX, grid.spacingY, name);
             object.grid = grid;
         }
         if (node.contains("renderer")) {
             const json& r = node["renderer"];
             CheckKeys(r, name, {"material", "offset"});
             Renderer renderer{Get<std::string>(r, "material", "", name), 0.0f, 0.0f};
-            if (r.contains("offset")) {
-                auto o = Numbers(r, "offset", 2, 2, name);
-                renderer.offsetX = o[0];
-                renderer.offsetY = o[1];
-            }
+            ReadPair(r, "offset", renderer.offsetX, renderer.offsetY, name);
             object.renderer = renderer;
         }
         if (node.contains("audio")) {
