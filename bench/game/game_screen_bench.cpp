@@ -7,7 +7,7 @@
 #include "board/dealing.h"
 #include "board/inventories.h"
 #include "game/game_gen.h"
-#include "platform/backends/headless/frame_clock.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
@@ -16,13 +16,26 @@ namespace {
 
 using namespace spellspin;
 
-std::unique_ptr<platform::Engine> MakeEngine() {
+// An engine on the headless backend, which the benchmark keeps a typed
+// reference to.
+struct Headless {
+    platform::HeadlessBackend* backend = nullptr;
+    std::unique_ptr<platform::Engine> engine;
+
+    platform::Engine* operator->() const { return engine.get(); }
+    platform::Engine& operator*() const { return *engine; }
+};
+
+Headless MakeEngine() {
     platform::EngineConfig config;
     config.logToStderr = false;
-    auto engine = std::make_unique<platform::Engine>(std::move(config));
-    app::RegisterAllBehaviours(engine->registry());
-    engine->services().random.Seed(7);
-    return engine;
+    auto backend = std::make_unique<platform::HeadlessBackend>();
+    Headless made{backend.get(), nullptr};
+    config.backend = std::move(backend);
+    made.engine = std::make_unique<platform::Engine>(std::move(config));
+    app::RegisterAllBehaviours(made->registry());
+    made->services().random().Seed(7);
+    return made;
 }
 
 game::GameGen& OpenGame(platform::Engine& engine) {
@@ -46,17 +59,30 @@ BENCHMARK(BM_OpenGameScreen)->Unit(benchmark::kMicrosecond);
 void BM_FrameStep(benchmark::State& state) {
     auto engine = MakeEngine();
     game::GameGen& game = OpenGame(*engine);
-    platform::FrameClock clock;
+    platform::FrameClock& clock = engine.backend->clock();
     for (auto _ : state) {
         // Keeps the clock from ever ending the game, so every frame is a game frame.
         game.timeLeft = 60;
-        engine->Frame(clock.Tick());
+        engine->RunFrame(clock.Tick());
     }
     if (engine->screens().current()->name() != "Game") {
         state.SkipWithError("the game ended during the benchmark");
     }
 }
 BENCHMARK(BM_FrameStep);
+
+// The draw list of the game screen alone: every tile, label and picture.
+void BM_BuildDrawList(benchmark::State& state) {
+    auto engine = MakeEngine();
+    OpenGame(*engine);
+    std::size_t items = 0;
+    for (auto _ : state) {
+        items = engine->CurrentDrawList().items.size();
+        benchmark::DoNotOptimize(items);
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_BuildDrawList);
 
 void BM_ClockTick(benchmark::State& state) {
     auto engine = MakeEngine();
@@ -106,8 +132,7 @@ BENCHMARK(BM_Dealing);
 
 void BM_BotGame(benchmark::State& state) {
     auto engine = MakeEngine();
-    platform::FrameClock clock;
-    app::Bot bot(*engine, clock);
+    app::Bot bot(*engine, *engine.backend);
     int64_t frames = 0;
     for (auto _ : state) {
         frames += bot.PlayGame(state.range(0) == 1).frames;

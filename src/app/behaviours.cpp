@@ -12,14 +12,14 @@
 namespace spellspin::app {
 
 void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
-    registry.Register<game::GameGen>("GameGen");
-    registry.Register<board::WordList>("WordList");
-    registry.Register<board::OnsetObject>("OnsetObject");
-    registry.Register<board::RimeObject>("RimeObject");
-    registry.Register<game::GameAnimations>("GameAnimations");
-    registry.Register<game::JewelObject>("JewelObject");
-    registry.Register<game::RenderParticlesEffect>("RenderParticlesEffect");
-    registry.Register<game::ScaleGrid>("ScaleGrid");
+    registry.Register<game::GameGen>();
+    registry.Register<board::WordList>();
+    registry.Register<board::OnsetObject>();
+    registry.Register<board::RimeObject>();
+    registry.Register<game::GameAnimations>();
+    registry.Register<game::JewelObject>();
+    registry.Register<game::RenderParticlesEffect>();
+    registry.Register<game::ScaleGrid>();
 }
 
 }  // namespace spellspin::app

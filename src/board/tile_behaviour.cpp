@@ -45,7 +45,7 @@ void TileBehaviour::Start() {
 }
 
 int32_t TileBehaviour::FreshCountdown() {
-    auto& random = services().random;
+    auto& random = services().random();
     return kind_ == TileKind::kOnset ? random.Range(60, 120) : random.Range(30, 60);
 }
 

@@ -46,14 +46,14 @@ class OnsetObject final : public TileBehaviour {
 public:
     OnsetObject(platform::UiObject& object, platform::Screen& screen)
         : TileBehaviour(object, screen, TileKind::kOnset) {}
-    std::string_view TypeName() const override { return "OnsetObject"; }
+    static constexpr std::string_view kTypeName = "OnsetObject";
 };
 
 class RimeObject final : public TileBehaviour {
 public:
     RimeObject(platform::UiObject& object, platform::Screen& screen)
         : TileBehaviour(object, screen, TileKind::kRime) {}
-    std::string_view TypeName() const override { return "RimeObject"; }
+    static constexpr std::string_view kTypeName = "RimeObject";
 };
 
 }  // namespace spellspin::board

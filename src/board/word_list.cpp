@@ -43,7 +43,7 @@ void WordList::Start() {
         }
         daily = reading.number;
     }
-    DealOutcome dealt = DealBoard(inventories_, services().random, daily);
+    DealOutcome dealt = DealBoard(inventories_, services().random(), daily);
     if (!dealt.board) {
         throw platform::LoadError(screen().file() + ": object \"" + object().name() + "\": " + dealt.error);
     }

@@ -16,7 +16,7 @@ class WordList final : public platform::Behaviour {
 public:
     WordList(platform::UiObject& object, platform::Screen& screen);
 
-    std::string_view TypeName() const override { return "WordList"; }
+    static constexpr std::string_view kTypeName = "WordList";
     void Load() override;
     // Deals the board as the game screen opens.
     void Start() override;

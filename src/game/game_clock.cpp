@@ -94,7 +94,7 @@ void GameGen::PlayOn(platform::UiObject* player, const std::string& clip) {
         player->audio->clip = clip;
     }
     if (volume_on) {
-        services().audio.Play(clip);
+        services().audio().Play(clip);
     }
 }
 

@@ -16,7 +16,7 @@ void GameGen::Update() {
     FitFrames();
     HintFrameStep();
 
-    const int32_t columns = services().display.IsPortrait() ? 2 : 3;
+    const int32_t columns = services().display().IsPortrait() ? 2 : 3;
     refs_.onsetGrid->grid->columns = columns;
     refs_.rimeGrid->grid->columns = columns;
 
@@ -39,7 +39,7 @@ void GameGen::Update() {
 // reference tiles, which change with the orientation.
 void GameGen::FitFrames() {
     Refs& r = refs_;
-    const UiObject& onsetRef = *(services().display.IsPortrait() ? onsetSlots_[1] : onsetSlots_[2]);
+    const UiObject& onsetRef = *(services().display().IsPortrait() ? onsetSlots_[1] : onsetSlots_[2]);
     const UiObject& rimeRef = *rimeSlots_[0];
     for (UiObject* o : {r.box1, r.rainbowOnset, r.onsetTopObj, r.greenOnset, r.redOnset}) {
         platform::SetSize(*o, onsetRef.rect);

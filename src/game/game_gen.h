@@ -30,7 +30,7 @@ class GameGen final : public platform::Behaviour, public board::TileHost {
 public:
     GameGen(platform::UiObject& object, platform::Screen& screen);
 
-    std::string_view TypeName() const override { return "GameGen"; }
+    static constexpr std::string_view kTypeName = "GameGen";
     void Load() override;
     void Start() override;
     // The frame step: fits the highlight frames, fades hints, sets the grid

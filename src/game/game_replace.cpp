@@ -37,7 +37,7 @@ int32_t GameGen::SlotOf(TileKind kind, const UiObject* tile) const {
 // Draws by the level's rule and shows the new tile in the target's slot. No
 // check against the board is made: a tile may come back as itself.
 void GameGen::ReplaceTile(TileKind kind, UiObject* target) {
-    auto tile = board::DrawReplacementTile(wordList->inventories(), kind, curLevel, services().random);
+    auto tile = board::DrawReplacementTile(wordList->inventories(), kind, curLevel, services().random());
     const int32_t slot = SlotOf(kind, target);
     if (!tile || slot == 0) {
         return;

@@ -1,52 +1,137 @@
 #include "platform/engine.h"
 
+#include "platform/audio/audio.h"
+#include "platform/backends/headless/frame_clock.h"
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/device/display.h"
+#include "platform/draw/draw_list_builder.h"
 #include "platform/files/paths.h"
+#include "platform/log/log.h"
+#include "platform/random/random.h"
 #include "platform/scene/grid_layout.h"
 #include "platform/screens/screen.h"
 #include "platform/store/sqlite_store.h"
+#include "platform/time/scheduler.h"
 
 namespace spellspin::platform {
 
 namespace {
+
+std::unique_ptr<Backend> OrHeadless(std::unique_ptr<Backend> backend) {
+    return backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+}
+
 // The log is set up before the store opens, so a damaged file is reported
 // where the configuration says.
-std::unique_ptr<SettingsStore> OpenStore(Log& log, const EngineConfig& config) {
+Log& AddLog(Services& services, const EngineConfig& config) {
+    Log& log = services.Add(std::make_unique<Log>());
     log.SetEcho(config.logToStderr);
     if (!config.logFile.empty()) {
         log.SetFile(config.logFile);
     }
-    return OpenSettingsStore(config.storePath, log);
+    return log;
 }
 
-std::unique_ptr<Audio> OrRecording(std::unique_ptr<Audio> audio) {
-    return audio ? std::move(audio) : std::make_unique<RecordingAudio>();
-}
+int64_t TimeOfUpdate(int64_t update) { return FrameClock::TimeOfFrame(update, Engine::kUpdatesPerSecond); }
+
 }  // namespace
 
 Engine::Engine(EngineConfig config)
-    : store_(OpenStore(log_, config)),
-      audio_(OrRecording(std::move(config.audio))),
-      services_{log_, random_, *store_, scheduler_, *audio_, display_},
-      resourcesDir_(config.resourcesDir.empty() ? ResourcesDir() : config.resourcesDir),
-      screens_(std::make_unique<ScreenManager>(services_, registry_, JoinPath(resourcesDir_, "screens"))) {}
+    : backend_(OrHeadless(std::move(config.backend))),
+      log_(AddLog(services_, config)),
+      dialogs_(services_.Add(std::make_unique<Dialogs>())),
+      resourcesDir_(config.resourcesDir.empty() ? ResourcesDir() : config.resourcesDir) {
+    services_.Add(std::make_unique<Random>());
+    services_.Add(std::make_unique<Scheduler>());
+    services_.Add(std::make_unique<Display>());
+    backend_->ProvideServices(services_);
+    if (services_.Find<SettingsStore>() == nullptr) {
+        services_.Add(OpenSettingsStore(config.storePath, log_));
+    }
+    measurer_ = &services_.Get<draw::TextMeasurer>();
+    screens_ = std::make_unique<ScreenManager>(services_, registry_, JoinPath(resourcesDir_, "screens"));
+}
 
 Engine::~Engine() {
     // The screen's behaviours reach the services as they end, so they go first.
     screens_.reset();
-    store_->Save();
+    services_.store().Save();
 }
 
-void Engine::Frame(int64_t realDeltaUs) {
-    for (const std::string& unknown : scheduler_.Advance(realDeltaUs)) {
+void Engine::RunFrame(int64_t realDeltaUs) {
+    events_.clear();
+    backend_->PollInput(events_);
+    for (const InputEvent& event : events_) {
+        input_.Handle(event, *this);
+        screens_->ApplyPending();
+    }
+    realUs_ += realDeltaUs;
+    for (int32_t n = 0; TimeOfUpdate(updates_ + 1) <= realUs_; ++n) {
+        if (n == kMaxUpdatesPerFrame) {
+            realUs_ = TimeOfUpdate(updates_);
+            break;
+        }
+        Update(TimeOfUpdate(updates_ + 1) - TimeOfUpdate(updates_));
+        ++updates_;
+    }
+    screens_->ApplyPending();
+    backend_->renderer().Draw(CurrentDrawList());
+}
+
+void Engine::Update(int64_t stepUs) {
+    for (const std::string& unknown : services_.scheduler().Advance(stepUs)) {
         log_.Error("delayed call of an unknown operation " + unknown);
     }
     if (Screen* screen = screens_->current()) {
-        screen->ApplyOrientation(display_.IsPortrait());
+        screen->ApplyOrientation(services_.display().IsPortrait());
         screen->Update();
         screen->FlushDestroyed();
         ApplyGridLayouts(screen->root());
     }
     screens_->ApplyPending();
+}
+
+const draw::DrawList& Engine::CurrentDrawList() {
+    drawList_.Clear();
+    drawList_.canvas = draw::Canvas::For(services_.display());
+    if (Screen* screen = screens_->current()) {
+        screen->ApplyOrientation(services_.display().IsPortrait());
+        draw::AppendTree(screen->root(), draw::Layer::Screen, *measurer_, drawList_);
+    }
+    draw::AppendTree(dialogs_.Layer(drawList_.canvas), draw::Layer::Dialog, *measurer_, drawList_);
+    return drawList_;
+}
+
+void Engine::Tap(const draw::Item& item) {
+    if (item.layer == draw::Layer::Dialog) {
+        dialogs_.Press(*item.object);
+    } else if (Screen* screen = screens_->current()) {
+        // A tap on a button that cannot be pressed now does nothing, as on
+        // a phone.
+        screen->Press(*item.object);
+    }
+}
+
+void Engine::Back() {
+    if (const Dialog* open = dialogs_.Current()) {
+        dialogs_.ChooseAt(open->buttons.size() - 1);
+        return;
+    }
+    Screen* screen = screens_->current();
+    if (screen == nullptr) {
+        return;
+    }
+    if (Behaviour* target = screen->ResolveOperation(screen->root(), "Back")) {
+        target->RunOperation("Back");
+    }
+}
+
+bool Engine::Confirm() {
+    if (!dialogs_.IsOpen()) {
+        return false;
+    }
+    dialogs_.ChooseAt(0);
+    return true;
 }
 
 }  // namespace spellspin::platform

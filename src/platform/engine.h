@@ -3,9 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio.h"
+#include "platform/backends/backend.h"
 #include "platform/device/display.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/draw/draw_list.h"
+#include "platform/input/input_router.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/screens/behaviour_registry.h"
@@ -21,36 +26,63 @@ struct EngineConfig {
     std::string resourcesDir;             // empty: ResourcesDir()
     std::string logFile;                  // empty: no log file
     bool logToStderr = true;
-    std::unique_ptr<Audio> audio;         // null: a recording player
+    std::unique_ptr<Backend> backend;     // null: the headless one
 };
 
-// The engine's shared services and the frame loop every backend drives.
-class Engine {
+// The engine's shared services and the one frame function every backend,
+// test, script and benchmark drives.
+class Engine final : private InputTargets {
 public:
+    // The game runs its updates at this fixed rate on any display, so rules
+    // that count frames keep their speed at 30, 120 or 144 Hz.
+    static constexpr int64_t kUpdatesPerSecond = 60;
+    // A stall (a slow disk, a debugger, a phone waking up) catches up at most
+    // this many updates in one frame and then lets the rest of the time go:
+    // replaying every missed update at once would freeze the next frame too,
+    // and a game that races through seconds of its clock in one frame would
+    // end before the player sees it. Five covers a display as slow as 12 Hz.
+    static constexpr int32_t kMaxUpdatesPerFrame = 5;
+
     explicit Engine(EngineConfig config);
-    ~Engine();
+    ~Engine() override;
 
     BehaviourRegistry& registry() { return registry_; }
     Services& services() { return services_; }
     ScreenManager& screens() { return *screens_; }
+    Backend& backend() { return *backend_; }
+    Dialogs& dialogs() { return dialogs_; }
     Log& log() { return log_; }
     const std::string& resourcesDir() const { return resourcesDir_; }
 
-    // One frame: the delayed calls that are due, every behaviour's frame
-    // step, then a requested screen switch.
-    void Frame(int64_t realDeltaUs);
+    // One frame of the program: the backend's input, the fixed updates that
+    // `realDeltaUs` of real time pays for, the network, a requested screen
+    // switch, then the draw list handed to the backend's renderer.
+    void RunFrame(int64_t realDeltaUs);
+
+    // The draw list of the tree as it stands now (the dialog layer on top).
+    const draw::DrawList& CurrentDrawList() override;
+    // Updates run since the engine started.
+    int64_t updates() const { return updates_; }
 
 private:
-    Log log_;
-    Random random_;
-    std::unique_ptr<SettingsStore> store_;
-    Scheduler scheduler_;
-    std::unique_ptr<Audio> audio_;
-    Display display_;
+    void Update(int64_t stepUs);
+    void Tap(const draw::Item& item) override;
+    void Back() override;
+    bool Confirm() override;
+
+    std::unique_ptr<Backend> backend_;
     Services services_;
+    Log& log_;
+    Dialogs& dialogs_;
+    const draw::TextMeasurer* measurer_ = nullptr;
     BehaviourRegistry registry_;
     std::string resourcesDir_;
     std::unique_ptr<ScreenManager> screens_;
+    InputRouter input_;
+    std::vector<InputEvent> events_;
+    draw::DrawList drawList_;
+    int64_t realUs_ = 0;     // real time handed in, less what stalls let go
+    int64_t updates_ = 0;
 };
 
 }  // namespace spellspin::platform

@@ -14,7 +14,7 @@ protected:
 
 TEST_F(BotTest, PlaysAWholeGameToTheGameOverScreen) {
     platform::Engine& engine = engine_;
-    Bot bot(engine, clock_);
+    Bot bot(engine, backend_);
 
     const BotGame game = bot.PlayGame(false);
 
@@ -26,7 +26,7 @@ TEST_F(BotTest, PlaysAWholeGameToTheGameOverScreen) {
     // A game runs its intro (4 s) and at least its 60-second clock.
     EXPECT_GE(game.frames, 64 * 60);
     EXPECT_EQ(game.jewels, 2 * game.level);
-    EXPECT_EQ(engine.services().store.GetText(contracts::keys::kJewels), std::to_string(game.jewels));
+    EXPECT_EQ(engine.services().store().GetText(contracts::keys::kJewels), std::to_string(game.jewels));
 }
 
 TEST(BotSummaryTest, GivesMeanMedianAndBest) {

@@ -34,7 +34,7 @@ TEST_F(EffectsTest, ScaleGridRoundsHalvesToEven) {
 }
 
 TEST_F(EffectsTest, ScaleGridMakesSquareCellsAndLaysThemOut) {
-    engine_.services().display = {1080, 1920};
+    engine_.services().display() = {1080, 1920};
     auto screen = Started(R"({"objects": [{"name": "grid", "grid": {"columns": 2, "cell": [100, 50]},
         "behaviours": [{"type": "ScaleGrid", "fields": {"widthPercentage": 0.25}}],
         "children": [{"name": "a"}, {"name": "b"}]}]})");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/behaviours.h"
-#include "platform/backends/headless/frame_clock.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/screens/layout_loader.h"
 #include "platform/screens/screen.h"
@@ -15,17 +15,20 @@
 namespace spellspin::game::testing {
 
 // A quiet headless engine that knows every behaviour of the game, with a
-// seeded generator and the headless frame clock.
+// seeded generator, stepped by the headless backend's frame clock.
 class GameEngineTest : public ::testing::Test {
 protected:
-    explicit GameEngineTest(uint64_t seed = 1) : engine_(QuietConfig()) {
+    explicit GameEngineTest(uint64_t seed = 1) : engine_(QuietConfig(backendMade_)), backend_(*backendMade_) {
         app::RegisterAllBehaviours(engine_.registry());
-        engine_.services().random.Seed(seed);
+        engine_.services().random().Seed(seed);
     }
 
-    static platform::EngineConfig QuietConfig() {
+    static platform::EngineConfig QuietConfig(platform::HeadlessBackend*& made) {
         platform::EngineConfig config;
         config.logToStderr = false;
+        auto backend = std::make_unique<platform::HeadlessBackend>();
+        made = backend.get();
+        config.backend = std::move(backend);
         return config;
     }
 
@@ -47,12 +50,13 @@ protected:
 
     void Frames(int64_t n) {
         for (int64_t i = 0; i < n; ++i) {
-            engine_.Frame(clock_.Tick());
+            engine_.RunFrame(backend_.clock().Tick());
         }
     }
 
+    platform::HeadlessBackend* backendMade_ = nullptr;
     platform::Engine engine_;
-    platform::FrameClock clock_;
+    platform::HeadlessBackend& backend_;
 };
 
 }  // namespace spellspin::game::testing

@@ -18,7 +18,7 @@ class GameFrameTest : public testing::GameEngineTest {
 protected:
     platform::Screen& OpenGame() { return Open("Game"); }
 
-    void Size(int32_t width, int32_t height) { engine_.services().display = {width, height}; }
+    void Size(int32_t width, int32_t height) { engine_.services().display() = {width, height}; }
 
     platform::UiObject& Object(platform::Screen& screen, const std::string& name) {
         platform::UiObject* found = screen.Find(name);

@@ -44,14 +44,20 @@ protected:
         return {};
     }
 
+    // The services a layout reaches as it loads, none of them a file.
+    struct MemoryServices : Services {
+        MemoryServices() {
+            Add(std::make_unique<Log>());
+            Add(std::make_unique<Random>(1));
+            Add<SettingsStore>(std::make_unique<MemoryStore>());
+            Add(std::make_unique<Scheduler>());
+            Add<Audio>(std::make_unique<RecordingAudio>());
+            Add(std::make_unique<Display>());
+        }
+    };
+
     std::vector<std::string> journal;
-    Log log;
-    Random random{1};
-    MemoryStore store;
-    Scheduler scheduler;
-    RecordingAudio audio;
-    Display display;
-    Services services{log, random, store, scheduler, audio, display};
+    MemoryServices services;
     BehaviourRegistry registry;
     ScreenManager manager{services, registry, "screens"};
     Screen screen{"Test", kFile, services, manager, registry};
@@ -226,7 +232,7 @@ TEST_F(LayoutLoaderTest, GoodLayoutBuildsTheTreeWithComponentsAndFields) {
 
     // building only builds: the load and start steps are the screen manager's
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(scheduler.PendingFor(*configured), 0u);
+    EXPECT_EQ(services.scheduler().PendingFor(*configured), 0u);
 }
 
 TEST_F(LayoutLoaderTest, DefaultsOfAnObjectWithoutComponents) {

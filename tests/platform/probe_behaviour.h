@@ -37,7 +37,7 @@ public:
     }
     ~Probe() override { Note("destroy"); }
 
-    std::string_view TypeName() const override { return "Probe"; }
+    static constexpr std::string_view kTypeName = "Probe";
 
     void Load() override {
         Note("load");

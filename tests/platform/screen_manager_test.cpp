@@ -49,7 +49,7 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            engine.Frame(clock.Tick());
+            engine.RunFrame(clock.Tick());
         }
     }
 
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ScreensTest, OpenTakesEffectAtTheEndOfTheFrame) {
     OpenNow("A");
-    screen().services().scheduler.Invoke(ProbeOn("a_ctl"), "Leave", 0.5);
+    screen().services().scheduler().Invoke(ProbeOn("a_ctl"), "Leave", 0.5);
     Frames(29);
     journal.clear();
 
@@ -121,8 +121,8 @@ TEST_F(ScreensTest, OldScreensDelayedCallsNeverRun) {
         {"name": "ticker", "behaviours": [{"type": "Probe", "fields": {"armed": true, "delay": 1.0, "next": "B"}}]}]})");
     OpenNow("Armed");
     Probe& ticker = ProbeOn("ticker");
-    screen().services().scheduler.Invoke(ticker, "Late", 2.0);
-    EXPECT_EQ(engine.services().scheduler.PendingFor(ticker, "Late"), 2u);
+    screen().services().scheduler().Invoke(ticker, "Late", 2.0);
+    EXPECT_EQ(engine.services().scheduler().PendingFor(ticker, "Late"), 2u);
     Frames(30);
     engine.screens().Open("B");
     Frames(300);
@@ -310,7 +310,7 @@ TEST_F(ScreensTest, DestroyLaterRemovesAtTheEndOfTheFrame) {
         {"name": "spark", "behaviours": [{"type": "Probe", "fields": {"armed": true, "delay": 1.0}}]}]})");
     OpenNow("Fx");
     Probe& spark = ProbeOn("spark");
-    screen().services().scheduler.Invoke(spark, "Vanish", 0.5);
+    screen().services().scheduler().Invoke(spark, "Vanish", 0.5);
     Frames(29);
     journal.clear();
 
@@ -351,7 +351,7 @@ TEST_F(ScreensTest, DestroyingNestedObjectsInOneFrameInAnyOrder) {
 TEST_F(ScreensTest, UnknownDelayedCallIsLogged) {
     OpenNow("B");
     engine.log().Drain();
-    engine.services().scheduler.Invoke(ProbeOn("b_ctl"), "Nope", 0.0);
+    engine.services().scheduler().Invoke(ProbeOn("b_ctl"), "Nope", 0.0);
     Frames(1);
     EXPECT_THAT(engine.log().Drain(), ElementsAre("ERROR delayed call of an unknown operation Probe on \"b_ctl\".Nope"));
 }

@@ -7,7 +7,8 @@
 #include "contracts/decimal.h"
 #include "contracts/settings_keys.h"
 #include "game/game_gen.h"
-#include "platform/backends/headless/frame_clock.h"
+#include "app/script/taps.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
@@ -16,7 +17,9 @@ namespace spellspin::app {
 
 namespace keys = contracts::keys;
 
-void Bot::Step() { engine_.Frame(clock_.Tick()); }
+void Bot::Step() { engine_.RunFrame(backend_.clock().Tick()); }
+
+int64_t Bot::Frame() const { return backend_.clock().frame(); }
 
 void Bot::FindSlots(platform::Screen& screen) {
     for (std::size_t i = 0; i < kSlots; ++i) {
@@ -29,7 +32,7 @@ void Bot::FindSlots(platform::Screen& screen) {
 
 // Taps the onset and the rime of the most valuable word on the board; false
 // when the board holds none.
-bool Bot::TapBestWord(platform::Screen& screen) {
+bool Bot::TapBestWord() {
     auto points = [](const Slot& s) { return contracts::ParseDecimalInt32(platform::Text(*s.value)).value_or(0); };
     int32_t best = -1;
     const Slot* bestOnset = nullptr;
@@ -51,13 +54,12 @@ bool Bot::TapBestWord(platform::Screen& screen) {
     if (best < 0) {
         return false;
     }
-    screen.Press(*bestOnset->tile);
-    screen.Press(*bestRime->tile);
-    return true;
+    // The same taps a player makes; a tile covered or out of reach fails like a missed tap.
+    return !TapObject(engine_, backend_, *bestOnset->tile) && !TapObject(engine_, backend_, *bestRime->tile);
 }
 
 BotGame Bot::PlayGame(bool hard) {
-    auto& store = engine_.services().store;
+    auto& store = engine_.services().store();
     store.SetInt(keys::kProMode, hard ? 1 : 0);
     store.SetInt(keys::kPractice, 0);
     store.SetInt(keys::kDailyGameMode, 0);
@@ -70,20 +72,20 @@ BotGame Bot::PlayGame(bool hard) {
         return result;
     }
     FindSlots(*engine_.screens().current());
-    const int64_t start = clock_.frame();
-    while (clock_.frame() - start < kMaxFrames) {
+    const int64_t start = Frame();
+    while (Frame() - start < kMaxFrames) {
         platform::Screen* screen = engine_.screens().current();
         if (screen == nullptr || screen->name() != "Game") {
             break;
         }
         auto* game = screen->FindBehaviour<game::GameGen>();
         result.level = game->curLevel;
-        if (game->introCount == 0 && (clock_.frame() - start) % kTapFrames == 0) {
-            TapBestWord(*screen);
+        if (game->introCount == 0 && (Frame() - start) % kTapFrames == 0) {
+            TapBestWord();
         }
         Step();
     }
-    result.frames = clock_.frame() - start;
+    result.frames = Frame() - start;
     result.score = store.GetInt(keys::kTempScoreInt);
     result.jewels = store.GetInt(keys::kNumJewels);
     result.words = store.GetText(keys::kWordsMade);

@@ -12,7 +12,7 @@ class WordList;
 
 namespace spellspin::platform {
 class Engine;
-class FrameClock;
+class HeadlessBackend;
 class Screen;
 class UiObject;
 }  // namespace spellspin::platform
@@ -39,7 +39,7 @@ struct BotSummary {
 // tap every `tapFrames` frames, like a quick player.
 class Bot {
 public:
-    Bot(platform::Engine& engine, platform::FrameClock& clock) : engine_(engine), clock_(clock) {}
+    Bot(platform::Engine& engine, platform::HeadlessBackend& backend) : engine_(engine), backend_(backend) {}
 
     BotGame PlayGame(bool hard);
 
@@ -57,10 +57,11 @@ private:
 
     void Step();
     void FindSlots(platform::Screen& screen);
-    bool TapBestWord(platform::Screen& screen);
+    bool TapBestWord();
+    int64_t Frame() const;
 
     platform::Engine& engine_;
-    platform::FrameClock& clock_;
+    platform::HeadlessBackend& backend_;
     std::array<Slot, kSlots> onsets_{};
     std::array<Slot, kSlots> rimes_{};
     const board::WordList* words_ = nullptr;

@@ -15,8 +15,11 @@ using platform::UiObject;
 
 namespace {
 
-platform::EngineConfig MakeConfig(const DriverOptions& options) {
+platform::EngineConfig MakeConfig(const DriverOptions& options, platform::HeadlessBackend*& backend) {
     platform::EngineConfig config;
+    auto made = std::make_unique<platform::HeadlessBackend>();
+    backend = made.get();
+    config.backend = std::move(made);
     config.storePath = options.storePath;
     config.logFile = options.logFile;
     config.logToStderr = options.logToStderr;
@@ -25,10 +28,15 @@ platform::EngineConfig MakeConfig(const DriverOptions& options) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(DriverOptions options) : engine_(MakeConfig(options)) {
+// The engine owns the backend; the driver keeps a typed reference to it,
+// set as the configuration is made.
+ScriptDriver::ScriptDriver(DriverOptions options) : ScriptDriver(std::move(options), nullptr) {}
+
+ScriptDriver::ScriptDriver(DriverOptions options, platform::HeadlessBackend* backend)
+    : engine_(MakeConfig(options, backend)), headless_(*backend) {
     RegisterAllBehaviours(engine_.registry());
     if (options.seed) {
-        engine_.services().random.Seed(*options.seed);
+        engine_.services().random().Seed(*options.seed);
     }
     RegisterVerbs();
 }
@@ -89,15 +97,17 @@ UiObject& ScriptDriver::Object(const std::string& name) {
 }
 
 void ScriptDriver::RunFrames(int64_t count) {
+    platform::FrameClock& clock = headless_.clock();
     for (int64_t i = 0; i < count; ++i) {
-        engine_.Frame(clock_.Tick());
+        engine_.RunFrame(clock.Tick());
     }
 }
 
 void ScriptDriver::RunSeconds(double seconds) {
-    const int64_t target = clock_.NowUs() + std::llround(seconds * 1e6);
-    while (clock_.NowUs() < target) {
-        engine_.Frame(clock_.Tick());
+    platform::FrameClock& clock = headless_.clock();
+    const int64_t target = clock.NowUs() + std::llround(seconds * 1e6);
+    while (clock.NowUs() < target) {
+        engine_.RunFrame(clock.Tick());
     }
 }
 
@@ -133,6 +143,7 @@ void ScriptDriver::RegisterVerbs() {
     RegisterObjectVerbs();
     RegisterStoreVerbs();
     RegisterToolVerbs();
+    RegisterInputVerbs();
     verbs_["expect"] = [this](const Args& a) { return Expect(a); };
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backends/headless/frame_clock.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
 
 namespace spellspin::platform {
@@ -39,7 +39,7 @@ public:
     Outcome Run(std::string_view line);
 
     platform::Engine& engine() { return engine_; }
-    int64_t frame() const { return clock_.frame(); }
+    int64_t frame() const { return headless_.clock().frame(); }
 
 private:
     using Args = std::vector<std::string>;
@@ -51,6 +51,7 @@ private:
     void RegisterObjectVerbs();
     void RegisterStoreVerbs();
     void RegisterToolVerbs();
+    void RegisterInputVerbs();
     void Command(const std::string& name, std::size_t arity, std::function<std::optional<std::string>(const Args&)> fn);
     void Query(const std::string& name, std::size_t arity, std::function<std::string(const Args&)> fn);
 
@@ -61,8 +62,10 @@ private:
     platform::Screen& CurrentScreen();
     platform::UiObject& Object(const std::string& name);
 
+    ScriptDriver(DriverOptions options, platform::HeadlessBackend* backend);
+
     platform::Engine engine_;
-    platform::FrameClock clock_;
+    platform::HeadlessBackend& headless_;
     std::map<std::string, Verb, std::less<>> verbs_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/script/driver_text.h"
 #include "app/script/tokenizer.h"
+#include "platform/draw/draw_list_builder.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/field_table.h"
 #include "platform/screens/screen.h"
@@ -108,11 +109,10 @@ void ScriptDriver::RegisterObjectVerbs() {
         return {{}, "no " + controller + (a.size() == 2 ? " on \"" + a[1] + "\"" : " on the screen")};
     };
     Query("rect", 1, [this](const Args& a) {
-        const UiObject& o = Object(a[0]);
-        const platform::Point at = platform::WorldPosition(o);
+        const platform::draw::Box box = platform::draw::CanvasBox(Object(a[0]));
         using platform::FormatFloat;
-        return FormatFloat(at.x) + " " + FormatFloat(at.y) + " " + FormatFloat(o.rect.width) + " " +
-               FormatFloat(o.rect.height);
+        return FormatFloat(box.left) + " " + FormatFloat(box.top) + " " + FormatFloat(box.width) + " " +
+               FormatFloat(box.height);
     });
     Query("columns", 1, [this](const Args& a) {
         const UiObject& o = Object(a[0]);

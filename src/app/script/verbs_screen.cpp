@@ -19,12 +19,6 @@ void ScriptDriver::RegisterScreenVerbs() {
         platform::Screen* s = engine_.screens().current();
         return s != nullptr ? s->name() : std::string("none");
     });
-    Command("press", 1, [this](const Args& a) -> std::optional<std::string> {
-        if (auto error = CurrentScreen().Press(Object(a[0]))) {
-            return error;
-        }
-        return engine_.screens().ApplyPending();
-    });
     Command("call", 1, [this](const Args& a) -> std::optional<std::string> {
         platform::Screen& screen = CurrentScreen();
         platform::Behaviour* target = screen.ResolveOperation(screen.root(), a[0]);

@@ -8,7 +8,7 @@ namespace spellspin::app {
 using platform::UiObject;
 
 void ScriptDriver::RegisterStoreVerbs() {
-    auto& store = engine_.services().store;
+    auto& store = engine_.services().store();
     Query("get-int", 1, [&store](const Args& a) { return std::to_string(store.GetInt(a[0])); });
     Query("get-text", 1, [&store](const Args& a) { return store.GetText(a[0]); });
     Query("has", 1, [&store](const Args& a) { return std::string(store.Has(a[0]) ? "1" : "0"); });

@@ -9,10 +9,7 @@ namespace spellspin::app {
 using platform::UiObject;
 
 void ScriptDriver::RegisterToolVerbs() {
-    Query("sounds", 0, [this](const Args&) {
-        auto* recorder = dynamic_cast<platform::RecordingAudio*>(&engine_.services().audio);
-        return recorder != nullptr ? Join(recorder->Drain(), " ") : std::string{};
-    });
+    Query("sounds", 0, [this](const Args&) { return Join(headless_.audio().Drain(), " "); });
     Query("log", 0, [this](const Args&) { return Join(engine_.log().Drain(), " | "); });
     Command("size", 1, [this](const Args& a) -> std::optional<std::string> {
         const auto x = a[0].find('x');
@@ -21,8 +18,8 @@ void ScriptDriver::RegisterToolVerbs() {
         if (!w || !h || *w <= 0 || *h <= 0) {
             return "size needs WIDTHxHEIGHT in pixels";
         }
-        engine_.services().display.width = *w;
-        engine_.services().display.height = *h;
+        engine_.services().display().width = *w;
+        engine_.services().display().height = *h;
         return std::nullopt;
     });
     verbs_["play-bot"] = [this](const Args& a) -> Outcome {
@@ -33,7 +30,7 @@ void ScriptDriver::RegisterToolVerbs() {
         if (games < 1 || games > 100000) {
             return {{}, "play-bot plays 1 to 100000 games"};
         }
-        Bot bot(engine_, clock_);
+        Bot bot(engine_, headless_);
         std::vector<BotGame> played;
         Outcome out;
         for (int32_t i = 1; i <= games; ++i) {

@@ -15,7 +15,7 @@ class GameAnimations final : public platform::Behaviour {
 public:
     GameAnimations(platform::UiObject& object, platform::Screen& screen);
 
-    std::string_view TypeName() const override { return "GameAnimations"; }
+    static constexpr std::string_view kTypeName = "GameAnimations";
     void Load() override;
     void Update() override;
 

@@ -13,7 +13,7 @@ class JewelObject final : public platform::Behaviour {
 public:
     JewelObject(platform::UiObject& object, platform::Screen& screen);
 
-    std::string_view TypeName() const override { return "JewelObject"; }
+    static constexpr std::string_view kTypeName = "JewelObject";
     void Update() override;
 
     static constexpr int32_t kLifeFrames = 45;

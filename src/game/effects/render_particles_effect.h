@@ -15,7 +15,7 @@ class RenderParticlesEffect final : public platform::Behaviour {
 public:
     RenderParticlesEffect(platform::UiObject& object, platform::Screen& screen);
 
-    std::string_view TypeName() const override { return "RenderParticlesEffect"; }
+    static constexpr std::string_view kTypeName = "RenderParticlesEffect";
     void Load() override;
     void Start() override;
 

@@ -23,7 +23,7 @@ void ScaleGrid::Start() {
         log().Warn("ScaleGrid on \"" + object().name() + "\" finds no grid to size");
         return;
     }
-    const auto side = static_cast<float>(CellSide(services().display.width, widthPercentage));
+    const auto side = static_cast<float>(CellSide(services().display().width, widthPercentage));
     object().grid->cellWidth = side;
     object().grid->cellHeight = side;
     platform::ApplyGridLayouts(object());

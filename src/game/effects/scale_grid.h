@@ -12,7 +12,7 @@ class ScaleGrid final : public platform::Behaviour {
 public:
     ScaleGrid(platform::UiObject& object, platform::Screen& screen);
 
-    std::string_view TypeName() const override { return "ScaleGrid"; }
+    static constexpr std::string_view kTypeName = "ScaleGrid";
     void Start() override;
 
     // The cell side for a view width: the nearest integer, halves to the even one.

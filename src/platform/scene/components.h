@@ -25,6 +25,8 @@ struct Rect {
     float z = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+
+    bool operator==(const Rect&) const = default;
 };
 
 enum class Align { Left, Center, Right };
@@ -34,17 +36,24 @@ struct Label {
     Color color;
     float size = 48.0f;
     Align align = Align::Center;
+    bool wrap = false;  // breaks lines at spaces to fit the width
+
+    bool operator==(const Label&) const = default;
 };
 
 struct Image {
     std::string sprite;  // art id: a file under Resources/art/
     Color color;
+
+    bool operator==(const Image&) const = default;
 };
 
 struct Button {
     std::string operation;  // a name in the screen's operation table
     bool interactable = true;
     bool enabled = true;
+
+    bool operator==(const Button&) const = default;
 };
 
 struct InputField {
@@ -52,6 +61,8 @@ struct InputField {
     std::string placeholder;
     bool focused = false;
     bool password = false;
+
+    bool operator==(const InputField&) const = default;
 };
 
 struct GridLayout {
@@ -60,17 +71,23 @@ struct GridLayout {
     float cellHeight = 100.0f;
     float spacingX = 0.0f;
     float spacingY = 0.0f;
+
+    bool operator==(const GridLayout&) const = default;
 };
 
 struct Renderer {
     std::string material;
     float offsetX = 0.0f;
     float offsetY = 0.0f;
+
+    bool operator==(const Renderer&) const = default;
 };
 
 // A sound player: holds one clip and plays it on request.
 struct AudioSource {
     std::string clip;
+
+    bool operator==(const AudioSource&) const = default;
 };
 
 }  // namespace spellspin::platform

@@ -11,9 +11,34 @@ namespace spellspin::platform {
 
 class Behaviour;
 
-// One node of a screen's object tree. Components are optional parts; a
-// behaviour attached to the object is owned by the screen and listed here.
-class UiObject {
+// Everything of an object a copy takes along: its place and its components.
+// Instantiation copies this whole, so a component added here is copied too.
+struct UiParts {
+    Rect rect;
+    // Where the layout puts the object in each orientation, when it differs;
+    // the screen moves it there when the window turns.
+    struct OrientedRects {
+        Rect portrait;
+        Rect landscape;
+        bool operator==(const OrientedRects&) const = default;
+    };
+    std::optional<OrientedRects> oriented;
+    float rotationY = 0.0f;  // degrees about the vertical axis, for tile turns
+    std::optional<Label> label;
+    std::optional<Image> image;
+    std::optional<Button> button;
+    std::optional<InputField> input;
+    std::optional<GridLayout> grid;
+    std::optional<Renderer> renderer;
+    std::optional<AudioSource> audio;
+    bool masksChildren = false;  // children are drawn and hit only inside this rect
+
+    bool operator==(const UiParts&) const = default;
+};
+
+// One node of a screen's object tree. A behaviour attached to the object is
+// owned by the screen and listed here.
+class UiObject : public UiParts {
 public:
     explicit UiObject(std::string name) : name_(std::move(name)) {}
     UiObject(const UiObject&) = delete;
@@ -32,22 +57,6 @@ public:
     UiObject& AddChild(std::unique_ptr<UiObject> child);
     std::unique_ptr<UiObject> RemoveChild(UiObject& child);
 
-    Rect rect;
-    // Where the layout puts the object in each orientation, when it differs;
-    // the screen moves it there when the window turns.
-    struct OrientedRects {
-        Rect portrait;
-        Rect landscape;
-    };
-    std::optional<OrientedRects> oriented;
-    float rotationY = 0.0f;  // degrees about the vertical axis, for tile turns
-    std::optional<Label> label;
-    std::optional<Image> image;
-    std::optional<Button> button;
-    std::optional<InputField> input;
-    std::optional<GridLayout> grid;
-    std::optional<Renderer> renderer;
-    std::optional<AudioSource> audio;
     std::vector<Behaviour*> behaviours;
 
 private:

@@ -7,13 +7,13 @@ namespace spellspin::platform {
 
 Behaviour::Behaviour(UiObject& object, Screen& screen) : object_(object), screen_(screen) {}
 
-Behaviour::~Behaviour() { screen_.services().scheduler.CancelOwner(*this); }
+Behaviour::~Behaviour() { screen_.services().CancelOwner(*this); }
 
 Services& Behaviour::services() const { return screen_.services(); }
 
-SettingsStore& Behaviour::store() const { return screen_.services().store; }
+SettingsStore& Behaviour::store() const { return screen_.services().store(); }
 
-Log& Behaviour::log() const { return screen_.services().log; }
+Log& Behaviour::log() const { return screen_.services().log(); }
 
 bool Behaviour::RunOperation(std::string_view name) {
     auto it = operations_.find(name);
@@ -31,7 +31,7 @@ void Behaviour::AddOperation(std::string name, std::function<void()> operation) 
 }
 
 void Behaviour::Invoke(std::string name, double seconds) {
-    screen_.services().scheduler.Invoke(*this, std::move(name), seconds);
+    screen_.services().scheduler().Invoke(*this, std::move(name), seconds);
 }
 
 UiObject& Behaviour::Require(std::string_view name) {

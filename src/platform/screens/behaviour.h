@@ -23,7 +23,8 @@ public:
     Behaviour(const Behaviour&) = delete;
     Behaviour& operator=(const Behaviour&) = delete;
 
-    virtual std::string_view TypeName() const = 0;
+    // The name layouts use for this type; the registry sets it as it makes one.
+    std::string_view TypeName() const { return typeName_; }
 
     // As the screen loads: find objects, read settings.
     virtual void Load() {}
@@ -55,6 +56,9 @@ protected:
     UiObject& Require(std::string_view name);
 
 private:
+    friend class BehaviourRegistry;
+
+    std::string_view typeName_;
     UiObject& object_;
     Screen& screen_;
     std::map<std::string, std::function<void()>, std::less<>> operations_;

@@ -9,7 +9,11 @@ std::unique_ptr<Behaviour> BehaviourRegistry::Create(std::string_view type, UiOb
     if (it == factories_.end()) {
         return nullptr;
     }
-    return it->second(object, screen);
+    std::unique_ptr<Behaviour> made = it->second(object, screen);
+    if (made) {
+        made->typeName_ = it->first;
+    }
+    return made;
 }
 
 }  // namespace spellspin::platform

@@ -17,14 +17,18 @@ class BehaviourRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Behaviour>(UiObject&, Screen&)>;
 
-    void Register(std::string type, Factory factory) { factories_.insert_or_assign(std::move(type), std::move(factory)); }
-
-    template <typename T>
-    void Register(std::string type) {
-        Register(std::move(type), [](UiObject& o, Screen& s) { return std::make_unique<T>(o, s); });
+    void Register(std::string_view type, Factory factory) {
+        factories_.insert_or_assign(std::string(type), std::move(factory));
     }
 
-    // Null when no type of that name is known.
+    // A behaviour type under its own kTypeName.
+    template <typename T>
+    void Register() {
+        Register(T::kTypeName, [](UiObject& o, Screen& s) { return std::make_unique<T>(o, s); });
+    }
+
+    // Null when no type of that name is known. The behaviour made answers
+    // TypeName() with the registered name.
     std::unique_ptr<Behaviour> Create(std::string_view type, UiObject& object, Screen& screen) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/screens/screen.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/screens/behaviour_registry.h"
 #include "platform/screens/screen_manager.h"
@@ -68,16 +69,7 @@ std::unique_ptr<UiObject> CopyTree(const UiObject& from) {
     auto copy = std::make_unique<UiObject>(from.name());
     copy->SetTag(from.tag());
     copy->SetActive(from.activeSelf());
-    copy->rect = from.rect;
-    copy->oriented = from.oriented;
-    copy->rotationY = from.rotationY;
-    copy->label = from.label;
-    copy->image = from.image;
-    copy->button = from.button;
-    copy->input = from.input;
-    copy->grid = from.grid;
-    copy->renderer = from.renderer;
-    copy->audio = from.audio;
+    static_cast<UiParts&>(*copy) = from;
     for (const auto& child : from.children()) {
         copy->AddChild(CopyTree(*child));
     }
@@ -93,16 +85,26 @@ void CollectPairs(const UiObject& from, UiObject& to, std::vector<std::pair<cons
 }  // namespace
 
 UiObject& Screen::Instantiate(const UiObject& templ, UiObject& parent) {
-    UiObject& copy = parent.AddChild(CopyTree(templ));
+    std::unique_ptr<UiObject> tree = CopyTree(templ);
     std::vector<std::pair<const UiObject*, UiObject*>> pairs;
-    CollectPairs(templ, copy, pairs);
-    const std::size_t first = behaviours_.size();
+    CollectPairs(templ, *tree, pairs);
+    // Every behaviour is made before the copy joins the tree, so a copy that
+    // would lack one never appears.
+    std::vector<std::unique_ptr<Behaviour>> made;
     for (auto [from, to] : pairs) {
         for (const Behaviour* b : from->behaviours) {
-            if (auto made = registry_.Create(b->TypeName(), *to, *this)) {
-                Attach(std::move(made));
+            auto behaviour = registry_.Create(b->TypeName(), *to, *this);
+            if (!behaviour) {
+                throw std::logic_error("cannot copy \"" + templ.name() + "\": no behaviour type \"" +
+                                       std::string(b->TypeName()) + "\" is registered");
             }
+            made.push_back(std::move(behaviour));
         }
+    }
+    UiObject& copy = parent.AddChild(std::move(tree));
+    const std::size_t first = behaviours_.size();
+    for (auto& behaviour : made) {
+        Attach(std::move(behaviour));
     }
     for (std::size_t i = first; i < behaviours_.size(); ++i) {
         behaviours_[i]->Load();

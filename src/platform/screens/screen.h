@@ -68,7 +68,8 @@ public:
     std::optional<std::string> Press(UiObject& object);
 
     // Makes a copy of a template object under `parent`, with fresh behaviours
-    // of the template's types, which load and start at once.
+    // of the template's types, which load and start at once. A behaviour type
+    // the registry cannot make is a std::logic_error, and nothing is added.
     UiObject& Instantiate(const UiObject& templ, UiObject& parent);
     // Removes an object and its behaviours at the end of the frame.
     void DestroyLater(UiObject& object);

@@ -33,7 +33,7 @@ std::optional<std::string> ScreenManager::ApplyPending() {
     }
     current_.reset();
     try {
-        screen->ApplyOrientation(services_.display.IsPortrait());
+        screen->ApplyOrientation(services_.display().IsPortrait());
         ApplyGridLayouts(screen->root());
         screen->RunLoad();
         screen->RunStart();
@@ -41,12 +41,12 @@ std::optional<std::string> ScreenManager::ApplyPending() {
         return Fail(name, e.what());
     }
     current_ = std::move(screen);
-    services_.log.Info("screen \"" + name + "\" opened");
+    services_.log().Info("screen \"" + name + "\" opened");
     return std::nullopt;
 }
 
 std::string ScreenManager::Fail(const std::string& name, const std::string& reason) {
-    services_.log.Error("cannot open the screen \"" + name + "\": " + reason);
+    services_.log().Error("cannot open the screen \"" + name + "\": " + reason);
     pending_.reset();
     return reason;
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services.h"
+
 namespace spellspin::platform {
 
 // Something a delayed call can run by name.
@@ -21,10 +23,10 @@ public:
 // they were scheduled. Calls scheduled while a frame runs its calls wait for a
 // later frame, so a one-second chain that re-arms itself never runs twice in
 // one frame. The time scale stretches game time; 0 stops it.
-class Scheduler {
+class Scheduler final : public OwnedWork {
 public:
     void Invoke(OperationTarget& owner, std::string name, double seconds);
-    void CancelOwner(const OperationTarget& owner);
+    void CancelOwner(const OperationTarget& owner) override;
     std::size_t PendingFor(const OperationTarget& owner) const;
     std::size_t PendingFor(const OperationTarget& owner, std::string_view name) const;
 

@@ -4,25 +4,39 @@
 
 namespace spellspin::platform {
 
-// Frame times of the headless backend: frame n falls at n * 1,000,000 / 60 µs,
-// rounded down, so sixty frames are exactly one second and chains never drift.
+// Frame times of a display that refreshes `rate` times a second: frame n
+// falls at n * 1,000,000 / rate µs, rounded down, so at 60 sixty frames are
+// exactly one second and chains never drift. A change of rate starts counting
+// afresh from the time reached.
 class FrameClock {
 public:
     static constexpr int64_t kFramesPerSecond = 60;
 
-    static int64_t TimeOfFrame(int64_t frame) { return frame * 1'000'000 / kFramesPerSecond; }
+    static int64_t TimeOfFrame(int64_t frame, int64_t rate = kFramesPerSecond) { return frame * 1'000'000 / rate; }
 
     // Moves to the next frame and returns its duration in microseconds.
     int64_t Tick() {
         ++frame_;
-        return TimeOfFrame(frame_) - TimeOfFrame(frame_ - 1);
+        ++count_;
+        return TimeOfFrame(frame_, rate_) - TimeOfFrame(frame_ - 1, rate_);
     }
 
-    int64_t frame() const { return frame_; }
-    int64_t NowUs() const { return TimeOfFrame(frame_); }
+    void SetRate(int64_t rate) {
+        baseUs_ = NowUs();
+        frame_ = 0;
+        rate_ = rate;
+    }
+
+    int64_t rate() const { return rate_; }
+    // Frames ticked since the clock was made, at any rate.
+    int64_t frame() const { return count_; }
+    int64_t NowUs() const { return baseUs_ + TimeOfFrame(frame_, rate_); }
 
 private:
+    int64_t rate_ = kFramesPerSecond;
+    int64_t baseUs_ = 0;
     int64_t frame_ = 0;
+    int64_t count_ = 0;
 };
 
 }  // namespace spellspin::platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device/display.h"
+
+namespace spellspin::platform::draw {
+
+// A rectangle from its top-left corner, y growing downwards.
+struct Box {
+    float left = 0.0f;
+    float top = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    bool operator==(const Box&) const = default;
+    float right() const { return left + width; }
+    float bottom() const { return top + height; }
+    bool Contains(float x, float y) const { return x >= left && x < right() && y >= top && y < bottom(); }
+    Box Intersect(const Box& other) const;
+};
+
+// The reference canvas the layouts are written for (1080 x 1920 when the
+// window is portrait, 1920 x 1080 when it is landscape), fitted whole into the
+// window at one scale and centred, so nothing is cut off on any screen shape.
+struct Canvas {
+    static constexpr float kShortSide = 1080.0f;
+    static constexpr float kLongSide = 1920.0f;
+
+    float width = kShortSide;
+    float height = kLongSide;
+    float scale = 1.0f;    // window pixels per canvas pixel
+    float offsetX = 0.0f;  // where the canvas starts in the window
+    float offsetY = 0.0f;
+
+    static Canvas For(const Display& display);
+
+    Box ToWindow(const Box& box) const {
+        return {WindowX(box.left), WindowY(box.top), box.width * scale, box.height * scale};
+    }
+    // A window point in canvas pixels.
+    float CanvasX(float windowX) const { return (windowX - offsetX) / scale; }
+    float CanvasY(float windowY) const { return (windowY - offsetY) / scale; }
+    float WindowX(float canvasX) const { return offsetX + canvasX * scale; }
+    float WindowY(float canvasY) const { return offsetY + canvasY * scale; }
+    Box bounds() const { return {0.0f, 0.0f, width, height}; }
+};
+
+}  // namespace spellspin::platform::draw

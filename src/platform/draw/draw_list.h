@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/draw/canvas.h"
+#include "platform/draw/text_measurer.h"
+#include "platform/scene/components.h"
+
+namespace spellspin::platform {
+class UiObject;
+}
+
+namespace spellspin::platform::draw {
+
+enum class Layer : uint8_t { Screen, Dialog };
+
+// A label laid out: its lines are lines[firstLine, firstLine + lineCount) of
+// the draw list.
+struct LabelLines {
+    std::size_t firstLine = 0;
+    std::size_t lineCount = 0;
+};
+
+// An input field as shown: its text, dots for a password, or the placeholder.
+struct InputPart {
+    std::string shown;
+    bool placeholder = false;
+    bool focused = false;
+    std::size_t caret = 0;  // byte offset into `shown` where the caret stands
+};
+
+// One object as it is drawn this frame. Its parts point into the object:
+// a list is good until the tree next changes, which is all a renderer needs,
+// and building one copies no text.
+struct Item {
+    UiObject* object = nullptr;
+    Layer layer = Layer::Screen;
+    // A button takes a tap, whether or not it can be pressed now.
+    bool button = false;
+    float rotationY = 0.0f;
+    Box canvas;  // in canvas pixels
+    Box window;  // the same, in window pixels
+    std::optional<Box> clip;  // in canvas pixels, from a masking ancestor
+    const Image* image = nullptr;
+    const Label* label = nullptr;
+    LabelLines lines;
+    const Renderer* texture = nullptr;
+    std::optional<std::size_t> input;  // into DrawList::inputs
+};
+
+// Everything a frame shows, bottom to top: the screen's active objects in
+// tree order, then the dialog layer.
+struct DrawList {
+    Canvas canvas;
+    std::vector<Item> items;
+    std::vector<TextLine> lines;
+    std::vector<InputPart> inputs;
+
+    void Clear() {
+        items.clear();
+        lines.clear();
+        inputs.clear();
+    }
+    const Item* Find(const UiObject& object) const;
+};
+
+// Draws a frame's list; the headless one records, a window paints.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void Draw(const DrawList& list) = 0;
+};
+
+}  // namespace spellspin::platform::draw

@@ -1,0 +1,87 @@
+#include "platform/draw/text_measurer.h"
+
+#include <algorithm>
+
+namespace spellspin::platform::draw {
+
+std::size_t Utf8Length(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return lead < 0xF0 ? 3 : 1;
+    }
+    if (lead >= 0xC0) {
+        return 2;
+    }
+    return 1;
+}
+
+namespace {
+
+class LineBreaker {
+public:
+    LineBreaker(const TextMeasurer& m, std::string_view text, float size, float maxWidth, std::vector<TextLine>& out)
+        : m_(m), text_(text), size_(size), maxWidth_(maxWidth), out_(out) {}
+
+    // One paragraph (no '\n' inside) starting at `begin`.
+    void Paragraph(std::size_t begin, std::size_t end) {
+        std::size_t lineBegin = begin;
+        std::size_t lastSpace = std::string_view::npos;
+        std::size_t i = begin;
+        while (i < end) {
+            const std::size_t step = std::min(Utf8Length(static_cast<unsigned char>(text_[i])), end - i);
+            if (text_[i] == ' ') {
+                lastSpace = i;
+            }
+            if (i > lineBegin && Width(lineBegin, i + step) > maxWidth_) {
+                if (lastSpace != std::string_view::npos && lastSpace > lineBegin) {
+                    Emit(lineBegin, lastSpace);
+                    lineBegin = lastSpace + 1;
+                } else {
+                    Emit(lineBegin, i);
+                    lineBegin = i;
+                }
+                lastSpace = std::string_view::npos;
+                continue;
+            }
+            i += step;
+        }
+        Emit(lineBegin, end);
+    }
+
+    void Whole(std::size_t begin, std::size_t end) { Emit(begin, end); }
+
+private:
+    float Width(std::size_t begin, std::size_t end) const { return m_.Width(text_.substr(begin, end - begin), size_); }
+    void Emit(std::size_t begin, std::size_t end) { out_.push_back({begin, end - begin, Width(begin, end)}); }
+
+    const TextMeasurer& m_;
+    std::string_view text_;
+    float size_;
+    float maxWidth_;
+    std::vector<TextLine>& out_;
+};
+
+}  // namespace
+
+void BreakLines(const TextMeasurer& measurer, std::string_view text, float size, float maxWidth, bool wrap,
+                std::vector<TextLine>& out) {
+    LineBreaker breaker(measurer, text, size, maxWidth, out);
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t newline = text.find('\n', begin);
+        const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
+        if (wrap) {
+            breaker.Paragraph(begin, end);
+        } else {
+            breaker.Whole(begin, end);
+        }
+        if (newline == std::string_view::npos) {
+            return;
+        }
+        begin = newline + 1;
+    }
+}
+
+}  // namespace spellspin::platform::draw

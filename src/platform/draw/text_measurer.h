@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace spellspin::platform::draw {
+
+// How wide a text is at a font size, in canvas pixels. Labels are laid out
+// through this, so a layout is the same with or without a window: the
+// headless backend gives every character a fixed advance, a window measures
+// with its real font.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual float Width(std::string_view utf8, float size) const = 0;
+};
+
+// One line of a label: bytes [begin, begin + length) of its text.
+struct TextLine {
+    std::size_t begin = 0;
+    std::size_t length = 0;
+    float width = 0.0f;
+    bool operator==(const TextLine&) const = default;
+};
+
+// Splits a text at its line breaks and, when wrapping, between words so that
+// each line fits maxWidth. A word wider than the line is broken between
+// characters; so is text without spaces (Chinese has none). Appends to `out`.
+void BreakLines(const TextMeasurer& measurer, std::string_view text, float size, float maxWidth, bool wrap,
+                std::vector<TextLine>& out);
+
+// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t Utf8Length(unsigned char lead);
+
+}  // namespace spellspin::platform::draw

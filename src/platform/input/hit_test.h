@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/draw/draw_list.h"
+
+namespace spellspin::platform {
+
+// The topmost item that takes a tap at a canvas point: a button (whether or
+// not it can be pressed now, so a greyed-out button still covers what lies
+// under it) or an input field. Null when nothing takes it or the
+// point lies off the canvas.
+const draw::Item* HitTest(const draw::DrawList& list, float x, float y);
+
+// The point where a tap reaches the item: the middle of the part of it that
+// is on the canvas and inside its mask. Nothing when none of it is visible.
+std::optional<std::pair<float, float>> TapPoint(const draw::DrawList& list, const draw::Item& item);
+
+}  // namespace spellspin::platform
