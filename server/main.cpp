@@ -1,6 +1,7 @@
 #include <iostream>
 #include <variant>
 
+#include "server/app/migrate_command.h"
 #include "server/app/server_app.h"
 #include "server/app/stop_signals.h"
 #include "server/config/options.h"
@@ -12,7 +13,10 @@ int main(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&parsed)) {
         return *status;
     }
-    BlockStopSignals();
     Logger log(std::cerr);
+    if (const auto* migrate = std::get_if<MigrateOptions>(&parsed)) {
+        return RunMigration(*migrate, log);
+    }
+    BlockStopSignals();
     return RunServer(std::get<Options>(parsed), log);
 }

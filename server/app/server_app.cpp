@@ -20,6 +20,7 @@
 #include "server/protocol/game_paths.h"
 #include "server/protocol/router.h"
 #include "server/store/connection_pool.h"
+#include "server/store/postgres_database.h"
 #include "server/store/write_queue.h"
 #include "server/work/bounded_pool.h"
 
@@ -38,8 +39,12 @@ std::string ReadWholeFile(const std::string& path, const char* what) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string DatabasePath(const Options& options) {
+// The SQLite file's folder is made when missing; a PostgreSQL URI is used as it is.
+std::string DatabaseLocation(const Options& options) {
     const std::string path = options.database.empty() ? DefaultDatabasePath() : options.database;
+    if (IsPostgresUri(path)) {
+        return path;
+    }
     const auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty() && !std::filesystem::exists(folder)) {
         std::filesystem::create_directories(folder);
@@ -52,7 +57,7 @@ std::string OutboxPath(const Options& options, const std::string& database) {
     if (!options.outbox.empty()) {
         return options.outbox;
     }
-    const auto folder = std::filesystem::path(database).parent_path();
+    const auto folder = std::filesystem::path(IsPostgresUri(database) ? DefaultDatabasePath() : database).parent_path();
     return (folder.empty() ? std::filesystem::path("outbox") : folder / "outbox").string();
 }
 
@@ -114,7 +119,7 @@ int Serve(const Options& options, Logger& log) {
     }
     RequireSodium();
     const CurlLibrary curl;
-    const std::string database = DatabasePath(options);
+    const std::string database = DatabaseLocation(options);
     ConnectionPool pool(database);
     const DailyGame daily(options.secretFile.empty()
                               ? DailyKeyFromDatabase(pool.ForThisThread())

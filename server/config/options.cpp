@@ -4,9 +4,35 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
+#include <string_view>
 #include <thread>
 
+#include "server/store/postgres_database.h"
+
 namespace spellspin::server {
+
+namespace {
+
+// Every user of the machine can read a process's command line, so a database
+// password may come from the configuration file or PGPASSFILE only.
+bool PasswordOnCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        std::string value;
+        if ((argument == "--db" || argument == "--to") && i + 1 < argc) {
+            value = argv[i + 1];
+        } else if (argument.starts_with("--db=") || argument.starts_with("--to=")) {
+            value = argument.substr(5);
+        }
+        if (IsPostgresUri(value) && UriHasPassword(value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 std::string DefaultDatabasePath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -20,15 +46,23 @@ std::string DefaultDatabasePath() {
     return folder + "/spellspin/server.sqlite3";
 }
 
-std::variant<Options, int> ParseOptions(int argc, char** argv) {
+std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv) {
+    if (PasswordOnCommandLine(argc, argv)) {
+        std::cerr << "spellspin-server: error: a database password on the command line can be read by every user "
+                     "of the machine; put the URI in the configuration file (--config) or the password in "
+                     "PGPASSFILE\n";
+        return 2;
+    }
     Options options;
+    MigrateOptions migrate;
     options.threads = std::max(2u, std::thread::hardware_concurrency());
     CLI::App app{"spellspin-server: accounts, totals, online lists and the daily challenge of Spell Spin"};
     app.set_config("--config", "", "read options from an INI or TOML file (keys are the long option names)");
 
     app.add_option("--listen", options.listen, "address and port to listen on, e.g. 127.0.0.1:8080 or [::1]:8080")
         ->capture_default_str();
-    app.add_option("--db", options.database, "database file (default: server.sqlite3 in the user's data folder)");
+    app.add_option("--db", options.database,
+                   "SQLite database file, or a postgresql:// URI (default: server.sqlite3 in the user's data folder)");
     app.add_option("--outbox", options.outbox, "folder for outgoing mail, one file a message (default: beside the database)");
     app.add_option("--public-url", options.publicUrl,
                    "address players reach the server at, for links in mail (default: http(s)://<listen>)");
@@ -71,10 +105,21 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
                    "address of a TLS proxy in front; its X-Real-IP header names the client");
     app.add_flag("--access-log", options.accessLog, "log one line per request: method, path, status, time");
 
+    auto* copy = app.add_subcommand("migrate", "copy an SQLite database into an empty PostgreSQL database");
+    copy->add_option("--from", migrate.from, "the SQLite file")->required()->check(CLI::ExistingFile);
+    copy->add_option("--to", migrate.to, "the postgresql:// URI (a password only in --config or PGPASSFILE)")
+        ->required()
+        ->check([](const std::string& uri) {
+            return IsPostgresUri(uri) ? std::string() : std::string("--to wants a postgresql:// URI");
+        });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
+    }
+    if (copy->parsed()) {
+        return migrate;
     }
     return options;
 }

@@ -8,7 +8,7 @@ namespace spellspin::server {
 // Everything the operator can set, from the command line or a --config file.
 struct Options {
     std::string listen = "127.0.0.1:8080";
-    std::string database;   // empty: server.sqlite3 in the user's data folder
+    std::string database;   // an SQLite file or a postgresql:// URI; empty: server.sqlite3 in the user's data folder
     std::string outbox;     // empty: "outbox" beside the database
     std::string publicUrl;  // empty: the listening address
     std::string secretFile;
@@ -29,9 +29,17 @@ struct Options {
     bool accessLog = false;
 };
 
-// The options, or the exit status to end with at once (after --help, or
-// after an error that has been explained on standard error).
-std::variant<Options, int> ParseOptions(int argc, char** argv);
+// `spellspin-server migrate --from FILE --to URI`: copies an SQLite database
+// into an empty PostgreSQL one.
+struct MigrateOptions {
+    std::string from;
+    std::string to;
+};
+
+// The options of serving or of migrating, or the exit status to end with at
+// once (after --help, or after an error that has been explained on standard
+// error).
+std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv);
 
 // server.sqlite3 in $XDG_DATA_HOME/spellspin, else ~/.local/share/spellspin.
 std::string DefaultDatabasePath();

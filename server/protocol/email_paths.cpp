@@ -69,37 +69,37 @@ std::optional<Credentials> ReadCredentials(const Request& request) {
 }
 
 Reply FinishSignIn(Services& services, const PasswordWork& work) {
-    AttemptLimits limits(services.database.ForThisThread());
     if (!work.match) {
-        limits.Count(AttemptScope::SignInAccount, work.email, services.rules.signInPerAccount, work.now);
-        limits.Count(AttemptScope::SignInAddress, work.client, services.rules.signInPerAddress, work.now);
-        return replies::WrongSignIn();
+        return replies::WrongSignIn();  // both attempts stay counted
     }
-    if (!work.login->verified) {
-        return replies::SignInNotConfirmed();
-    }
+    AttemptLimits limits(services.database.ForThisThread());
     limits.Forget(AttemptScope::SignInAccount, work.email);
-    return replies::Success();
+    limits.GiveBack(AttemptScope::SignInAddress, work.client, services.rules.signInPerAddress);
+    return work.login->verified ? replies::Success() : replies::SignInNotConfirmed();
 }
 
-// Locks are checked before any hashing, and a sign-in costs exactly one
-// hash: against the stored one, or against a stand-in for an unknown address.
+// The attempt is counted against the account and the address before any
+// hashing, and a sign-in costs exactly one hash: against the stored one, or
+// against a stand-in for an unknown address.
 Outcome SignIn(Services& services, const Request& request) {
     const auto credentials = ReadCredentials(request);
     if (!credentials) {
         return replies::BadRequest();
     }
     const std::string& email = credentials->email;
-    const std::string& password = credentials->password;
     Database& db = services.database.ForThisThread();
     AttemptLimits limits(db);
-    if (limits.Locked(AttemptScope::SignInAccount, email, request.now) ||
-        limits.Locked(AttemptScope::SignInAddress, request.clientAddress, request.now)) {
+    if (!limits.Take(AttemptScope::SignInAccount, email, services.rules.signInPerAccount, request.now)) {
+        return replies::TooManyAttempts();
+    }
+    if (!limits.Take(AttemptScope::SignInAddress, request.clientAddress, services.rules.signInPerAddress,
+                     request.now)) {
+        limits.GiveBack(AttemptScope::SignInAccount, email, services.rules.signInPerAccount);
         return replies::TooManyAttempts();
     }
     auto work = std::make_shared<PasswordWork>();
     work->email = email;
-    work->password = password;
+    work->password = credentials->password;
     work->client = std::string(request.clientAddress);
     work->now = request.now;
     work->login = EmailLogins(db).Find(email, request.now);
@@ -128,28 +128,25 @@ Reply FinishSignUp(Services& services, const PasswordWork& work) {
     return replies::Success();
 }
 
-// Every sign-up from an address is counted, since each costs a hash and a
-// mail; an address already taken is refused before the hash.
+// Every sign-up from an address is counted, before its hash, since each
+// costs a hash and a mail; an address already taken is refused before the hash.
 Outcome SignUp(Services& services, const Request& request) {
     const auto credentials = ReadCredentials(request);
     if (!credentials) {
         return replies::BadRequest();
     }
     const std::string& email = credentials->email;
-    const std::string& password = credentials->password;
     Database& db = services.database.ForThisThread();
-    AttemptLimits limits(db);
-    if (limits.Locked(AttemptScope::RegisterAddress, request.clientAddress, request.now)) {
+    if (!AttemptLimits(db).Take(AttemptScope::RegisterAddress, request.clientAddress,
+                                services.rules.signUpPerAddress, request.now)) {
         return replies::TooManyAttempts();
     }
-    limits.Count(AttemptScope::RegisterAddress, request.clientAddress, services.rules.signUpPerAddress,
-                 request.now);
     if (EmailLogins(db).Find(email, request.now) || Players(db).KeyTaken(email)) {
         return replies::AlreadyRegistered();
     }
     auto work = std::make_shared<PasswordWork>();
     work->email = email;
-    work->password = password;
+    work->password = credentials->password;
     work->now = request.now;
     return OffRequestThread(
         services, [&services, work] { work->hash = services.hasher.Hash(work->password); },

@@ -1,6 +1,7 @@
 #include "server/protocol/game_paths.h"
 #include "server/protocol/replies.h"
 #include "server/protocol/values.h"
+#include "server/store/attempt_limits.h"
 #include "server/store/players.h"
 
 namespace spellspin::server {
@@ -15,8 +16,28 @@ Outcome CheckUsername(Services& services, const Request& request) {
     return Players(services.database.ForThisThread()).NameTaken(*name) ? replies::Exists() : replies::NameFree();
 }
 
+enum class Registered { Added, Taken, TooMany };
+
+// New accounts are counted per address as e-mail sign-ups are, before they
+// are made, so no client can fill the database or the boards; a key that
+// turns out to be bound already is taken back off the count.
+Registered Register(Services& services, const Request& request, const std::string& key, PlayerKind kind,
+                    const std::string& name) {
+    Database& db = services.database.ForThisThread();
+    AttemptLimits limits(db);
+    const AttemptRule& rule = services.rules.signUpPerAddress;
+    if (!limits.Take(AttemptScope::RegisterAddress, request.clientAddress, rule, request.now)) {
+        return Registered::TooMany;
+    }
+    if (Players(db).Add(key, kind, name, request.now)) {
+        return Registered::Added;
+    }
+    limits.GiveBack(AttemptScope::RegisterAddress, request.clientAddress, rule);
+    return Registered::Taken;
+}
+
 // A Facebook id already bound stays with its account; registering it again
-// only changes that account's name.
+// only changes that account's name, and is no new account to count.
 Outcome RegisterFacebook(Services& services, const Request& request) {
     const auto key = NewAccountKey(request.query.Get("id"));
     const auto name = UserName(request.query.Get("username"));
@@ -24,15 +45,19 @@ Outcome RegisterFacebook(Services& services, const Request& request) {
         return replies::BadRequest();
     }
     Players players(services.database.ForThisThread());
-    if (players.Add(*key, PlayerKind::Facebook, *name, request.now)) {
-        return replies::Success();
+    if (!players.Has(*key, PlayerKind::Facebook)) {
+        switch (Register(services, request, *key, PlayerKind::Facebook, *name)) {
+            case Registered::Added: return replies::Success();
+            case Registered::TooMany: return replies::TooManyAttempts();
+            case Registered::Taken: break;
+        }
     }
     return players.Rename(*key, PlayerKind::Facebook, *name) ? replies::Renamed() : replies::AlreadyRegistered();
 }
 
 Outcome FindApple(Services& services, const Request& request) {
     const QueryValue sent = request.query.Get("id");
-    const auto token = NewAccountKey(sent);
+    const auto token = AppleToken(sent);
     if (!token) {
         return replies::WithoutEcho(replies::BadRequest(), sent.text);
     }
@@ -43,13 +68,17 @@ Outcome FindApple(Services& services, const Request& request) {
 }
 
 Outcome RegisterApple(Services& services, const Request& request) {
-    const auto key = NewAccountKey(request.query.Get("id"));
+    const auto key = AppleToken(request.query.Get("id"));
     const auto name = UserName(request.query.Get("username"));
     if (!key || !name) {
         return replies::BadRequest();
     }
-    const bool added = Players(services.database.ForThisThread()).Add(*key, PlayerKind::Apple, *name, request.now);
-    return added ? replies::Success() : replies::AlreadyRegistered();
+    switch (Register(services, request, *key, PlayerKind::Apple, *name)) {
+        case Registered::Added: return replies::Success();
+        case Registered::TooMany: return replies::TooManyAttempts();
+        case Registered::Taken: break;
+    }
+    return replies::AlreadyRegistered();
 }
 
 }  // namespace

@@ -7,23 +7,28 @@ namespace spellspin::server {
 
 namespace {
 
-std::optional<std::string> BoundedText(const QueryValue& value) {
-    if (!value.present() || value.text.size() > kMaxTextBytes) {
+std::optional<std::string> BoundedText(const QueryValue& value, std::size_t maxBytes = kMaxTextBytes) {
+    if (!value.present() || value.text.size() > maxBytes) {
         return std::nullopt;
     }
     return value.text;
 }
 
-}  // namespace
-
-std::optional<std::string> AccountKey(const QueryValue& value) { return BoundedText(value); }
-
-std::optional<std::string> NewAccountKey(const QueryValue& value) {
-    auto key = BoundedText(value);
-    if (!key || key->empty()) {
+std::optional<std::string> NotEmpty(std::optional<std::string> text) {
+    if (!text || text->empty()) {
         return std::nullopt;
     }
-    return key;
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> AccountKey(const QueryValue& value) { return BoundedText(value, kMaxAppleTokenBytes); }
+
+std::optional<std::string> NewAccountKey(const QueryValue& value) { return NotEmpty(BoundedText(value)); }
+
+std::optional<std::string> AppleToken(const QueryValue& value) {
+    return NotEmpty(BoundedText(value, kMaxAppleTokenBytes));
 }
 
 std::optional<std::string> UserName(const QueryValue& value) { return BoundedText(value); }
@@ -44,13 +49,7 @@ std::optional<std::string> EmailAddress(const QueryValue& value) {
     return email;
 }
 
-std::optional<std::string> Password(const QueryValue& value) {
-    auto password = BoundedText(value);
-    if (!password || password->empty()) {
-        return std::nullopt;
-    }
-    return password;
-}
+std::optional<std::string> Password(const QueryValue& value) { return NotEmpty(BoundedText(value)); }
 
 std::optional<std::int32_t> Total(const QueryValue& value) {
     if (!value.present() || value.text.empty()) {

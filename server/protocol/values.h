@@ -14,12 +14,17 @@ namespace spellspin::server {
 // that is missing, invalid or out of range gives nothing, and the request is
 // refused.
 constexpr std::size_t kMaxTextBytes = 256;
+// Apple identity tokens are longer than the other keys.
+constexpr std::size_t kMaxAppleTokenBytes = 4096;
 
-// The account key: at most 256 bytes; the empty key of a signed-out player
-// is a key like any other, and no account has it.
+// The key a request names its account by: at most an Apple token's bound,
+// since an Apple account is named by its token on every path; the empty key
+// of a signed-out player is a key like any other, and no account has it.
 std::optional<std::string> AccountKey(const QueryValue& value);
-// A key a new account is bound to: not empty.
+// A key a new Facebook account is bound to: not empty, at most 256 bytes.
 std::optional<std::string> NewAccountKey(const QueryValue& value);
+// The token a new Apple account is bound to: not empty, at most 4 KiB.
+std::optional<std::string> AppleToken(const QueryValue& value);
 std::optional<std::string> UserName(const QueryValue& value);
 // One "@" with something on each side, no spaces or angle brackets, so it
 // can go into a mail header as it stands.

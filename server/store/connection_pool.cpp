@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "server/store/migrations.h"
+#include "server/store/postgres_database.h"
+#include "server/store/sqlite_database.h"
 
 namespace spellspin::server {
 
@@ -12,13 +14,18 @@ constexpr std::int64_t kMaxJournalFrames = 16384;  // 64 MiB of 4 KiB pages
 
 }  // namespace
 
-ConnectionPool::ConnectionPool(std::string path) : path_(std::move(path)) {
-    // SQLite's memory statistics take one process-wide mutex on every
-    // allocation, which request threads would queue on; nothing reads them.
-    // This only takes effect before SQLite's first use in the process.
-    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+ConnectionPool::ConnectionPool(std::string location)
+    : location_(std::move(location)), dialect_(IsPostgresUri(location_) ? Dialect::Postgres : Dialect::Sqlite) {
+    if (dialect_ == Dialect::Sqlite) {
+        // SQLite's memory statistics take one process-wide mutex on every
+        // allocation, which request threads would queue on; nothing reads
+        // them. This only takes effect before SQLite's first use in the process.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    }
     Migrate(ForThisThread());
-    checkpointer_ = std::thread([this] { Checkpoint(); });
+    if (dialect_ == Dialect::Sqlite) {
+        checkpointer_ = std::thread([this] { Checkpoint(); });
+    }
 }
 
 ConnectionPool::~ConnectionPool() {
@@ -27,7 +34,16 @@ ConnectionPool::~ConnectionPool() {
         stopping_ = true;
     }
     stop_.notify_all();
-    checkpointer_.join();
+    if (checkpointer_.joinable()) {
+        checkpointer_.join();
+    }
+}
+
+std::unique_ptr<Database> ConnectionPool::Open() {
+    if (dialect_ == Dialect::Postgres) {
+        return std::make_unique<PostgresDatabase>(location_);
+    }
+    return std::make_unique<SqliteDatabase>(location_, writeGate_);
 }
 
 Database& ConnectionPool::ForThisThread() {
@@ -35,7 +51,7 @@ Database& ConnectionPool::ForThisThread() {
     std::lock_guard lock(connectionsMutex_);
     auto& connection = connections_[id];
     if (!connection) {
-        connection = std::make_unique<Database>(path_, writeGate_);
+        connection = Open();
     }
     return *connection;
 }

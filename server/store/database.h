@@ -1,10 +1,7 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -16,73 +13,117 @@ namespace spellspin::server {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
-    // Another process held the write lock for longer than the busy time-out.
-    bool busy() const { return (code_ & 0xff) == SQLITE_BUSY || (code_ & 0xff) == SQLITE_LOCKED; }
+    DatabaseError(const std::string& message, bool busy = false) : std::runtime_error(message), busy_(busy) {}
+    // The database was too busy to take the work on (a lock held too long,
+    // a transaction chosen to give way); asking again later may succeed.
+    bool busy() const { return busy_; }
 
 private:
-    int code_;
+    bool busy_;
+};
+
+// What each back end does with one prepared statement.
+class PreparedStatement {
+public:
+    virtual ~PreparedStatement() = default;
+    virtual void Bind(int index, std::int64_t value) = 0;
+    virtual void Bind(int index, std::string_view text) = 0;
+    virtual void BindBlob(int index, std::span<const unsigned char> bytes) = 0;
+    virtual void BindNull(int index) = 0;
+    virtual bool Step() = 0;
+    virtual std::int64_t Int(int column) const = 0;
+    virtual std::string Text(int column) const = 0;
+    virtual std::vector<unsigned char> Blob(int column) const = 0;
+    virtual bool IsNull(int column) const = 0;
+    // Ends a use: drops the rows and the values bound.
+    virtual void Reset() = 0;
 };
 
 // One use of a prepared statement: bind, step, read. The statement is reset
 // and its values cleared when the use ends, ready for the next one.
+// Placeholders are written ?1, ?2, … whatever the back end.
 class Statement {
 public:
-    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
-    ~Statement();
+    explicit Statement(PreparedStatement& statement) : statement_(statement) {}
+    ~Statement() { statement_.Reset(); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    Statement& Bind(int index, std::int64_t value);
-    Statement& Bind(int index, std::string_view text);
-    Statement& BindBlob(int index, std::span<const unsigned char> bytes);
+    Statement& Bind(int index, std::int64_t value) {
+        statement_.Bind(index, value);
+        return *this;
+    }
+    Statement& Bind(int index, std::string_view text) {
+        statement_.Bind(index, text);
+        return *this;
+    }
+    Statement& BindBlob(int index, std::span<const unsigned char> bytes) {
+        statement_.BindBlob(index, bytes);
+        return *this;
+    }
 
-    bool Step();  // true while there is a row to read
-    void Run();   // steps to the end
+    Statement& BindNull(int index) {
+        statement_.BindNull(index);
+        return *this;
+    }
 
-    std::int64_t Int(int column) const;
-    std::string Text(int column) const;
-    std::vector<unsigned char> Blob(int column) const;
+    bool Step() { return statement_.Step(); }  // true while there is a row to read
+    void Run() {
+        while (Step()) {
+        }
+    }
+
+    std::int64_t Int(int column) const { return statement_.Int(column); }
+    std::string Text(int column) const { return statement_.Text(column); }
+    std::vector<unsigned char> Blob(int column) const { return statement_.Blob(column); }
+    bool IsNull(int column) const { return statement_.IsNull(column); }
 
 private:
-    void Check(int result) const;
-
-    sqlite3_stmt* statement_;
+    PreparedStatement& statement_;
 };
 
-// One connection to the server's database file, used by one thread at a time.
-// Statements are prepared once per connection and kept.
+enum class Dialect { Sqlite, Postgres };
+
+// One connection to the server's database, used by one thread at a time:
+// an SQLite file or a PostgreSQL server. Statements are prepared once per
+// connection and kept.
 class Database {
 public:
-    // Opens the file, creating it readable by its owner alone when missing.
-    // Writers of the same process take `writeGate` before BEGIN IMMEDIATE, so
-    // they queue on a mutex instead of sleeping in the busy handler.
-    Database(const std::string& path, std::mutex& writeGate);
-    ~Database();
+    virtual ~Database() = default;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     Statement Prepare(std::string_view sql);
-    // Fixed SQL without values (pragmas, migrations), one or more statements.
-    void Run(std::string_view script);
-    std::int64_t Changes() const { return sqlite3_changes64(db_); }
-    bool InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
-    std::mutex& writeGate() { return writeGate_; }
+    // Fixed SQL without values (migrations), one or more statements.
+    virtual void Run(std::string_view script) = 0;
+    // Rows changed by the last statement that wrote.
+    virtual std::int64_t Changes() const = 0;
+    virtual bool InTransaction() const = 0;
+    virtual Dialect dialect() const = 0;
+
+    // The outermost write transaction; see WriteTransaction.
+    virtual void BeginWrite() = 0;
+    virtual void EndWrite(bool commit) = 0;
+
+    // The schema version, read and set inside the migration's transaction,
+    // which holds whatever lock keeps other processes from migrating at once.
+    virtual int StoredSchemaVersion() = 0;
+    virtual void StoreSchemaVersion(int version) = 0;
+
+protected:
+    Database() = default;
+    virtual std::unique_ptr<PreparedStatement> PrepareNew(std::string_view sql) = 0;
+    // Drops every prepared statement, for a back end whose session was lost.
+    void ForgetStatements() { statements_.clear(); }
 
 private:
-    struct Finalize {
-        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-    };
-
-    sqlite3* db_ = nullptr;
-    std::mutex& writeGate_;
-    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> statements_;
+    std::unordered_map<std::string, std::unique_ptr<PreparedStatement>> statements_;
 };
 
-// BEGIN IMMEDIATE on construction, ROLLBACK unless Commit() was called, so a
-// write that fails half-way leaves the stored data as it was. Inside another
-// write transaction it is a savepoint of it: it commits or rolls back its
-// own part, and the outer transaction decides for the whole.
+// Begins a write on construction, rolls back unless Commit() was called, so
+// a write that fails half-way leaves the stored data as it was. Inside
+// another write transaction it is a savepoint of it: it commits or rolls back
+// its own part, and the outer transaction decides for the whole.
 class WriteTransaction {
 public:
     explicit WriteTransaction(Database& db);
@@ -95,7 +136,6 @@ public:
 private:
     Database& db_;
     bool nested_;
-    std::unique_lock<std::mutex> gate_;
     bool open_ = false;
 };
 

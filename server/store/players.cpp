@@ -17,7 +17,8 @@ std::string_view WriteSql(Counter counter) {
     switch (counter) {
         case Counter::Jewels: return "UPDATE players SET jewels = ?2 WHERE key = ?1";
         case Counter::Trophies: return "UPDATE players SET trophies = ?2 WHERE key = ?1";
-        case Counter::BestScore: return "UPDATE players SET best_score = max(best_score, ?2) WHERE key = ?1";
+        case Counter::BestScore: return "UPDATE players SET best_score = CASE WHEN best_score < ?2 THEN ?2 ELSE best_score END "
+                                      "WHERE key = ?1";
     }
     return {};
 }

@@ -13,13 +13,14 @@ namespace {
 
 using testing::StoreTest;
 using DatabaseTest = StoreTest;
+using SqliteFileTest = StoreTest;
 
-TEST_F(DatabaseTest, AFreshFileIsMigratedToTheNewestSchema) {
+TEST_P(DatabaseTest, AFreshFileIsMigratedToTheNewestSchema) {
     EXPECT_EQ(SchemaVersion(db()), NewestSchemaVersion());
     EXPECT_GE(NewestSchemaVersion(), 1);
 }
 
-TEST_F(DatabaseTest, MigratingAgainChangesNothing) {
+TEST_P(DatabaseTest, MigratingAgainChangesNothing) {
     db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('k', 'apple', 1)").Run();
     Migrate(db());
     auto count = db().Prepare("SELECT count(*) FROM players");
@@ -27,24 +28,28 @@ TEST_F(DatabaseTest, MigratingAgainChangesNothing) {
     EXPECT_EQ(count.Int(0), 1);
 }
 
-TEST_F(DatabaseTest, AFileFromANewerProgramIsRefused) {
-    db().Run("PRAGMA user_version = 999");
+TEST_P(DatabaseTest, ADatabaseOfANewerProgramIsRefused) {
+    {
+        WriteTransaction transaction(db());
+        db().StoreSchemaVersion(999);
+        transaction.Commit();
+    }
     EXPECT_THROW(Migrate(db()), DatabaseError);
 }
 
-TEST_F(DatabaseTest, TheFileIsReadableByItsOwnerAlone) {
+TEST_P(SqliteFileTest, TheFileIsReadableByItsOwnerAlone) {
     struct stat info {};
     ASSERT_EQ(stat(folder_.File("server.sqlite3").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST_F(DatabaseTest, TheJournalIsWriteAhead) {
+TEST_P(SqliteFileTest, TheJournalIsWriteAhead) {
     auto mode = db().Prepare("PRAGMA journal_mode");
     ASSERT_TRUE(mode.Step());
     EXPECT_EQ(mode.Text(0), "wal");
 }
 
-TEST_F(DatabaseTest, AWriteThatFailsHalfWayLeavesTheDataAsItWas) {
+TEST_P(DatabaseTest, AWriteThatFailsHalfWayLeavesTheDataAsItWas) {
     try {
         WriteTransaction transaction(db());
         db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('a', 'apple', 1)").Run();
@@ -58,7 +63,7 @@ TEST_F(DatabaseTest, AWriteThatFailsHalfWayLeavesTheDataAsItWas) {
     EXPECT_EQ(count.Int(0), 0);
 }
 
-TEST_F(DatabaseTest, ATransactionInsideAnotherUndoesOnlyItsOwnPart) {
+TEST_P(DatabaseTest, ATransactionInsideAnotherUndoesOnlyItsOwnPart) {
     {
         WriteTransaction outer(db());
         db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('kept', 'apple', 1)").Run();
@@ -73,12 +78,15 @@ TEST_F(DatabaseTest, ATransactionInsideAnotherUndoesOnlyItsOwnPart) {
         }
         outer.Commit();
     }
-    auto count = db().Prepare("SELECT group_concat(key, ',') FROM (SELECT key FROM players ORDER BY id)");
-    ASSERT_TRUE(count.Step());
-    EXPECT_EQ(count.Text(0), "kept,also kept");
+    auto keys = db().Prepare("SELECT key FROM players ORDER BY id");
+    std::vector<std::string> kept;
+    while (keys.Step()) {
+        kept.push_back(keys.Text(0));
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"kept", "also kept"}));
 }
 
-TEST_F(DatabaseTest, ValuesAreBoundNeverSpliced) {
+TEST_P(DatabaseTest, ValuesAreBoundNeverSpliced) {
     const std::string hostile = "x'); DROP TABLE players; --";
     db().Prepare("INSERT INTO players (key, kind, created_at) VALUES (?1, 'apple', 1)").Bind(1, hostile).Run();
     auto read = db().Prepare("SELECT key FROM players");
@@ -86,20 +94,24 @@ TEST_F(DatabaseTest, ValuesAreBoundNeverSpliced) {
     EXPECT_EQ(read.Text(0), hostile);
 }
 
-TEST_F(DatabaseTest, ASettingKeepsItsFirstValue) {
+TEST_P(DatabaseTest, ASettingKeepsItsFirstValue) {
     const unsigned char first[] = {1, 2, 3};
     const unsigned char second[] = {9};
     EXPECT_EQ(KeepFirst(db(), "s", first), std::vector<unsigned char>({1, 2, 3}));
     EXPECT_EQ(KeepFirst(db(), "s", second), std::vector<unsigned char>({1, 2, 3}));
 }
 
-TEST_F(DatabaseTest, EachThreadGetsItsOwnConnection) {
+TEST_P(DatabaseTest, EachThreadGetsItsOwnConnection) {
     Database* here = &db();
     Database* there = nullptr;
-    std::thread([&] { there = &pool_.ForThisThread(); }).join();
+    std::thread([&] { there = &pool().ForThisThread(); }).join();
     EXPECT_NE(here, there);
     EXPECT_EQ(here, &db());
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(DatabaseTest);
+
+INSTANTIATE_TEST_SUITE_P(Backends, SqliteFileTest, ::testing::Values(testing::Backend::Sqlite), testing::BackendName);
 
 }  // namespace
 }  // namespace spellspin::server

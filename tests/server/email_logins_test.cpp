@@ -17,7 +17,7 @@ protected:
     const std::vector<unsigned char> other_ = TokenDigest("second");
 };
 
-TEST_F(EmailLoginsTest, ALinkConfirmsOnceAndMakesAPlayer) {
+TEST_P(EmailLoginsTest, ALinkConfirmsOnceAndMakesAPlayer) {
     ASSERT_TRUE(logins().AddPending("ann@x.y", "hash", token_, 1000, 10));
     EXPECT_FALSE(logins().Find("ann@x.y", 20)->verified);
     EXPECT_FALSE(Players(db()).KeyTaken("ann@x.y"));
@@ -27,7 +27,7 @@ TEST_F(EmailLoginsTest, ALinkConfirmsOnceAndMakesAPlayer) {
     EXPECT_FALSE(logins().Confirm(token_, 21));
 }
 
-TEST_F(EmailLoginsTest, AnExpiredLinkConfirmsNothingAndFreesTheAddress) {
+TEST_P(EmailLoginsTest, AnExpiredLinkConfirmsNothingAndFreesTheAddress) {
     ASSERT_TRUE(logins().AddPending("ann@x.y", "hash", token_, 1000, 10));
     EXPECT_FALSE(logins().AddPending("ann@x.y", "hash2", other_, 2000, 500));
     EXPECT_FALSE(logins().Confirm(token_, 1000));
@@ -36,19 +36,19 @@ TEST_F(EmailLoginsTest, AnExpiredLinkConfirmsNothingAndFreesTheAddress) {
     EXPECT_EQ(logins().Find("ann@x.y", 1001)->passwordHash, "hash2");
 }
 
-TEST_F(EmailLoginsTest, AConfirmedAddressIsNeverTakenOver) {
+TEST_P(EmailLoginsTest, AConfirmedAddressIsNeverTakenOver) {
     ASSERT_TRUE(logins().AddPending("ann@x.y", "hash", token_, 1000, 10));
     ASSERT_TRUE(logins().Confirm(token_, 20));
     EXPECT_FALSE(logins().AddPending("ann@x.y", "evil", other_, 999999, 5000));
     EXPECT_EQ(logins().Find("ann@x.y", 999999)->passwordHash, "hash");
 }
 
-TEST_F(EmailLoginsTest, AnAddressBoundToAnotherAccountCannotSignUp) {
+TEST_P(EmailLoginsTest, AnAddressBoundToAnotherAccountCannotSignUp) {
     ASSERT_TRUE(Players(db()).Add("ann@x.y", PlayerKind::Facebook, "", 1));
     EXPECT_FALSE(logins().AddPending("ann@x.y", "hash", token_, 1000, 10));
 }
 
-TEST_F(EmailLoginsTest, ANewLinkEndsTheOldOne) {
+TEST_P(EmailLoginsTest, ANewLinkEndsTheOldOne) {
     ASSERT_TRUE(logins().AddPending("ann@x.y", "hash", token_, 1000, 10));
     EXPECT_TRUE(logins().ReplaceToken("ann@x.y", other_, 2000, 600));
     EXPECT_EQ(logins().Find("ann@x.y", 700)->mailSentAt, 600);
@@ -57,12 +57,14 @@ TEST_F(EmailLoginsTest, ANewLinkEndsTheOldOne) {
     EXPECT_FALSE(logins().ReplaceToken("ann@x.y", token_, 3000, 800));
 }
 
-TEST_F(EmailLoginsTest, ASignUpWhoseMailFailedIsTakenBack) {
+TEST_P(EmailLoginsTest, ASignUpWhoseMailFailedIsTakenBack) {
     ASSERT_TRUE(logins().AddPending("ann@x.y", "hash", token_, 1000, 10));
     logins().RemovePending("ann@x.y");
     EXPECT_FALSE(logins().Find("ann@x.y", 20));
     EXPECT_FALSE(logins().Confirm(token_, 20));
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(EmailLoginsTest);
 
 }  // namespace
 }  // namespace spellspin::server

@@ -12,7 +12,7 @@ protected:
     Players players() { return Players(db()); }
 };
 
-TEST_F(PlayersTest, NothingIsStoredForAKeyNobodyRegistered) {
+TEST_P(PlayersTest, NothingIsStoredForAKeyNobodyRegistered) {
     EXPECT_FALSE(players().Write("stranger", Counter::Jewels, 10));
     EXPECT_FALSE(players().Write("", Counter::BestScore, 10));
     EXPECT_FALSE(players().AddTheme("stranger", 2));
@@ -20,7 +20,7 @@ TEST_F(PlayersTest, NothingIsStoredForAKeyNobodyRegistered) {
     EXPECT_FALSE(players().KeyTaken("stranger"));
 }
 
-TEST_F(PlayersTest, TotalsAreSetAndTheBestScoreOnlyRises) {
+TEST_P(PlayersTest, TotalsAreSetAndTheBestScoreOnlyRises) {
     ASSERT_TRUE(players().Add("fb1", PlayerKind::Facebook, "Ann", 1));
     EXPECT_EQ(players().Read("fb1", Counter::Jewels), 0);
     EXPECT_TRUE(players().Write("fb1", Counter::Jewels, 250));
@@ -33,7 +33,7 @@ TEST_F(PlayersTest, TotalsAreSetAndTheBestScoreOnlyRises) {
     EXPECT_EQ(players().Read("fb1", Counter::Trophies), 2147483647);
 }
 
-TEST_F(PlayersTest, AKeyIsBoundOnceAcrossAllKinds) {
+TEST_P(PlayersTest, AKeyIsBoundOnceAcrossAllKinds) {
     ASSERT_TRUE(players().Add("k", PlayerKind::Apple, "pick username", 1));
     EXPECT_FALSE(players().Add("k", PlayerKind::Apple, "other", 2));
     EXPECT_FALSE(players().Add("k", PlayerKind::Facebook, "other", 2));
@@ -44,7 +44,7 @@ TEST_F(PlayersTest, AKeyIsBoundOnceAcrossAllKinds) {
     EXPECT_FALSE(players().NameTaken("thief"));
 }
 
-TEST_F(PlayersTest, ThemesAccumulate) {
+TEST_P(PlayersTest, ThemesAccumulate) {
     ASSERT_TRUE(players().Add("k", PlayerKind::Facebook, "", 1));
     EXPECT_EQ(players().Themes("k"), 0u);
     EXPECT_TRUE(players().AddTheme("k", 2));
@@ -53,7 +53,7 @@ TEST_F(PlayersTest, ThemesAccumulate) {
     EXPECT_EQ(players().Themes("k"), (1u << 2) | (1u << 4));
 }
 
-TEST_F(PlayersTest, BoardsAreBestFirstWithTiesInAccountOrder) {
+TEST_P(PlayersTest, BoardsAreBestFirstWithTiesInAccountOrder) {
     const std::pair<const char*, int> scores[] = {{"a", 50}, {"b", 70}, {"c", 50}, {"d", 0}, {"e", 70}};
     for (const auto& [key, score] : scores) {
         ASSERT_TRUE(players().Add(key, PlayerKind::Facebook, key, 1));
@@ -68,6 +68,8 @@ TEST_F(PlayersTest, BoardsAreBestFirstWithTiesInAccountOrder) {
     EXPECT_EQ(players().Board(Ranking::Scores, 2).size(), 2u);
     EXPECT_TRUE(players().Board(Ranking::Trophies, 8).empty());
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(PlayersTest);
 
 }  // namespace
 }  // namespace spellspin::server

@@ -37,21 +37,21 @@ TEST_F(RouterTest, UnknownPathsAndMethodsAreRefused) {
 }
 
 TEST_F(RouterTest, AFailingHandlerBecomesAServerErrorWithOneLogLine) {
-    router_.Add("/broken.php", [](const Request&) -> Outcome { throw DatabaseError("disk I/O error", SQLITE_IOERR); });
+    router_.Add("/broken.php", [](const Request&) -> Outcome { throw DatabaseError("disk I/O error"); });
     const Reply reply = Ask("GET", "/broken.php");
     EXPECT_EQ(reply.status, 500u);
     EXPECT_EQ(logged_.str(), "spellspin-server: error: /broken.php: disk I/O error\n");
 }
 
 TEST_F(RouterTest, ADatabaseHeldTooLongByAnotherProcessIsBusy) {
-    router_.Add("/locked.php", [](const Request&) -> Outcome { throw DatabaseError("database is locked", SQLITE_BUSY); });
+    router_.Add("/locked.php", [](const Request&) -> Outcome { throw DatabaseError("database is locked", true); });
     EXPECT_EQ(Ask("GET", "/locked.php").status, 503u);
 }
 
 TEST_F(RouterTest, AFailingFinishIsCaughtToo) {
     router_.Add("/later.php", [](const Request&) -> Outcome {
         return Deferred{[](std::function<void()>) { return std::optional<Reply>(); },
-                        []() -> Reply { throw DatabaseError("disk full", SQLITE_FULL); }};
+                        []() -> Reply { throw DatabaseError("disk full"); }};
     });
     EXPECT_EQ(Ask("GET", "/later.php").status, 500u);
     EXPECT_EQ(logged_.str().find("hunter2"), std::string::npos);

@@ -47,8 +47,8 @@ TEST(Values, MissingOrInvalidValuesGiveNothing) {
 TEST(Values, TextsAreBoundedAt256Bytes) {
     const std::string longest(256, 'k');
     const std::string tooLong(257, 'k');
-    EXPECT_EQ(AccountKey(Present(longest)), longest);
-    EXPECT_FALSE(AccountKey(Present(tooLong)));
+    EXPECT_EQ(NewAccountKey(Present(longest)), longest);
+    EXPECT_FALSE(NewAccountKey(Present(tooLong)));
     EXPECT_EQ(UserName(Present(longest)), longest);
     EXPECT_FALSE(UserName(Present(tooLong)));
     EXPECT_EQ(Password(Present(longest)), longest);
@@ -56,6 +56,16 @@ TEST(Values, TextsAreBoundedAt256Bytes) {
     const std::string address = std::string(250, 'a') + "@b.cde";
     EXPECT_TRUE(EmailAddress(Present(address)));
     EXPECT_FALSE(EmailAddress(Present("a" + address)));
+}
+
+TEST(Values, AppleTokensAndTheKeysThatNameAccountsRunTo4KiB) {
+    const std::string longest(4096, 't');
+    const std::string tooLong(4097, 't');
+    EXPECT_EQ(AppleToken(Present(longest)), longest);
+    EXPECT_FALSE(AppleToken(Present(tooLong)));
+    EXPECT_FALSE(AppleToken(Present("")));
+    EXPECT_EQ(AccountKey(Present(longest)), longest);
+    EXPECT_FALSE(AccountKey(Present(tooLong)));
 }
 
 TEST(Values, TheEmptyKeyIsAKeyButNoNewAccountKey) {

@@ -18,12 +18,14 @@ protected:
     std::ostringstream logged_;
     Logger log_{logged_};
 };
+// Faults SQLite meets on its own file.
+using SqliteWriteQueueTest = WriteQueueTest;
 
-TEST_F(WriteQueueTest, CommitsEachWriteAndSaysSo) {
+TEST_P(WriteQueueTest, CommitsEachWriteAndSaysSo) {
     ASSERT_TRUE(Players(db()).Add("k", PlayerKind::Facebook, "", 1));
     std::promise<bool> committed;
     {
-        WriteQueue queue(pool_, 16, log_);
+        WriteQueue queue(pool(), 16, log_);
         ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Write("k", Counter::Jewels, 9); },
                                  [&](bool done) { committed.set_value(done); }));
         EXPECT_TRUE(committed.get_future().get());
@@ -31,10 +33,10 @@ TEST_F(WriteQueueTest, CommitsEachWriteAndSaysSo) {
     EXPECT_EQ(Players(db()).Read("k", Counter::Jewels), 9);
 }
 
-TEST_F(WriteQueueTest, AFailingWriteIsUndoneAloneAndTheOthersStand) {
+TEST_P(WriteQueueTest, AFailingWriteIsUndoneAloneAndTheOthersStand) {
     std::vector<std::promise<bool>> results(3);
     {
-        WriteQueue queue(pool_, 16, log_);
+        WriteQueue queue(pool(), 16, log_);
         // Held back until all three are queued, so they share one transaction.
         std::promise<void> release;
         std::shared_future<void> released = release.get_future().share();
@@ -62,8 +64,8 @@ TEST_F(WriteQueueTest, AFailingWriteIsUndoneAloneAndTheOthersStand) {
     EXPECT_NE(logged_.str().find("a write failed"), std::string::npos);
 }
 
-TEST_F(WriteQueueTest, AFullDiskFailsItsWritesAndTheWriterGoesOn) {
-    WriteQueue queue(pool_, 16, log_);
+TEST_P(SqliteWriteQueueTest, AFullDiskFailsItsWritesAndTheWriterGoesOn) {
+    WriteQueue queue(pool(), 16, log_);
     std::promise<bool> full;
     ASSERT_TRUE(queue.Submit(
         [](Database& db) {
@@ -96,10 +98,10 @@ TEST_F(WriteQueueTest, AFullDiskFailsItsWritesAndTheWriterGoesOn) {
 // SQLite rolls a whole transaction back on some errors (an I/O error, no
 // memory); a write that ends that way takes its batch with it, and the
 // writer must neither hang on its own lock nor commit half a batch.
-TEST_F(WriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
+TEST_P(SqliteWriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
     std::vector<std::promise<bool>> results(3);
     {
-        WriteQueue queue(pool_, 16, log_);
+        WriteQueue queue(pool(), 16, log_);
         std::promise<void> release;
         std::shared_future<void> released = release.get_future().share();
         ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}));
@@ -108,7 +110,7 @@ TEST_F(WriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
         ASSERT_TRUE(queue.Submit(
             [](Database& db) {
                 db.Run("ROLLBACK");
-                throw DatabaseError("disk I/O error", SQLITE_IOERR);
+                throw DatabaseError("disk I/O error");
             },
             [&](bool done) { results[1].set_value(done); }));
         ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("c", PlayerKind::Apple, "", 1); },
@@ -132,9 +134,9 @@ TEST_F(WriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
     EXPECT_TRUE(Players(db()).KeyTaken("d"));
 }
 
-TEST_F(WriteQueueTest, StoppingCommitsWhatIsQueuedThenRefuses) {
+TEST_P(WriteQueueTest, StoppingCommitsWhatIsQueuedThenRefuses) {
     std::atomic<int> committed = 0;
-    WriteQueue queue(pool_, 1000, log_);
+    WriteQueue queue(pool(), 1000, log_);
     ASSERT_TRUE(Players(db()).Add("k", PlayerKind::Facebook, "", 1));
     for (int i = 1; i <= 200; ++i) {
         ASSERT_TRUE(queue.Submit([i](Database& db) { Players(db).Write("k", Counter::BestScore, i); },
@@ -146,8 +148,8 @@ TEST_F(WriteQueueTest, StoppingCommitsWhatIsQueuedThenRefuses) {
     EXPECT_FALSE(queue.Submit([](Database&) {}, [](bool) {}));
 }
 
-TEST_F(WriteQueueTest, AFullQueueRefuses) {
-    WriteQueue queue(pool_, 1, log_);
+TEST_P(WriteQueueTest, AFullQueueRefuses) {
+    WriteQueue queue(pool(), 1, log_);
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::promise<void> started;
@@ -163,6 +165,10 @@ TEST_F(WriteQueueTest, AFullQueueRefuses) {
     release.set_value();
     queue.Stop();  // the held write still refers to `started`
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(WriteQueueTest);
+
+INSTANTIATE_TEST_SUITE_P(Backends, SqliteWriteQueueTest, ::testing::Values(testing::Backend::Sqlite), testing::BackendName);
 
 }  // namespace
 }  // namespace spellspin::server

@@ -8,7 +8,6 @@
 namespace spellspin::server::testing {
 namespace {
 
-using BadInputTest = ServerTest;
 
 // Every path of the game with the keys it reads.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kPaths = {
@@ -88,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(BadInputWithAccount, BrokenEscapesAndControlCharactersInEveryValueAreRefused) {
+TEST_P(BadInputWithAccount, BrokenEscapesAndControlCharactersInEveryValueAreRefused) {
     for (const char* raw : {"%", "%4", "%zz", "a%00b", "%0A", "%0D%0A", "%1B[31m", "%7F", "%FF%FE"}) {
         for (const auto& [path, keys] : kPaths) {
             if (keys.empty()) {
@@ -107,7 +106,7 @@ TEST_F(BadInputWithAccount, BrokenEscapesAndControlCharactersInEveryValueAreRefu
     ExpectAccountWhole();
 }
 
-TEST_F(BadInputWithAccount, SqlTextInEveryValueIsJustText) {
+TEST_P(BadInputWithAccount, SqlTextInEveryValueIsJustText) {
     const std::vector<std::string> hostile = {"'; DROP TABLE players; --", "fb-1' OR '1'='1", "\" OR 1=1 --",
                                               "1; UPDATE players SET jewels = 999999", "%' OR key LIKE '%"};
     for (const auto& text : hostile) {
@@ -127,7 +126,7 @@ TEST_F(BadInputWithAccount, SqlTextInEveryValueIsJustText) {
     EXPECT_EQ(Body("/user_get_jewels.php", {{"id", "fb-1' OR '1'='1"}}), "0");
 }
 
-TEST_F(BadInputWithAccount, AnOverlongQueryIsAnsweredAndTheServerStaysUp) {
+TEST_P(BadInputWithAccount, AnOverlongQueryIsAnsweredAndTheServerStaysUp) {
     const std::string reply = SendHugeRequest(server_->url(), std::size_t{1} << 20);
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 414")) << reply.substr(0, 200);
     const std::string body = reply.substr(reply.find("\r\n\r\n") + 4);
@@ -137,16 +136,17 @@ TEST_F(BadInputWithAccount, AnOverlongQueryIsAnsweredAndTheServerStaysUp) {
     ExpectAccountWhole();
 }
 
-TEST_F(BadInputWithAccount, KeysAndNamesPastTheBoundAreRefused) {
+TEST_P(BadInputWithAccount, KeysAndNamesPastTheBoundAreRefused) {
     const std::string longKey(257, 'k');
     EXPECT_EQ(Get("/fb_register_user.php", {{"id", longKey}, {"username", "x"}}).status, 400);
     EXPECT_EQ(Get("/fb_register_user.php", {{"id", "fb-2"}, {"username", std::string(257, 'n')}}).status, 400);
-    EXPECT_EQ(Get("/user_get_jewels.php", {{"id", longKey}}).status, 400);
+    EXPECT_EQ(Get("/user_get_jewels.php", {{"id", longKey}}).status, 404);
+    EXPECT_EQ(Get("/user_get_jewels.php", {{"id", std::string(4097, 'k')}}).status, 400);
     EXPECT_EQ(Get("/user_get_jewels.php", {{"id", "fb-2"}}).status, 404);
     ExpectAccountWhole();
 }
 
-TEST_F(BadInputWithAccount, ThousandsOfUnknownPathsAreEachRefused) {
+TEST_P(BadInputWithAccount, ThousandsOfUnknownPathsAreEachRefused) {
     for (int i = 0; i < 3000; ++i) {
         const HttpResult result = client_->Get("/unknown_" + std::to_string(i) + ".php?id=fb-1");
         ASSERT_EQ(result.status, 404) << i;
@@ -159,7 +159,7 @@ TEST_F(BadInputWithAccount, ThousandsOfUnknownPathsAreEachRefused) {
     ExpectAccountWhole();
 }
 
-TEST_F(BadInputWithAccount, OtherMethodsAreRefused) {
+TEST_P(BadInputWithAccount, OtherMethodsAreRefused) {
     for (const char* method : {"POST", "PUT", "DELETE", "HEAD", "OPTIONS"}) {
         const HttpResult result = client_->Send(method, "/user_update_jewels.php?user_id=fb-1&jewels=1");
         EXPECT_EQ(result.status, 405) << method;
@@ -168,7 +168,7 @@ TEST_F(BadInputWithAccount, OtherMethodsAreRefused) {
     ExpectAccountWhole();
 }
 
-TEST_F(BadInputWithAccount, SilentAndGarbledConnectionsHoldUpNobody) {
+TEST_P(BadInputWithAccount, SilentAndGarbledConnectionsHoldUpNobody) {
     std::vector<int> silent;
     for (int i = 0; i < 50; ++i) {
         silent.push_back(ConnectTo(server_->url()));
@@ -189,6 +189,8 @@ TEST_F(BadInputWithAccount, SilentAndGarbledConnectionsHoldUpNobody) {
     close(halfLine);
     ExpectAccountWhole();
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(BadInputWithAccount);
 
 }  // namespace
 }  // namespace spellspin::server::testing

@@ -19,7 +19,7 @@ std::vector<std::string> Lines(const std::string& text) {
     }
 }
 
-TEST_F(BoardsTest, ScoresAreBestFirstAtMostEightWithTiesInAStableOrder) {
+TEST_P(BoardsTest, ScoresAreBestFirstAtMostEightWithTiesInAStableOrder) {
     const std::vector<std::pair<std::string, std::string>> players = {
         {"p1", "50"}, {"p2", "90"}, {"p3", "50"}, {"p4", "10"}, {"p5", "70"},
         {"p6", "90"}, {"p7", "30"}, {"p8", "20"}, {"p9", "60"}, {"p10", "40"}};
@@ -33,7 +33,7 @@ TEST_F(BoardsTest, ScoresAreBestFirstAtMostEightWithTiesInAStableOrder) {
     EXPECT_EQ(Body("/get_scores.php"), Body("/get_scores.php"));
 }
 
-TEST_F(BoardsTest, NamesAreCleanedOfSeparators) {
+TEST_P(BoardsTest, NamesAreCleanedOfSeparators) {
     AddPlayer("fb-1", "A≠nn");
     AddPlayer("fb-2", "");
     Get("/user_update_trophies.php", {{"user_id", "fb-1"}, {"trophies", "4"}});
@@ -45,19 +45,19 @@ TEST_F(BoardsTest, NamesAreCleanedOfSeparators) {
     EXPECT_TRUE(lines[1].ends_with(": 2")) << lines[1];
 }
 
-TEST_F(BoardsTest, NamesWithLineBreaksAreRefused) {
+TEST_P(BoardsTest, NamesWithLineBreaksAreRefused) {
     const HttpResult result = Get("/fb_register_user.php", {{"id", "fb-1"}, {"username", "Ann\nBob"}});
     EXPECT_EQ(result.status, 400);
     EXPECT_EQ(Get("/user_get_jewels.php", {{"id", "fb-1"}}).status, 404);
 }
 
-TEST_F(BoardsTest, EmptyBoardsAreEmpty) {
+TEST_P(BoardsTest, EmptyBoardsAreEmpty) {
     AddPlayer("fb-1");
     EXPECT_EQ(Body("/get_scores.php"), "");
     EXPECT_EQ(Body("/get_trophies.php"), "");
 }
 
-TEST_F(BoardsTest, ARegisteredFacebookIdIsRenamedNeverRebound) {
+TEST_P(BoardsTest, ARegisteredFacebookIdIsRenamedNeverRebound) {
     AddPlayer("fb-1", "Ann");
     Get("/user_update_score.php", {{"user_id", "fb-1"}, {"high_score", "10"}});
     const std::string again = Body("/fb_register_user.php", {{"id", "fb-1"}, {"username", "Annie"}});
@@ -65,6 +65,8 @@ TEST_F(BoardsTest, ARegisteredFacebookIdIsRenamedNeverRebound) {
     EXPECT_EQ(Body("/get_scores.php"), "Annie: 10");
     EXPECT_EQ(Body("/user_get_score.php", {{"id", "fb-1"}}), "10");
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(BoardsTest);
 
 }  // namespace
 }  // namespace spellspin::server::testing

@@ -10,7 +10,7 @@ bool AllDigits(const std::string& text) {
     return text.size() >= 3 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-TEST_F(DailyTest, EveryoneGetsTheSameStringForADayAndEachDayItsOwn) {
+TEST_P(DailyTest, EveryoneGetsTheSameStringForADayAndEachDayItsOwn) {
     const std::string today = Body("/daily_get_game.php", {{"date", "2025-03-14"}});
     EXPECT_TRUE(AllDigits(today)) << today;
     EXPECT_EQ(HttpClient(server_->url()).Get("/daily_get_game.php?date=2025-03-14").body, today);
@@ -23,7 +23,7 @@ TEST_F(DailyTest, EveryoneGetsTheSameStringForADayAndEachDayItsOwn) {
     }
 }
 
-TEST_F(DailyTest, DatesThatAreNotRealDaysAreRefused) {
+TEST_P(DailyTest, DatesThatAreNotRealDaysAreRefused) {
     for (const char* bad : {"2025-02-29", "2025-13-01", "2025-1-5", "20250105", "2025-01-05T00:00", "today", ""}) {
         const HttpResult result = Get("/daily_get_game.php", {{"date", bad}});
         EXPECT_EQ(result.status, 400) << bad;
@@ -34,14 +34,14 @@ TEST_F(DailyTest, DatesThatAreNotRealDaysAreRefused) {
     EXPECT_TRUE(AllDigits(Body("/daily_get_game.php", {{"date", "2024-02-29"}})));
 }
 
-TEST_F(NamesTest, ATakenNameExists) {
+TEST_P(NamesTest, ATakenNameExists) {
     EXPECT_FALSE(PassesSomeTest(Body("/check_username.php", {{"id", "Ann"}})));
     AddPlayer("fb-1", "Ann");
     EXPECT_EQ(Body("/check_username.php", {{"id", "Ann"}}), "exists");
     EXPECT_FALSE(PassesSomeTest(Body("/check_username.php", {{"id", "ann"}})));
 }
 
-TEST_F(NamesTest, AnAppleTokenIsFoundOnceRegisteredAndNeverRebound) {
+TEST_P(NamesTest, AnAppleTokenIsFoundOnceRegisteredAndNeverRebound) {
     const std::string token = "eyJ.apple-token.sig";
     EXPECT_FALSE(PassesSomeTest(Body("/apple_get_user.php", {{"id", token}}), {token}));
     EXPECT_EQ(Body("/apple_register_user.php", {{"id", token}, {"username", "pick username"}}), "success");
@@ -54,7 +54,19 @@ TEST_F(NamesTest, AnAppleTokenIsFoundOnceRegisteredAndNeverRebound) {
     EXPECT_EQ(Body("/check_username.php", {{"id", "thief"}}), "available");
 }
 
-TEST_F(NamesTest, ALookUpRefusalNeverContainsTheValueSent) {
+// A real identity token runs past the other keys' 256 bytes; the account
+// it names is reached by it on the totals paths too.
+TEST_P(NamesTest, AppleTokensOfUpTo4KiBAreAccountKeys) {
+    const std::string token = "eyJ" + std::string(4093, 'a');
+    EXPECT_EQ(Body("/apple_register_user.php", {{"id", token}, {"username", "Ann"}}), "success");
+    EXPECT_NE(Body("/apple_get_user.php", {{"id", token}}).find(token), std::string::npos);
+    EXPECT_EQ(Body("/user_update_jewels.php", {{"user_id", token}, {"jewels", "7"}}), "saved");
+    EXPECT_EQ(Body("/user_get_jewels.php", {{"id", token}}), "7");
+    EXPECT_EQ(Get("/apple_register_user.php", {{"id", token + "a"}, {"username", "Bob"}}).status, 400);
+    EXPECT_EQ(Get("/fb_register_user.php", {{"id", std::string(257, 'f')}, {"username", "Cy"}}).status, 400);
+}
+
+TEST_P(NamesTest, ALookUpRefusalNeverContainsTheValueSent) {
     for (const std::string sent : {"no", "o", "t", "account"}) {
         const HttpResult result = Get("/apple_get_user.php", {{"id", sent}});
         EXPECT_EQ(result.status, 404);
@@ -62,12 +74,15 @@ TEST_F(NamesTest, ALookUpRefusalNeverContainsTheValueSent) {
     }
 }
 
-TEST_F(NamesTest, RegistrationsNeedAKey) {
+TEST_P(NamesTest, RegistrationsNeedAKey) {
     EXPECT_EQ(Get("/fb_register_user.php", {{"id", ""}, {"username", "Ann"}}).status, 400);
     EXPECT_EQ(Get("/apple_register_user.php", {{"id", ""}, {"username", "Ann"}}).status, 400);
     EXPECT_EQ(Get("/fb_register_user.php", {{"username", "Ann"}}).status, 400);
     EXPECT_EQ(Body("/check_username.php", {{"id", "Ann"}}), "available");
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(DailyTest);
+SPELLSPIN_ON_EVERY_BACKEND(NamesTest);
 
 }  // namespace
 }  // namespace spellspin::server::testing

@@ -8,7 +8,7 @@ using EmailTest = ServerTest;
 constexpr const char* kAddress = "Ann.B+games@example.com";
 constexpr const char* kPassword = "c0rrect&horse=battery staple+";
 
-TEST_F(EmailTest, SignUpConfirmAndSignIn) {
+TEST_P(EmailTest, SignUpConfirmAndSignIn) {
     EXPECT_FALSE(PassesSomeTest(Body("/email_get_user.php", {{"email", kAddress}}), {kAddress}));
     EXPECT_EQ(Body("/email_register_user.php", {{"email", kAddress}, {"password", kPassword}}), "success");
     ASSERT_EQ(Mails().size(), 1u);
@@ -46,13 +46,13 @@ TEST_F(EmailTest, SignUpConfirmAndSignIn) {
     EXPECT_EQ(Mails().size(), 1u);
 }
 
-TEST_F(EmailTest, AnAddressIsMatchedExactlyAsTyped) {
+TEST_P(EmailTest, AnAddressIsMatchedExactlyAsTyped) {
     ASSERT_EQ(Body("/email_register_user.php", {{"email", kAddress}, {"password", kPassword}}), "success");
     EXPECT_FALSE(PassesSomeTest(Body("/email_get_user.php", {{"email", "ann.b+games@example.com"}}),
                                 {"ann.b+games@example.com"}));
 }
 
-TEST_F(EmailTest, PasswordsAreBoundedAndNeverEmpty) {
+TEST_P(EmailTest, PasswordsAreBoundedAndNeverEmpty) {
     const std::string longest(256, 'p');
     EXPECT_EQ(Get("/email_register_user.php", {{"email", "a@x.y"}, {"password", longest + "p"}}).status, 400);
     EXPECT_EQ(Get("/email_register_user.php", {{"email", "a@x.y"}, {"password", ""}}).status, 400);
@@ -63,7 +63,7 @@ TEST_F(EmailTest, PasswordsAreBoundedAndNeverEmpty) {
     EXPECT_EQ(Get("/email_login_user.php", {{"email", "a@x.y"}, {"password", longest + "p"}}).status, 400);
 }
 
-TEST_F(EmailTest, FiveFailedSignInsLockTheAccountBeforeAnyHash) {
+TEST_P(EmailTest, FiveFailedSignInsLockTheAccountBeforeAnyHash) {
     ASSERT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "right"}}), "success");
     client_->Get(Target(LastLink()));
     for (int i = 0; i < 5; ++i) {
@@ -74,7 +74,7 @@ TEST_F(EmailTest, FiveFailedSignInsLockTheAccountBeforeAnyHash) {
     EXPECT_FALSE(PassesSomeTest(locked.body)) << locked.body;
 }
 
-TEST_F(EmailTest, TenFailuresFromOneAddressLockThatAddress) {
+TEST_P(EmailTest, TenFailuresFromOneAddressLockThatAddress) {
     ASSERT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "right"}}), "success");
     client_->Get(Target(LastLink()));
     for (int i = 0; i < 10; ++i) {
@@ -84,7 +84,7 @@ TEST_F(EmailTest, TenFailuresFromOneAddressLockThatAddress) {
     EXPECT_EQ(Get("/email_login_user.php", {{"email", "ann@x.y"}, {"password", "right"}}).status, 429);
 }
 
-TEST_F(EmailTest, SignUpsFromOneAddressAreLimited) {
+TEST_P(EmailTest, SignUpsFromOneAddressAreLimited) {
     for (int i = 0; i < 10; ++i) {
         const std::string address = "player" + std::to_string(i) + "@x.y";
         EXPECT_EQ(Body("/email_register_user.php", {{"email", address}, {"password", "pw"}}), "success");
@@ -94,7 +94,7 @@ TEST_F(EmailTest, SignUpsFromOneAddressAreLimited) {
     EXPECT_EQ(Mails().size(), 10u);
 }
 
-TEST_F(EmailTest, AddressesThatCannotTakeMailAreRefused) {
+TEST_P(EmailTest, AddressesThatCannotTakeMailAreRefused) {
     for (const char* bad : {"ann", "ann@", "@x.y", "ann@x.y,bob@x.y", "<ann@x.y>", "ann @x.y"}) {
         const HttpResult result = Get("/email_register_user.php", {{"email", bad}, {"password", "pw"}});
         EXPECT_EQ(result.status, 400) << bad;
@@ -104,13 +104,15 @@ TEST_F(EmailTest, AddressesThatCannotTakeMailAreRefused) {
     EXPECT_EQ(Mails().size(), 0u);
 }
 
-TEST_F(EmailTest, ABrokenLinkConfirmsNothing) {
+TEST_P(EmailTest, ABrokenLinkConfirmsNothing) {
     ASSERT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "pw"}}), "success");
     for (const std::string& token : {std::string(64, '0'), std::string("short"), std::string()}) {
         EXPECT_EQ(Get("/confirm_email", {{"token", token}}).status, 404);
     }
     EXPECT_FALSE(PassesSomeTest(Body("/check_email_verified.php", {{"email", "ann@x.y"}})));
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(EmailTest);
 
 }  // namespace
 }  // namespace spellspin::server::testing

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "fake_relay.h"
-#include "server/store/database.h"
+#include "server/store/sqlite_database.h"
 #include "server_fixture.h"
 
 namespace spellspin::server::testing {
@@ -12,21 +12,21 @@ namespace {
 
 using OperationsTest = ServerTest;
 
-TEST_F(OperationsTest, StopsCleanlyOnSigterm) {
+TEST_P(OperationsTest, StopsCleanlyOnSigterm) {
     AddPlayer("fb-1");
     EXPECT_EQ(server_->Stop(SIGTERM), 0);
     EXPECT_NE(server_->Output().find("stopping"), std::string::npos);
 }
 
-TEST_F(OperationsTest, StopsCleanlyOnSigint) { EXPECT_EQ(server_->Stop(SIGINT), 0); }
+TEST_P(OperationsTest, StopsCleanlyOnSigint) { EXPECT_EQ(server_->Stop(SIGINT), 0); }
 
-TEST_F(OperationsTest, PrintsOneListeningLine) {
+TEST_P(OperationsTest, PrintsOneListeningLine) {
     const std::string output = server_->Output();
     EXPECT_TRUE(output.starts_with("spellspin-server: listening on http://127.0.0.1:")) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
 }
 
-TEST_F(OperationsTest, ConnectionsStayOpenBetweenReplies) {
+TEST_P(OperationsTest, ConnectionsStayOpenBetweenReplies) {
     AddPlayer("fb-1");
     for (const char* target : {"/user_get_jewels.php?id=fb-1", "/user_update_jewels.php?user_id=fb-1&jewels=3",
                                "/unknown.php", "/email_login_user.php?email=a%40b.c&password=x",
@@ -37,7 +37,7 @@ TEST_F(OperationsTest, ConnectionsStayOpenBetweenReplies) {
     }
 }
 
-TEST_F(OperationsTest, AccountsAndTheDailyStringOutliveARestart) {
+TEST_P(OperationsTest, AccountsAndTheDailyStringOutliveARestart) {
     AddPlayer("fb-1", "Ann");
     Get("/user_update_jewels.php", {{"user_id", "fb-1"}, {"jewels", "77"}});
     const std::string daily = Body("/daily_get_game.php", {{"date", "2026-05-01"}});
@@ -47,7 +47,7 @@ TEST_F(OperationsTest, AccountsAndTheDailyStringOutliveARestart) {
     EXPECT_EQ(Body("/daily_get_game.php", {{"date", "2026-05-01"}}), daily);
 }
 
-TEST_F(OperationsTest, ASecretFileGivesSeparateDatabasesTheSameDailyStrings) {
+TEST_P(OperationsTest, ASecretFileGivesSeparateDatabasesTheSameDailyStrings) {
     const std::string secretFile = folder_.File("daily-secret");
     std::ofstream(secretFile) << "a secret that only the operator knows\n";
     Start({"--secret-file", secretFile});
@@ -60,7 +60,7 @@ TEST_F(OperationsTest, ASecretFileGivesSeparateDatabasesTheSameDailyStrings) {
     EXPECT_NE(HttpClient(third.url()).Get("/daily_get_game.php?date=2026-05-01").body, first);
 }
 
-TEST_F(OperationsTest, TheAccessLogShowsPathsOnly) {
+TEST_P(OperationsTest, TheAccessLogShowsPathsOnly) {
     Start({"--access-log"});
     Get("/email_register_user.php", {{"email", "secret.person@x.y"}, {"password", "hunter2-password"}});
     Get("/email_login_user.php", {{"email", "secret.person@x.y"}, {"password", "hunter2-password"}});
@@ -76,7 +76,7 @@ TEST_F(OperationsTest, TheAccessLogShowsPathsOnly) {
     }
 }
 
-TEST_F(OperationsTest, ServesHttpsWithACertificateAndKey) {
+TEST_P(OperationsTest, ServesHttpsWithACertificateAndKey) {
     const std::string data = SPELLSPIN_SERVER_TEST_DATA;
     ServerProcess tls(folder_.File("tls.sqlite3"),
                       {"--cert", data + "/test-cert.pem", "--key", data + "/test-key.pem"});
@@ -87,8 +87,8 @@ TEST_F(OperationsTest, ServesHttpsWithACertificateAndKey) {
     EXPECT_EQ(HttpClient(tls.url()).Get("/user_get_jewels.php?id=fb-1").status, 0);  // unknown issuer
 }
 
-TEST_F(OperationsTest, TwoProcessesShareOneDatabase) {
-    ServerProcess second(DatabasePath(), {"--outbox", OutboxPath()});
+TEST_P(OperationsTest, TwoProcessesShareOneDatabase) {
+    ServerProcess second(DatabaseArguments(), {"--outbox", OutboxPath()});
     HttpClient other(second.url());
 
     AddPlayer("fb-1", "Ann");
@@ -110,10 +110,10 @@ TEST_F(OperationsTest, TwoProcessesShareOneDatabase) {
     EXPECT_EQ(other.Get("/email_login_user.php?email=ann%40x.y&password=pw").status, 429);
 }
 
-TEST_F(OperationsTest, ProcessesCanShareOnePort) {
+TEST_P(OperationsTest, ProcessesCanShareOnePort) {
     Start({"--reuse-port"});
     const std::string port = server_->url().substr(server_->url().rfind(':') + 1);
-    ServerProcess second(DatabasePath(), {"--reuse-port", "--listen", "127.0.0.1:" + port});
+    ServerProcess second(DatabaseArguments(), {"--reuse-port", "--listen", "127.0.0.1:" + port});
     EXPECT_EQ(second.url(), server_->url());
     AddPlayer("fb-1");
     for (int i = 0; i < 20; ++i) {
@@ -121,7 +121,7 @@ TEST_F(OperationsTest, ProcessesCanShareOnePort) {
     }
 }
 
-TEST_F(OperationsTest, MailGoesThroughAnSmtpRelayWhenOneIsSet) {
+TEST_P(OperationsTest, MailGoesThroughAnSmtpRelayWhenOneIsSet) {
     FakeRelay relay;
     Start({"--smtp", relay.url(), "--mail-from", "game@x.y", "--public-url", "https://game.example/"});
     EXPECT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "pw"}}), "success");
@@ -132,7 +132,7 @@ TEST_F(OperationsTest, MailGoesThroughAnSmtpRelayWhenOneIsSet) {
     EXPECT_TRUE(Mails().empty());
 }
 
-TEST_F(OperationsTest, ARealClientAddressBehindATrustedProxyIsCountedApart) {
+TEST_P(OperationsTest, ARealClientAddressBehindATrustedProxyIsCountedApart) {
     Start({"--trusted-proxy", "127.0.0.1"});
     auto failFrom = [&](const std::string& address, int i) {
         return client_
@@ -147,7 +147,7 @@ TEST_F(OperationsTest, ARealClientAddressBehindATrustedProxyIsCountedApart) {
     EXPECT_EQ(failFrom("203.0.113.8", 99), 403);
 }
 
-TEST_F(OperationsTest, WithoutATrustedProxyTheHeaderIsIgnored) {
+TEST_P(OperationsTest, WithoutATrustedProxyTheHeaderIsIgnored) {
     for (int i = 0; i < 10; ++i) {
         client_->Get("/email_login_user.php?email=n" + std::to_string(i) + "%40x.y&password=x",
                      {"X-Real-IP: 203.0.113." + std::to_string(i)});
@@ -179,7 +179,7 @@ TEST(ServerStart, RefusesADatabaseOfANewerProgram) {
     }
     {
         std::mutex gate;
-        Database db(folder.File("s.sqlite3"), gate);
+        SqliteDatabase db(folder.File("s.sqlite3"), gate);
         db.Run("PRAGMA user_version = 999");
     }
     const auto [status, output] =
@@ -196,6 +196,8 @@ TEST(ServerStart, RefusesAShortSecret) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(output.find("at least 16 bytes"), std::string::npos) << output;
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(OperationsTest);
 
 }  // namespace
 }  // namespace spellspin::server::testing

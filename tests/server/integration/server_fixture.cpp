@@ -7,10 +7,23 @@
 
 namespace spellspin::server::testing {
 
+std::vector<std::string> ServerTest::DatabaseArguments() {
+    if (GetParam() == Backend::Sqlite) {
+        return {"--db", folder_.File("server.sqlite3")};
+    }
+    if (!cluster_) {
+        cluster_ = std::make_unique<PostgresCluster>();
+        cluster_->CreateDatabase("spellspin");
+        folder_.Write("server.toml", "db = \"" + cluster_->UriWithPassword("spellspin") + "\"\noutbox = \"" +
+                                         OutboxPath() + "\"\n");
+    }
+    return {"--config", folder_.File("server.toml")};
+}
+
 void ServerTest::Start(std::vector<std::string> arguments) {
     client_.reset();
     server_.reset();
-    server_ = std::make_unique<ServerProcess>(DatabasePath(), std::move(arguments));
+    server_ = std::make_unique<ServerProcess>(DatabaseArguments(), arguments);
     client_ = std::make_unique<HttpClient>(server_->url());
 }
 

@@ -21,9 +21,12 @@ constexpr const char* kListening = "listening on ";
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& database, std::vector<std::string> arguments) {
-    std::vector<std::string> all = {SPELLSPIN_SERVER_BINARY, "--db", database, "--hash-passes", "1",
-                                    "--hash-memory-kib", "8"};
+ServerProcess::ServerProcess(const std::string& database, std::vector<std::string> arguments)
+    : ServerProcess(std::vector<std::string>{"--db", database}, arguments) {}
+
+ServerProcess::ServerProcess(const std::vector<std::string>& database, const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = {SPELLSPIN_SERVER_BINARY, "--hash-passes", "1", "--hash-memory-kib", "8"};
+    all.insert(all.end(), database.begin(), database.end());
     if (std::find(arguments.begin(), arguments.end(), "--listen") == arguments.end()) {
         all.insert(all.end(), {"--listen", "127.0.0.1:0"});
     }

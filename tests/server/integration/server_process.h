@@ -16,6 +16,9 @@ namespace spellspin::server::testing {
 class ServerProcess {
 public:
     explicit ServerProcess(const std::string& database, std::vector<std::string> arguments = {});
+    // `database` holds the arguments that name the database (--db FILE, or
+    // --config FILE for a URI with its password).
+    ServerProcess(const std::vector<std::string>& database, const std::vector<std::string>& arguments);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

@@ -5,7 +5,7 @@ namespace {
 
 using TotalsTest = ServerTest;
 
-TEST_F(TotalsTest, JewelsAndTrophiesFollowTheAccountInBothQueryForms) {
+TEST_P(TotalsTest, JewelsAndTrophiesFollowTheAccountInBothQueryForms) {
     AddPlayer("fb-100", "Ann");
     EXPECT_EQ(Body("/user_get_jewels.php", {{"id", "fb-100"}}), "0");
     EXPECT_EQ(Get("/user_update_jewels.php", {{"user_id", "fb-100"}, {"jewels", "250"}}).status, 200);
@@ -20,7 +20,7 @@ TEST_F(TotalsTest, JewelsAndTrophiesFollowTheAccountInBothQueryForms) {
     EXPECT_EQ(Body("/user_get_trophies.php", {{"id", "fb-100"}}), "2147483647");
 }
 
-TEST_F(TotalsTest, TheBestScoreOnlyRises) {
+TEST_P(TotalsTest, TheBestScoreOnlyRises) {
     AddPlayer("fb-1");
     EXPECT_EQ(Body("/user_get_score.php", {{"id", "fb-1"}}), "0");
     Get("/user_update_score.php", {{"user_id", "fb-1"}, {"high_score", "150"}});
@@ -28,7 +28,7 @@ TEST_F(TotalsTest, TheBestScoreOnlyRises) {
     EXPECT_EQ(Body("/user_get_score.php", {{"id", "fb-1"}}), "150");
 }
 
-TEST_F(TotalsTest, KeysNobodyRegisteredStoreNothing) {
+TEST_P(TotalsTest, KeysNobodyRegisteredStoreNothing) {
     for (const std::string key : {"", "stranger"}) {
         for (const auto& [path, value] : std::vector<std::pair<std::string, std::string>>{
                  {"/user_update_jewels.php", "jewels"},
@@ -50,7 +50,7 @@ TEST_F(TotalsTest, KeysNobodyRegisteredStoreNothing) {
     EXPECT_EQ(Body("/user_get_themes.php", {{"id", "stranger"}}), "none");
 }
 
-TEST_F(TotalsTest, TotalsOutOfRangeAreRefusedAndTheOldValueStays) {
+TEST_P(TotalsTest, TotalsOutOfRangeAreRefusedAndTheOldValueStays) {
     AddPlayer("fb-1");
     Get("/user_update_jewels.php", {{"user_id", "fb-1"}, {"jewels", "12"}});
     for (const char* bad : {"-1", "2147483648", "1e3", "12abc", "", " 5", "+5"}) {
@@ -61,7 +61,7 @@ TEST_F(TotalsTest, TotalsOutOfRangeAreRefusedAndTheOldValueStays) {
     EXPECT_EQ(Body("/user_get_jewels.php", {{"id", "fb-1"}}), "12");
 }
 
-TEST_F(TotalsTest, AnAccountNamedBothWaysIsRefused) {
+TEST_P(TotalsTest, AnAccountNamedBothWaysIsRefused) {
     AddPlayer("fb-1");
     AddPlayer("fb-2");
     EXPECT_EQ(Get("/user_update_jewels.php", {{"user_id", "fb-1"}, {"id", "fb-2"}, {"jewels", "9"}}).status, 400);
@@ -69,7 +69,7 @@ TEST_F(TotalsTest, AnAccountNamedBothWaysIsRefused) {
     EXPECT_EQ(Body("/user_get_jewels.php", {{"id", "fb-2"}}), "0");
 }
 
-TEST_F(TotalsTest, ThemeRepliesHoldTheOwnedCodesOnly) {
+TEST_P(TotalsTest, ThemeRepliesHoldTheOwnedCodesOnly) {
     AddPlayer("fb-1");
     EXPECT_EQ(Get("/user_update_theme_2.php", {{"user_id", "fb-1"}}).status, 200);
     Get("/user_update_theme_4.php", {{"user_id", "fb-1"}});
@@ -83,12 +83,14 @@ TEST_F(TotalsTest, ThemeRepliesHoldTheOwnedCodesOnly) {
     EXPECT_EQ(Get("/user_update_theme_0.php", {{"user_id", "fb-1"}}).status, 404);
 }
 
-TEST_F(TotalsTest, APlusInAKeyIsAPlus) {
+TEST_P(TotalsTest, APlusInAKeyIsAPlus) {
     AddPlayer("a+b");
     Get("/user_update_jewels.php?user_id=a+b&jewels=5");
     EXPECT_EQ(Body("/user_get_jewels.php?id=a%2Bb"), "5");
     EXPECT_EQ(Get("/user_get_jewels.php?id=a%20b").status, 404);
 }
+
+SPELLSPIN_ON_EVERY_BACKEND(TotalsTest);
 
 }  // namespace
 }  // namespace spellspin::server::testing
