@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialogs/dialogs.h"
 #include "platform/screens/behaviour.h"
 #include "platform/screens/behaviour_registry.h"
 #include "platform/screens/screen.h"
@@ -27,6 +28,12 @@ public:
         fields().Add("words", &words);
         fields().Add("partner", &partner);
         AddOperation("Poke", [this] { Note("poke"); });
+        AddOperation("Back", [this] { Note("back"); });
+        AddOperation("Ask", [this] {
+            services().Get<Dialogs>().Show(*this, Dialog{"Title", "Message",
+                                                         {{"Yes", [this] { Note("yes"); }},
+                                                          {"No", [this] { Note("no"); }}}});
+        });
         AddOperation("Late", [this] { Note("late"); });
         AddOperation("Arm", [this] { Invoke("Late", delay); });
         AddOperation("Leave", [this] {

@@ -293,6 +293,41 @@ TEST_F(ScreensTest, InstantiateCopiesATemplateWithFreshBehaviours) {
     EXPECT_EQ(Text(*templ.children()[0]), "+2");
 }
 
+// Every part of an object differs from its default in the template, so a
+// copy that dropped or reset any of them would not compare equal.
+TEST_F(ScreensTest, InstantiateCopiesEveryPart) {
+    WriteScreen("Parts", R"({"objects": [{"name": "shelf"}, {"name": "ctl", "behaviours": ["Probe"]},
+        {"name": "full", "rect": [1, 2, 3, 4, 5], "landscape": [6, 7, 8, 9], "mask": true,
+         "label": {"text": "t", "color": [0.1, 0.2, 0.3, 0.4], "size": 7, "align": "left", "wrap": true},
+         "image": {"sprite": "s", "color": [0.5, 0.6, 0.7, 0.8]},
+         "button": {"operation": "Poke", "interactable": false, "enabled": false},
+         "input": {"text": "i", "placeholder": "p", "password": true},
+         "grid": {"columns": 3, "cell": [11, 12], "spacing": [13, 14]},
+         "renderer": {"material": "m", "offset": [15, 16]}, "audio": {"clip": "c"}}]})");
+    OpenNow("Parts");
+    UiObject& templ = Object("full");
+    templ.rotationY = 33.0f;
+    templ.input->focused = true;
+
+    UiObject& copy = screen().Instantiate(templ, Object("shelf"));
+
+    EXPECT_TRUE(static_cast<const UiParts&>(copy) == static_cast<const UiParts&>(templ));
+    EXPECT_TRUE(copy.oriented.has_value());
+    EXPECT_TRUE(copy.masksChildren);
+}
+
+TEST_F(ScreensTest, InstantiateRefusesABehaviourItCannotMake) {
+    WriteScreen("Shelf", R"({"objects": [{"name": "shelf", "children": [{"name": "jewel", "behaviours": ["Probe"]}]}]})");
+    OpenNow("Shelf");
+    // A registry that has forgotten the type, as a renamed behaviour would be.
+    engine.registry().Register("Probe", [](UiObject&, Screen&) { return std::unique_ptr<Behaviour>(); });
+    const std::size_t before = Object("shelf").children().size();
+
+    EXPECT_THROW(screen().Instantiate(Object("jewel"), Object("shelf")), std::logic_error);
+    EXPECT_EQ(Object("shelf").children().size(), before);
+    EXPECT_EQ(screen().behaviours().size(), 1u);
+}
+
 TEST_F(ScreensTest, InstantiatedDuringStartLoadsAndStartsOnce) {
     WriteScreen("Cloner", R"({"objects": [
         {"name": "ctl", "behaviours": [{"type": "Probe", "fields": {"cloneOnStart": "row"}}]},

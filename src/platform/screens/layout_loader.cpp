@@ -133,11 +133,12 @@ private:
         }
         const std::string name = node["name"].get<std::string>();
         CheckKeys(node, name,
-                  {"name", "tag", "active", "rect", "landscape", "label", "image", "button", "input", "grid",
+                  {"name", "tag", "active", "rect", "landscape", "mask", "label", "image", "button", "input", "grid",
                    "renderer", "audio", "behaviours", "children"});
         UiObject& object = parent.AddChild(std::make_unique<UiObject>(name));
         object.SetTag(Get<std::string>(node, "tag", "", name));
         object.SetActive(Get<bool>(node, "active", true, name));
+        object.masksChildren = Get<bool>(node, "mask", false, name);
         if (node.contains("rect")) {
             object.rect = ReadRect(node, "rect", name);
         }
@@ -148,8 +149,8 @@ private:
         for (const json& child : Array(node, "children", name)) {
             AddObject(child, object);
         }
-        for (const json& spec : Array(node, "behaviours", name)) {
-            AddBehaviour(spec, object);
+        for (const json& entry : Array(node, "behaviours", name)) {
+            AddBehaviour(entry, object);
         }
     }
 
@@ -157,11 +158,12 @@ private:
         const std::string& name = object.name();
         if (node.contains("label")) {
             const json& l = node["label"];
-            CheckKeys(l, name, {"text", "color", "size", "align"});
+            CheckKeys(l, name, {"text", "color", "size", "align", "wrap"});
             Label label;
             label.text = Get<std::string>(l, "text", "", name);
             label.color = ReadColor(l, name);
             label.size = Get<float>(l, "size", 48.0f, name);
+            label.wrap = Get<bool>(l, "wrap", false, name);
             const auto align = Get<std::string>(l, "align", "center", name);
             if (align == "left") {
                 label.align = Align::Left;
@@ -219,17 +221,18 @@ private:
         }
     }
 
-    void AddBehaviour(const json& spec, UiObject& object) {
+    // An entry is a type name or {"type": …, "fields": {…}}.
+    void AddBehaviour(const json& entry, UiObject& object) {
         const std::string& name = object.name();
         std::string type;
         const json* fields = nullptr;
-        if (spec.is_string()) {
-            type = spec.get<std::string>();
-        } else if (spec.is_object() && spec.contains("type") && spec["type"].is_string()) {
-            CheckKeys(spec, name, {"type", "fields"});
-            type = spec["type"].get<std::string>();
-            if (spec.contains("fields")) {
-                fields = &spec["fields"];
+        if (entry.is_string()) {
+            type = entry.get<std::string>();
+        } else if (entry.is_object() && entry.contains("type") && entry["type"].is_string()) {
+            CheckKeys(entry, name, {"type", "fields"});
+            type = entry["type"].get<std::string>();
+            if (entry.contains("fields")) {
+                fields = &entry["fields"];
             }
         } else {
             Fail(name, "a behaviour is a type name or {\"type\": …, \"fields\": {…}}");

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "platform/input/hit_test.h"
+
+namespace spellspin::platform {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class HitTestTest : public testing::EngineFixture {};
+
+// Two buttons of 200 x 200 centred at (300, 300); "over" comes later in the
+// tree, so it is drawn on top.
+constexpr const char* kStacked = R"({"objects": [
+    {"name": "ctl", "behaviours": ["Probe"]},
+    {"name": "under", "rect": [300, 300, 200, 200], "button": {"operation": "Poke"}},
+    {"name": "over", "rect": [300, 300, 200, 200], "button": {"operation": "Poke"}}]})";
+
+TEST_F(HitTestTest, TheTopmostButtonTakesTheTap) {
+    OpenLayout(kStacked);
+    Tap(300, 300);
+    EXPECT_THAT(Pokes(), ElementsAre("poke ctl"));
+    const draw::DrawList& list = engine.CurrentDrawList();
+    EXPECT_EQ(HitTest(list, 300, 300)->object, &Object("over"));
+    EXPECT_EQ(HitTest(list, 100, 100), nullptr);
+}
+
+TEST_F(HitTestTest, AButtonThatCannotBePressedStillCoversWhatIsUnderIt) {
+    for (const char* state : {"interactable", "enabled"}) {
+        OpenLayout(kStacked);
+        (state == std::string("enabled") ? Object("over").button->enabled : Object("over").button->interactable) = false;
+        Tap(300, 300);
+        EXPECT_THAT(Pokes(), IsEmpty()) << state;
+        EXPECT_EQ(HitTest(engine.CurrentDrawList(), 300, 300)->object, &Object("over")) << state;
+    }
+}
+
+TEST_F(HitTestTest, AnObjectUnderAHiddenParentIsNotThere) {
+    OpenLayout(R"({"objects": [
+        {"name": "ctl", "behaviours": ["Probe"]},
+        {"name": "under", "rect": [300, 300, 200, 200], "button": {"operation": "Poke"}},
+        {"name": "panel", "active": false, "rect": [300, 300, 400, 400], "children": [
+            {"name": "over", "rect": [0, 0, 200, 200], "button": {"operation": "Poke"}}]}]})");
+    EXPECT_EQ(engine.CurrentDrawList().Find(Object("over")), nullptr);
+    EXPECT_EQ(HitTest(engine.CurrentDrawList(), 300, 300)->object, &Object("under"));
+}
+
+TEST_F(HitTestTest, ATapReleasedElsewhereOrOffTheCanvasPressesNothing) {
+    OpenLayout(kStacked);
+    const draw::Canvas canvas = draw::Canvas::For(engine.services().display());
+    backend.Queue(InputEvent::Down(canvas.WindowX(300), canvas.WindowY(300)));
+    backend.Queue(InputEvent::Up(canvas.WindowX(700), canvas.WindowY(700)));
+    engine.RunFrame(0);
+    EXPECT_THAT(Pokes(), IsEmpty());
+    EXPECT_EQ(HitTest(engine.CurrentDrawList(), -5, 300), nullptr);
+}
+
+TEST_F(HitTestTest, ButtonsAreFoundAtTheirLandscapePlaces) {
+    OpenLayout(R"({"objects": [
+        {"name": "ctl", "behaviours": ["Probe"]},
+        {"name": "go", "rect": [300, 300, 200, 200], "landscape": [1500, 800, 200, 200],
+         "button": {"operation": "Poke"}}]})");
+    engine.services().display() = {1920, 1080};
+    Tap(300, 300);
+    EXPECT_THAT(Pokes(), IsEmpty());
+    Tap(1500, 800);
+    EXPECT_THAT(Pokes(), ElementsAre("poke ctl"));
+}
+
+TEST_F(HitTestTest, CanvasPointsMapToAWindowOfAnyShape) {
+    OpenLayout(kStacked);
+    // Half the canvas's size and twice as wide as it needs: bars on both sides.
+    engine.services().display() = {540 + 200, 960};
+    const draw::Canvas canvas = draw::Canvas::For(engine.services().display());
+    EXPECT_FLOAT_EQ(canvas.scale, 0.5f);
+    EXPECT_FLOAT_EQ(canvas.offsetX, 100.0f);
+    const draw::Item* over = engine.CurrentDrawList().Find(Object("over"));
+    EXPECT_EQ(over->window, (draw::Box{100.0f + 100.0f, 100.0f, 100.0f, 100.0f}));
+    Tap(300, 300);
+    EXPECT_THAT(Pokes(), ElementsAre("poke ctl"));
+}
+
+TEST_F(HitTestTest, AMaskedChildIsHitOnlyInsideItsMask) {
+    OpenLayout(R"({"objects": [
+        {"name": "ctl", "behaviours": ["Probe"]},
+        {"name": "view", "rect": [300, 300, 200, 200], "mask": true, "children": [
+            {"name": "row", "rect": [0, 150, 200, 200], "button": {"operation": "Poke"}}]}]})");
+    const draw::DrawList& list = engine.CurrentDrawList();
+    EXPECT_EQ(HitTest(list, 300, 390)->object, &Object("row"));
+    EXPECT_EQ(HitTest(list, 300, 450), nullptr);
+    EXPECT_EQ(TapPoint(list, *list.Find(Object("row")))->second, 375.0f);
+}
+
+}  // namespace
+}  // namespace spellspin::platform

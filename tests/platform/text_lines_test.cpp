@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/backends/headless/fixed_advance_measurer.h"
+
+namespace spellspin::platform::draw {
+namespace {
+
+struct LineCase {
+    std::string name;
+    std::string text;
+    float maxWidth;  // at size 10 every Latin character is 5 wide, a Chinese one 10
+    bool wrap;
+    std::vector<std::string> lines;
+    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextLinesTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(TextLinesTest, BreaksWhereTheTextMustGo) {
+    const LineCase& c = GetParam();
+    FixedAdvanceMeasurer measurer;
+    std::vector<TextLine> lines;
+    BreakLines(measurer, c.text, 10.0f, c.maxWidth, c.wrap, lines);
+    std::vector<std::string> texts;
+    for (const TextLine& line : lines) {
+        texts.push_back(c.text.substr(line.begin, line.length));
+        EXPECT_FLOAT_EQ(line.width, measurer.Width(texts.back(), 10.0f));
+    }
+    EXPECT_EQ(texts, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLinesTest,
+    ::testing::Values(LineCase{"Unwrapped", "score board", 20.0f, false, {"score board"}},
+                      LineCase{"LineBreaksAlways", "one\ntwo", 1000.0f, false, {"one", "two"}},
+                      LineCase{"EmptyText", "", 50.0f, true, {""}},
+                      LineCase{"AtSpaces", "tap one onset", 40.0f, true, {"tap one", "onset"}},
+                      LineCase{"LongWordBetweenLetters", "spellspin", 25.0f, true, {"spell", "spin"}},
+                      LineCase{"ChineseAnywhere", "每日挑战开始", 30.0f, true, {"每日挑", "战开始"}},
+                      LineCase{"ParagraphsWrapApart", "ab cd\nef", 10.0f, true, {"ab", "cd", "ef"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FixedAdvanceMeasurerTest, LatinIsHalfTheSizeAndChineseAWholeOne) {
+    FixedAdvanceMeasurer measurer;
+    EXPECT_FLOAT_EQ(measurer.Width("Zoë", 10.0f), 15.0f);
+    EXPECT_FLOAT_EQ(measurer.Width("中文", 10.0f), 20.0f);
+}
+
+}  // namespace
+}  // namespace spellspin::platform::draw
