@@ -87,6 +87,7 @@ HttpSettings HttpSettingsFrom(const Options& options, const ListenAddress& addre
     settings.address = address;
     settings.threads = options.threads;
     settings.connectionTimeoutSeconds = options.connectionTimeout;
+    settings.requestTimeoutSeconds = options.requestTimeout;
     settings.perIpConnectionLimit = options.perIpLimit;
     settings.connectionLimit = options.maxConnections;
     settings.reusePort = options.reusePort;

@@ -94,6 +94,10 @@ std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv) {
     app.add_option("--connection-timeout", options.connectionTimeout, "seconds an idle connection stays open")
         ->capture_default_str()
         ->check(CLI::Range(1u, 3600u));
+    app.add_option("--request-timeout", options.requestTimeout,
+                   "seconds a request may take to arrive whole, however slowly it trickles in")
+        ->capture_default_str()
+        ->check(CLI::Range(1u, 3600u));
     app.add_option("--per-ip-limit", options.perIpLimit, "open connections allowed from one address (0: no limit)")
         ->capture_default_str();
     app.add_option("--max-connections", options.maxConnections, "open connections in all")

@@ -22,7 +22,8 @@ struct Options {
     unsigned long long hashPasses = 2;
     unsigned hashMemoryKib = 32 * 1024;
     unsigned connectionTimeout = 15;
-    unsigned perIpLimit = 128;
+    unsigned requestTimeout = 10;
+    unsigned perIpLimit = 32;
     unsigned maxConnections = 1024;
     bool reusePort = false;
     std::string trustedProxy;

@@ -17,6 +17,13 @@
 
 namespace spellspin::server {
 
+// Room for one request's line and headers: the longest request of the game,
+// an Apple registration with a 4 KiB token, takes under 5 KiB; anything past the room is answered "414 URI Too Long". The library
+// clears this memory for every request, so more room costs time.
+namespace {
+constexpr intptr_t kConnectionMemory = 8 * 1024;
+}  // namespace
+
 struct HttpServer::Exchange {
     std::string target;  // the request target exactly as sent
     std::string method;
@@ -25,6 +32,10 @@ struct HttpServer::Exchange {
     std::function<Reply()> finish;
     bool headersSeen = false;
     unsigned status = 0;
+    // Where the library's copy of the target ended when the request line was
+    // read, inside the library's buffer; only compared with the version's
+    // place in the same buffer, never read past the request.
+    const char* targetEnd = nullptr;
 
     std::string_view Path() const { return std::string_view(target).substr(0, target.find('?')); }
     std::string_view RawQuery() const {
@@ -41,26 +52,32 @@ struct HttpCallbacks {
     static void* OnUri(void*, const char* uri, MHD_Connection*) {
         auto exchange = std::make_unique<HttpServer::Exchange>();
         exchange->target = uri ? uri : "";
+        exchange->targetEnd = uri ? uri + exchange->target.size() : nullptr;
         return exchange.release();  // owned by the connection until OnCompleted
     }
 
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char*, const char* method,
-                                const char*, const char*, std::size_t* uploadSize, void** context) {
+                                const char* version, const char*, std::size_t* uploadSize, void** context) {
         auto* exchange = static_cast<HttpServer::Exchange*>(*context);
         if (exchange == nullptr) {
             return MHD_NO;
         }
+        auto& server = *static_cast<HttpServer*>(self);
         // The first call comes with the headers; answering only on the next,
         // once the whole request is in, lets the connection stay open.
         if (!exchange->headersSeen) {
             exchange->headersSeen = true;
+            server.watch_.RequestArrived(connection);
+            if (CutByNul(exchange->targetEnd, version)) {
+                server.throttle_.Warn("http: dropped a request whose line holds a NUL byte");
+                return MHD_NO;
+            }
             return MHD_YES;
         }
         if (*uploadSize != 0) {
             *uploadSize = 0;  // the game's requests carry no body
             return MHD_YES;
         }
-        auto& server = *static_cast<HttpServer*>(self);
         try {
             return server.Handle(connection, *exchange, method) ? MHD_YES : MHD_NO;
         } catch (const std::exception& error) {
@@ -69,11 +86,39 @@ struct HttpCallbacks {
         }
     }
 
-    static void OnCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    // The library reads the request line in place and ends the target with
+    // a NUL where its space was, so the version follows the target's end
+    // after nothing but spaces. Anything else between them was cut off by
+    // a NUL the client sent, which would silently shorten the request.
+    static bool CutByNul(const char* end, const char* version) {
+        if (end == nullptr || version == nullptr || version <= end || version - end > kConnectionMemory) {
+            return false;  // not laid out in one buffer: nothing to judge by
+        }
+        for (const char* c = end + 1; c < version; ++c) {
+            if (*c != ' ' && *c != '\t' && *c != '\0') {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static void OnCompleted(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
         std::unique_ptr<HttpServer::Exchange> exchange(static_cast<HttpServer::Exchange*>(*context));
         *context = nullptr;
+        auto& server = *static_cast<HttpServer*>(self);
+        server.watch_.Replied(connection, ConnectionWatch::Clock::now());
         if (exchange) {
-            static_cast<HttpServer*>(self)->LogCompleted(*exchange);
+            server.LogCompleted(*exchange);
+        }
+    }
+
+    static void OnConnection(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        auto& server = *static_cast<HttpServer*>(self);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            server.watch_.Opened(connection, info ? info->connect_fd : -1, ConnectionWatch::Clock::now());
+        } else {
+            server.watch_.Closed(connection);
         }
     }
 
@@ -88,17 +133,11 @@ struct HttpCallbacks {
         while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
             message.pop_back();
         }
-        static_cast<HttpServer*>(self)->log_.Warn("http: " + message);
+        static_cast<HttpServer*>(self)->throttle_.Warn("http: " + message);
     }
 };
 
 namespace {
-
-// Room for one request's line and headers: the longest request of the game,
-// a sign-up with a 256-byte address and password, all escaped, takes under
-// 2 KiB; anything past the room is answered "414 URI Too Long". The library
-// clears this memory for every request, so more room costs time.
-constexpr intptr_t kConnectionMemory = 8 * 1024;
 
 MHD_OptionItem Option(MHD_OPTION option, intptr_t value, void* pointer = nullptr) {
     return MHD_OptionItem{option, value, pointer};
@@ -130,7 +169,11 @@ bool IsNumericAddress(const char* text) {
 }  // namespace
 
 HttpServer::HttpServer(HttpSettings settings, RequestHandler handler, Logger& log)
-    : settings_(std::move(settings)), handler_(std::move(handler)), log_(log) {}
+    : settings_(std::move(settings)),
+      handler_(std::move(handler)),
+      log_(log),
+      watch_(std::chrono::seconds(settings_.requestTimeoutSeconds)),
+      throttle_(log) {}
 
 HttpServer::~HttpServer() {
     Stop();
@@ -185,6 +228,7 @@ void HttpServer::Start() {
         Option(MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory),
         Option(MHD_OPTION_URI_LOG_CALLBACK, FunctionValue(&HttpCallbacks::OnUri), this),
         Option(MHD_OPTION_NOTIFY_COMPLETED, FunctionValue(&HttpCallbacks::OnCompleted), this),
+        Option(MHD_OPTION_NOTIFY_CONNECTION, FunctionValue(&HttpCallbacks::OnConnection), this),
         Option(MHD_OPTION_UNESCAPE_CALLBACK, FunctionValue(&HttpCallbacks::KeepEscaped), this),
     };
     if (settings_.threads > 1) {
@@ -203,6 +247,20 @@ void HttpServer::Start() {
                                        : "cannot start the HTTP server");
     }
     listenSocket_ = -1;  // the daemon closes it when it stops
+    sweeping_ = true;
+    sweeper_ = std::thread([this] { Sweep(); });
+}
+
+void HttpServer::Sweep() {
+    std::unique_lock lock(sweepMutex_);
+    while (!sweepStop_.wait_for(lock, std::chrono::milliseconds(250), [this] { return !sweeping_; })) {
+        const auto now = ConnectionWatch::Clock::now();
+        if (const std::size_t ended = watch_.EndOverdue(now)) {
+            throttle_.Warn("http: closed " + std::to_string(ended) + " connection(s) whose request did not arrive within " +
+                           std::to_string(settings_.requestTimeoutSeconds) + " s");
+        }
+        throttle_.Flush(now);
+    }
 }
 
 void HttpServer::StopAccepting() {
@@ -215,6 +273,15 @@ void HttpServer::Stop() {
     if (daemon_ != nullptr) {
         MHD_stop_daemon(daemon_);
         daemon_ = nullptr;
+    }
+    if (sweeper_.joinable()) {
+        {
+            std::lock_guard lock(sweepMutex_);
+            sweeping_ = false;
+        }
+        sweepStop_.notify_all();
+        sweeper_.join();
+        throttle_.Flush(LogThrottle::Clock::time_point::max());
     }
     if (quiescedSocket_ >= 0) {
         close(quiescedSocket_);
@@ -264,7 +331,7 @@ bool HttpServer::Send(MHD_Connection* connection, Exchange& exchange, const Repl
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
     if (reply.status == MHD_HTTP_METHOD_NOT_ALLOWED) {
-        MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+        MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET");
     }
     const MHD_Result queued = MHD_queue_response(connection, reply.status, response);
     MHD_destroy_response(response);

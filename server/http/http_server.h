@@ -1,10 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <thread>
 
+#include "server/http/connection_watch.h"
 #include "server/http/exchange.h"
 #include "server/http/listen_address.h"
+#include "server/log/log_throttle.h"
 #include "server/log/logger.h"
 
 struct MHD_Daemon;
@@ -16,7 +21,8 @@ struct HttpSettings {
     ListenAddress address;
     unsigned threads = 2;
     unsigned connectionTimeoutSeconds = 15;
-    unsigned perIpConnectionLimit = 128;
+    unsigned requestTimeoutSeconds = 10;  // for a whole request to arrive
+    unsigned perIpConnectionLimit = 32;
     unsigned connectionLimit = 1024;
     bool reusePort = false;
     std::string certificatePem;  // both empty: plain HTTP
@@ -58,6 +64,8 @@ private:
     bool Send(MHD_Connection* connection, Exchange& exchange, const Reply& reply);
     std::string ClientAddress(MHD_Connection* connection) const;
     void LogCompleted(const Exchange& exchange);
+    // Ends overdue connections and writes the counted warnings, a few times a second.
+    void Sweep();
 
     HttpSettings settings_;
     RequestHandler handler_;
@@ -66,6 +74,12 @@ private:
     int listenSocket_ = -1;  // ours until Start() hands it to the daemon
     int quiescedSocket_ = -1;
     std::uint16_t port_ = 0;
+    ConnectionWatch watch_;
+    LogThrottle throttle_;
+    std::mutex sweepMutex_;
+    std::condition_variable sweepStop_;
+    bool sweeping_ = false;
+    std::thread sweeper_;
 };
 
 }  // namespace spellspin::server

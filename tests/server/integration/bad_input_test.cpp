@@ -1,8 +1,4 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include "raw_connection.h"
 #include "server_fixture.h"
 
 namespace spellspin::server::testing {
@@ -34,41 +30,14 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kPaths = {
     {"/check_email_verified.php", {"email"}},
 };
 
-int ConnectTo(const std::string& url) {
-    const auto colon = url.rfind(':');
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(colon + 1))));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // Sends a request line of `length` bytes as fast as the server takes it and
 // reads what comes back: the server may answer and close before it has read
 // everything, so a failed write is expected.
 std::string SendHugeRequest(const std::string& url, std::size_t length) {
-    const int fd = ConnectTo(url);
+    RawConnection connection(url);
     const std::string head = "GET /user_get_jewels.php?id=";
-    const std::string line = head + std::string(length, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n";
-    for (std::size_t sent = 0; sent < line.size();) {
-        const ssize_t n = send(fd, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) {
-            break;
-        }
-        sent += static_cast<std::size_t>(n);
-    }
-    std::string reply;
-    char buffer[4096];
-    for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
-        reply.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return reply;
+    connection.Send(head + std::string(length, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    return connection.Receive(std::chrono::seconds(10));
 }
 
 class BadInputWithAccount : public ServerTest {
@@ -169,24 +138,20 @@ TEST_P(BadInputWithAccount, OtherMethodsAreRefused) {
 }
 
 TEST_P(BadInputWithAccount, SilentAndGarbledConnectionsHoldUpNobody) {
-    std::vector<int> silent;
+    std::vector<std::unique_ptr<RawConnection>> silent;
     for (int i = 0; i < 50; ++i) {
-        silent.push_back(ConnectTo(server_->url()));
-        ASSERT_GE(silent.back(), 0);
+        silent.push_back(std::make_unique<RawConnection>(server_->url()));
+        ASSERT_TRUE(silent.back()->connected());
     }
-    const int garbled = ConnectTo(server_->url());
-    const std::string junk = "\x16\x03\x01 not http at all\r\n\r\n";
-    ASSERT_EQ(write(garbled, junk.data(), junk.size()), static_cast<ssize_t>(junk.size()));
-    const int halfLine = ConnectTo(server_->url());
-    const std::string partial = "GET /user_get_jewels.php?id=fb-1 HTTP/1.1\r\nHost: x\r\n";
-    ASSERT_EQ(write(halfLine, partial.data(), partial.size()), static_cast<ssize_t>(partial.size()));
+    auto garbled = std::make_unique<RawConnection>(server_->url());
+    ASSERT_TRUE(garbled->Send("\x16\x03\x01 not http at all\r\n\r\n"));
+    auto halfLine = std::make_unique<RawConnection>(server_->url());
+    ASSERT_TRUE(halfLine->Send("GET /user_get_jewels.php?id=fb-1 HTTP/1.1\r\nHost: x\r\n"));
 
     ExpectAccountWhole();
-    for (int fd : silent) {
-        close(fd);
-    }
-    close(garbled);
-    close(halfLine);
+    silent.clear();
+    garbled.reset();
+    halfLine.reset();
     ExpectAccountWhole();
 }
 

@@ -25,8 +25,11 @@ ServerProcess::ServerProcess(const std::string& database, std::vector<std::strin
     : ServerProcess(std::vector<std::string>{"--db", database}, arguments) {}
 
 ServerProcess::ServerProcess(const std::vector<std::string>& database, const std::vector<std::string>& arguments) {
-    std::vector<std::string> all = {SPELLSPIN_SERVER_BINARY, "--hash-passes", "1", "--hash-memory-kib", "8"};
+    std::vector<std::string> all = {SPELLSPIN_SERVER_BINARY};
     all.insert(all.end(), database.begin(), database.end());
+    if (std::find(arguments.begin(), arguments.end(), "--hash-passes") == arguments.end()) {
+        all.insert(all.end(), {"--hash-passes", "1", "--hash-memory-kib", "8"});
+    }
     if (std::find(arguments.begin(), arguments.end(), "--listen") == arguments.end()) {
         all.insert(all.end(), {"--listen", "127.0.0.1:0"});
     }

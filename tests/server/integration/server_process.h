@@ -11,7 +11,8 @@
 namespace spellspin::server::testing {
 
 // A running spellspin-server: started on a free loopback port with the given
-// database and a cheap password hash, ready once its listening line is out.
+// database and a cheap password hash (unless the arguments set one), ready
+// once its listening line is out.
 // It is stopped, if the test has not done so, when this ends.
 class ServerProcess {
 public:

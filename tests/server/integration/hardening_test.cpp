@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <future>
+#include <thread>
+
+#include "raw_connection.h"
+#include "server_fixture.h"
+
+namespace spellspin::server::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What a hostile client tries: on the HTTP front, which is the same for both
+// back ends, and against the counts kept in the database, on each.
+using HttpAbuseTest = ServerTest;
+using AttemptBurstTest = ServerTest;
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+// `count` requests at once, each on its own connection; the replies' statuses.
+std::vector<long> AtOnce(const std::string& url, const std::vector<std::string>& targets) {
+    std::promise<void> go;
+    std::shared_future<void> started = go.get_future().share();
+    std::vector<std::future<long>> replies;
+    for (const auto& target : targets) {
+        replies.push_back(std::async(std::launch::async, [&url, target, started] {
+            HttpClient client(url);
+            started.wait();
+            return client.Get(target).status;
+        }));
+    }
+    go.set_value();
+    std::vector<long> statuses;
+    for (auto& reply : replies) {
+        statuses.push_back(reply.get());
+    }
+    return statuses;
+}
+
+TEST_P(HttpAbuseTest, ATrickledRequestIsClosedAtTheRequestTimeWhateverArrives) {
+    Start({"--request-timeout", "2", "--connection-timeout", "60"});
+    RawConnection trickle(server_->url());
+    const std::string request = "GET /user_get_jewels.php?id=fb-1 HTTP/1.1\r\nHost: x\r\nX-Pad: " +
+                                std::string(200, 'p') + "\r\n\r\n";
+    const auto started = std::chrono::steady_clock::now();
+    bool closed = false;
+    std::string answer;
+    for (char byte : request) {
+        if (!trickle.Send(std::string(1, byte))) {
+            closed = true;
+            break;
+        }
+        answer = trickle.Receive(200ms, &closed);
+        if (closed) {
+            break;
+        }
+    }
+    const auto lasted = std::chrono::steady_clock::now() - started;
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(answer, "");
+    EXPECT_GE(lasted, 2s);
+    EXPECT_LT(lasted, 5s);
+    EXPECT_EQ(Get("/user_get_jewels.php", {{"id", "nobody"}}).status, 404);
+}
+
+TEST_P(HttpAbuseTest, OneAddressHoldsNoMoreSlotsThanItsLimitAndOnlyForTheRequestTime) {
+    Start({"--request-timeout", "1", "--per-ip-limit", "4"});
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(std::make_unique<RawConnection>(server_->url()));
+        held.back()->Send("G");
+    }
+    RawConnection oneMore(server_->url());
+    oneMore.Send("GET /user_get_jewels.php?id=x HTTP/1.1\r\nHost: x\r\n\r\n");
+    bool refused = false;
+    EXPECT_EQ(oneMore.Receive(2s, &refused), "");
+    EXPECT_TRUE(refused);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(HttpClient(server_->url()).Get("/user_get_jewels.php?id=nobody").status, 404);
+}
+
+TEST_P(HttpAbuseTest, AFloodOfRefusedConnectionsWritesAFewCountedLines) {
+    Start({"--per-ip-limit", "1"});
+    RawConnection holder(server_->url());
+    holder.Send("G");
+    for (int i = 0; i < 2000; ++i) {
+        RawConnection refused(server_->url());
+    }
+    std::this_thread::sleep_for(1500ms);
+    const std::string output = server_->Output();
+    EXPECT_LE(Lines(output), 6) << output;
+    EXPECT_NE(output.find(" times)"), std::string::npos) << output;
+}
+
+TEST_P(HttpAbuseTest, ANulByteInTheRequestLineIsRefusedAndChangesNothing) {
+    AddPlayer("fb-1");
+    ASSERT_EQ(Body("/user_update_jewels.php", {{"user_id", "fb-1"}, {"jewels", "5"}}), "saved");
+    RawConnection cut(server_->url());
+    constexpr char kCut[] = "GET /user_update_jewels.php?user_id=fb-1&jewels=11\0&jewels=99 HTTP/1.1\r\nHost: x\r\n\r\n";
+    cut.Send(std::string(kCut, sizeof kCut - 1));
+    const std::string answer = cut.Receive(2s);
+    EXPECT_FALSE(answer.starts_with("HTTP/1.1 200")) << answer;
+    EXPECT_EQ(Body("/user_get_jewels.php", {{"id", "fb-1"}}), "5");
+}
+
+TEST_P(HttpAbuseTest, TheAllowHeaderNamesOnlyWhatIsServed) {
+    RawConnection other(server_->url());
+    other.Send("HEAD /user_get_jewels.php?id=x HTTP/1.1\r\nHost: x\r\n\r\n");
+    const std::string answer = other.Receive(2s);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 405")) << answer;
+    EXPECT_NE(answer.find("Allow: GET\r\n"), std::string::npos) << answer;
+}
+
+TEST_P(AttemptBurstTest, WrongPasswordsAtOnceGetNoMoreHashesThanTheLimit) {
+    Start({"--hash-passes", "2", "--hash-memory-kib", "32768", "--per-ip-limit", "0"});
+    ASSERT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "right"}}), "success");
+    client_->Get(Target(LastLink()));
+    std::vector<std::string> guesses;
+    for (int i = 0; i < 40; ++i) {
+        guesses.push_back(WithQuery("/email_login_user.php", {{"email", "ann@x.y"}, {"password", "guess" + std::to_string(i)}}));
+    }
+    const auto statuses = AtOnce(server_->url(), guesses);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 403), 5);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 35);
+    EXPECT_EQ(Get("/email_login_user.php", {{"email", "ann@x.y"}, {"password", "right"}}).status, 429);
+}
+
+TEST_P(AttemptBurstTest, SignUpsAtOnceFromOneAddressMakeNoMoreThanTheLimit) {
+    Start({"--hash-passes", "2", "--hash-memory-kib", "32768", "--per-ip-limit", "0"});
+    std::vector<std::string> signUps;
+    for (int i = 0; i < 60; ++i) {
+        signUps.push_back(WithQuery("/email_register_user.php", {{"email", "p" + std::to_string(i) + "@x.y"}, {"password", "pw"}}));
+    }
+    const auto statuses = AtOnce(server_->url(), signUps);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 10);
+    EXPECT_EQ(Mails().size(), 10u);
+}
+
+TEST_P(AttemptBurstTest, RegistrationsFromOneAddressAreLimitedAcrossKinds) {
+    std::vector<std::string> registrations;
+    for (int i = 0; i < 30; ++i) {
+        const std::string path = i % 2 == 0 ? "/fb_register_user.php" : "/apple_register_user.php";
+        registrations.push_back(WithQuery(path, {{"id", "key-" + std::to_string(i)}, {"username", "n"}}));
+    }
+    const auto statuses = AtOnce(server_->url(), registrations);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 10);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 20);
+    // Renaming an account made before is no new registration.
+    const auto made = std::find(statuses.begin(), statuses.end(), 200) - statuses.begin();
+    if (made % 2 == 0) {
+        EXPECT_NE(Get("/fb_register_user.php", {{"id", "key-" + std::to_string(made)}, {"username", "m"}}).status, 429);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, HttpAbuseTest, ::testing::Values(Backend::Sqlite), BackendName);
+SPELLSPIN_ON_EVERY_BACKEND(AttemptBurstTest);
+
+}  // namespace
+}  // namespace spellspin::server::testing

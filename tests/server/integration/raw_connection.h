@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace spellspin::server::testing {
+
+// A plain TCP connection to a server on loopback, for what an HTTP client
+// would not send: trickled, cut or garbled requests.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& url);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool connected() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    // False once the server has closed its side.
+    bool Send(const std::string& bytes);
+    // What arrives until the server closes or `wait` passes without a byte;
+    // `closed` says which.
+    std::string Receive(std::chrono::milliseconds wait, bool* closed = nullptr);
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace spellspin::server::testing
