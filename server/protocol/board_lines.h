@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/server_replies.h"
 #include "server/store/players.h"
 
 namespace spellspin::server {
 
 // The game shows up to eight lines of an online list, split on "≠".
-constexpr int kBoardLines = 8;
-constexpr std::string_view kLineSeparator = "≠";
+constexpr int kBoardLines = contracts::kListLines;
+constexpr std::string_view kLineSeparator = contracts::kListSeparator;
 
 // A name as it may appear on a line: without "≠", line breaks or other
 // control characters, and trimmed.

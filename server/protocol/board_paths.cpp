@@ -1,3 +1,4 @@
+#include "contracts/server_endpoints.h"
 #include "server/protocol/board_lines.h"
 #include "server/protocol/game_paths.h"
 #include "server/protocol/replies.h"
@@ -16,8 +17,8 @@ Router::Handler ShowBoard(Services& services, Ranking ranking) {
 }  // namespace
 
 void AddBoardPaths(Router& router, Services& services) {
-    router.Add("/get_scores.php", ShowBoard(services, Ranking::Scores));
-    router.Add("/get_trophies.php", ShowBoard(services, Ranking::Trophies));
+    router.Add(std::string(contracts::kScoreBoard.path), ShowBoard(services, Ranking::Scores));
+    router.Add(std::string(contracts::kTrophyBoard.path), ShowBoard(services, Ranking::Trophies));
 }
 
 }  // namespace spellspin::server

@@ -1,3 +1,4 @@
+#include "contracts/server_endpoints.h"
 #include "server/protocol/game_paths.h"
 #include "server/protocol/replies.h"
 #include "server/protocol/values.h"
@@ -5,8 +6,8 @@
 namespace spellspin::server {
 
 void AddDailyPath(Router& router, Services& services) {
-    router.Add("/daily_get_game.php", [&services](const Request& request) -> Outcome {
-        const auto date = Date(request.query.Get("date"));
+    router.Add(std::string(contracts::kDailyGame.path), [&services](const Request& request) -> Outcome {
+        const auto date = Date(request.query.Get(contracts::keys::kDate));
         if (!date) {
             return replies::BadRequest();
         }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "contracts/server_endpoints.h"
+
 #include "server/crypto/sodium.h"
 #include "server/mail/mail_message.h"
 #include "server/protocol/game_paths.h"
@@ -42,7 +44,7 @@ bool MailLink(Services& services, const std::string& email, const std::string& t
 }
 
 Outcome FindEmail(Services& services, const Request& request) {
-    const QueryValue sent = request.query.Get("email");
+    const QueryValue sent = request.query.Get(contracts::keys::kEmail);
     const auto email = EmailAddress(sent);
     if (!email) {
         return replies::WithoutEcho(replies::BadRequest(), sent.text);
@@ -60,8 +62,8 @@ struct Credentials {
 
 // The address and password of a sign-in or sign-up, both within their bounds.
 std::optional<Credentials> ReadCredentials(const Request& request) {
-    auto email = EmailAddress(request.query.Get("email"));
-    auto password = Password(request.query.Get("password"));
+    auto email = EmailAddress(request.query.Get(contracts::keys::kEmail));
+    auto password = Password(request.query.Get(contracts::keys::kPassword));
     if (!email || !password) {
         return std::nullopt;
     }
@@ -156,7 +158,7 @@ Outcome SignUp(Services& services, const Request& request) {
 // Sign-up has sent the mail already; asking again within the mail interval
 // sends nothing more, so nobody can flood an address.
 Outcome SendMail(Services& services, const Request& request) {
-    const auto email = EmailAddress(request.query.Get("email"));
+    const auto email = EmailAddress(request.query.Get(contracts::keys::kEmail));
     if (!email) {
         return replies::BadRequest();
     }
@@ -179,7 +181,7 @@ Outcome SendMail(Services& services, const Request& request) {
 }
 
 Outcome CheckConfirmed(Services& services, const Request& request) {
-    const auto email = EmailAddress(request.query.Get("email"));
+    const auto email = EmailAddress(request.query.Get(contracts::keys::kEmail));
     if (!email) {
         return replies::BadRequest();
     }
@@ -193,11 +195,11 @@ Outcome CheckConfirmed(Services& services, const Request& request) {
 }  // namespace
 
 void AddEmailPaths(Router& router, Services& services) {
-    router.Add("/email_get_user.php", [&services](const Request& r) { return FindEmail(services, r); });
-    router.Add("/email_login_user.php", [&services](const Request& r) { return SignIn(services, r); });
-    router.Add("/email_register_user.php", [&services](const Request& r) { return SignUp(services, r); });
-    router.Add("/email_send_user.php", [&services](const Request& r) { return SendMail(services, r); });
-    router.Add("/check_email_verified.php", [&services](const Request& r) { return CheckConfirmed(services, r); });
+    router.Add(std::string(contracts::kEmailGetUser.path), [&services](const Request& r) { return FindEmail(services, r); });
+    router.Add(std::string(contracts::kEmailLogin.path), [&services](const Request& r) { return SignIn(services, r); });
+    router.Add(std::string(contracts::kEmailRegister.path), [&services](const Request& r) { return SignUp(services, r); });
+    router.Add(std::string(contracts::kEmailSend.path), [&services](const Request& r) { return SendMail(services, r); });
+    router.Add(std::string(contracts::kEmailVerified.path), [&services](const Request& r) { return CheckConfirmed(services, r); });
 }
 
 void AddConfirmationLinkPath(Router& router, Services& services) {

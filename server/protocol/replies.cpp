@@ -1,5 +1,7 @@
 #include "server/protocol/replies.h"
 
+#include "contracts/server_replies.h"
+
 namespace spellspin::server::replies {
 
 namespace {
@@ -8,9 +10,9 @@ Reply Status(unsigned status, std::string text) { return Reply{status, std::move
 
 }  // namespace
 
-Reply Success() { return Status(200, "success"); }
-Reply Exists() { return Status(200, "exists"); }
-Reply Verified() { return Status(200, "verified"); }
+Reply Success() { return Status(200, std::string(contracts::kSuccessWord)); }
+Reply Exists() { return Status(200, std::string(contracts::kExistsWord)); }
+Reply Verified() { return Status(200, std::string(contracts::kVerifiedWord)); }
 Reply Number(std::int64_t value) { return Status(200, std::to_string(value)); }
 Reply Text(std::string text) { return Status(200, std::move(text)); }
 Reply Found(std::string_view value) { return Status(200, std::string(value)); }

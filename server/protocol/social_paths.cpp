@@ -1,3 +1,4 @@
+#include "contracts/server_endpoints.h"
 #include "server/protocol/game_paths.h"
 #include "server/protocol/replies.h"
 #include "server/protocol/values.h"
@@ -9,7 +10,7 @@ namespace spellspin::server {
 namespace {
 
 Outcome CheckUsername(Services& services, const Request& request) {
-    const auto name = UserName(request.query.Get("id"));
+    const auto name = UserName(request.query.Get(contracts::keys::kId));
     if (!name) {
         return replies::BadRequest();
     }
@@ -39,8 +40,8 @@ Registered Register(Services& services, const Request& request, const std::strin
 // A Facebook id already bound stays with its account; registering it again
 // only changes that account's name, and is no new account to count.
 Outcome RegisterFacebook(Services& services, const Request& request) {
-    const auto key = NewAccountKey(request.query.Get("id"));
-    const auto name = UserName(request.query.Get("username"));
+    const auto key = NewAccountKey(request.query.Get(contracts::keys::kId));
+    const auto name = UserName(request.query.Get(contracts::keys::kUsername));
     if (!key || !name) {
         return replies::BadRequest();
     }
@@ -56,7 +57,7 @@ Outcome RegisterFacebook(Services& services, const Request& request) {
 }
 
 Outcome FindApple(Services& services, const Request& request) {
-    const QueryValue sent = request.query.Get("id");
+    const QueryValue sent = request.query.Get(contracts::keys::kId);
     const auto token = AppleToken(sent);
     if (!token) {
         return replies::WithoutEcho(replies::BadRequest(), sent.text);
@@ -68,8 +69,8 @@ Outcome FindApple(Services& services, const Request& request) {
 }
 
 Outcome RegisterApple(Services& services, const Request& request) {
-    const auto key = AppleToken(request.query.Get("id"));
-    const auto name = UserName(request.query.Get("username"));
+    const auto key = AppleToken(request.query.Get(contracts::keys::kId));
+    const auto name = UserName(request.query.Get(contracts::keys::kUsername));
     if (!key || !name) {
         return replies::BadRequest();
     }
@@ -84,10 +85,10 @@ Outcome RegisterApple(Services& services, const Request& request) {
 }  // namespace
 
 void AddSocialPaths(Router& router, Services& services) {
-    router.Add("/check_username.php", [&services](const Request& r) { return CheckUsername(services, r); });
-    router.Add("/fb_register_user.php", [&services](const Request& r) { return RegisterFacebook(services, r); });
-    router.Add("/apple_get_user.php", [&services](const Request& r) { return FindApple(services, r); });
-    router.Add("/apple_register_user.php", [&services](const Request& r) { return RegisterApple(services, r); });
+    router.Add(std::string(contracts::kCheckUsername.path), [&services](const Request& r) { return CheckUsername(services, r); });
+    router.Add(std::string(contracts::kFacebookRegister.path), [&services](const Request& r) { return RegisterFacebook(services, r); });
+    router.Add(std::string(contracts::kAppleGetUser.path), [&services](const Request& r) { return FindApple(services, r); });
+    router.Add(std::string(contracts::kAppleRegister.path), [&services](const Request& r) { return RegisterApple(services, r); });
 }
 
 }  // namespace spellspin::server

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "contracts/server_endpoints.h"
+
 #include "server/protocol/deferred_replies.h"
 #include "server/protocol/game_paths.h"
 #include "server/protocol/replies.h"
@@ -13,8 +15,8 @@ namespace {
 // The game-over screen and the theme shop name the account "user_id", the
 // menu names it "id"; a request naming it both ways is refused.
 std::optional<std::string> EitherKey(const Query& query) {
-    const QueryValue userId = query.Get("user_id");
-    const QueryValue id = query.Get("id");
+    const QueryValue userId = query.Get(contracts::keys::kUserId);
+    const QueryValue id = query.Get(contracts::keys::kId);
     if (userId.state != QueryValue::State::Absent && id.state != QueryValue::State::Absent) {
         return std::nullopt;
     }
@@ -23,7 +25,7 @@ std::optional<std::string> EitherKey(const Query& query) {
 
 Router::Handler ReadCounter(Services& services, Counter counter) {
     return [&services, counter](const Request& request) -> Outcome {
-        const auto key = AccountKey(request.query.Get("id"));
+        const auto key = AccountKey(request.query.Get(contracts::keys::kId));
         if (!key) {
             return replies::BadRequest();
         }
@@ -32,9 +34,9 @@ Router::Handler ReadCounter(Services& services, Counter counter) {
     };
 }
 
-Router::Handler WriteCounter(Services& services, Counter counter, const char* valueName, bool bothKeyForms) {
+Router::Handler WriteCounter(Services& services, Counter counter, std::string_view valueName, bool bothKeyForms) {
     return [&services, counter, valueName, bothKeyForms](const Request& request) -> Outcome {
-        const auto key = bothKeyForms ? EitherKey(request.query) : AccountKey(request.query.Get("user_id"));
+        const auto key = bothKeyForms ? EitherKey(request.query) : AccountKey(request.query.Get(contracts::keys::kUserId));
         const auto value = Total(request.query.Get(valueName));
         if (!key || !value) {
             return replies::BadRequest();
@@ -47,7 +49,7 @@ Router::Handler WriteCounter(Services& services, Counter counter, const char* va
 
 Router::Handler ReadThemes(Services& services) {
     return [&services](const Request& request) -> Outcome {
-        const auto key = AccountKey(request.query.Get("id"));
+        const auto key = AccountKey(request.query.Get(contracts::keys::kId));
         if (!key) {
             return replies::BadRequest();
         }
@@ -58,7 +60,7 @@ Router::Handler ReadThemes(Services& services) {
 
 Router::Handler AddTheme(Services& services, int theme) {
     return [&services, theme](const Request& request) -> Outcome {
-        const auto key = AccountKey(request.query.Get("user_id"));
+        const auto key = AccountKey(request.query.Get(contracts::keys::kUserId));
         if (!key) {
             return replies::BadRequest();
         }
@@ -71,15 +73,18 @@ Router::Handler AddTheme(Services& services, int theme) {
 }  // namespace
 
 void AddTotalsPaths(Router& router, Services& services) {
-    router.Add("/user_get_jewels.php", ReadCounter(services, Counter::Jewels));
-    router.Add("/user_get_trophies.php", ReadCounter(services, Counter::Trophies));
-    router.Add("/user_get_score.php", ReadCounter(services, Counter::BestScore));
-    router.Add("/user_update_jewels.php", WriteCounter(services, Counter::Jewels, "jewels", true));
-    router.Add("/user_update_trophies.php", WriteCounter(services, Counter::Trophies, "trophies", true));
-    router.Add("/user_update_score.php", WriteCounter(services, Counter::BestScore, "high_score", false));
-    router.Add("/user_get_themes.php", ReadThemes(services));
-    for (int theme = 1; theme <= 5; ++theme) {
-        router.Add("/user_update_theme_" + std::to_string(theme) + ".php", AddTheme(services, theme));
+    router.Add(std::string(contracts::kGetJewels.path), ReadCounter(services, Counter::Jewels));
+    router.Add(std::string(contracts::kGetTrophies.path), ReadCounter(services, Counter::Trophies));
+    router.Add(std::string(contracts::kGetScore.path), ReadCounter(services, Counter::BestScore));
+    router.Add(std::string(contracts::kUpdateJewels.path),
+               WriteCounter(services, Counter::Jewels, contracts::keys::kJewels, true));
+    router.Add(std::string(contracts::kUpdateTrophies.path),
+               WriteCounter(services, Counter::Trophies, contracts::keys::kTrophies, true));
+    router.Add(std::string(contracts::kUpdateScore.path),
+               WriteCounter(services, Counter::BestScore, contracts::keys::kHighScore, false));
+    router.Add(std::string(contracts::kGetThemes.path), ReadThemes(services));
+    for (int theme = 1; theme <= contracts::kBoughtThemes; ++theme) {
+        router.Add(std::string(contracts::kUpdateTheme[theme - 1].path), AddTheme(services, theme));
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace spellspin::contracts {
 
@@ -12,6 +14,16 @@ namespace spellspin::contracts {
 // when a character is out of place or the number lies outside the int32_t range.
 // Every stored number text (jewel and trophy totals, points labels) goes
 // through this one reader.
-std::optional<int32_t> ParseDecimalInt32(std::string_view text);
+inline std::optional<int32_t> ParseDecimalInt32(std::string_view text) {
+    // from_chars takes exactly the accepted form: an optional '-' and decimal
+    // digits, no white space, no '+'; it reports an out-of-range value itself.
+    int32_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
+    if (error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 }  // namespace spellspin::contracts
