@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libcurl4-openssl-dev libpugixml-dev
   libmicrohttpd-dev libsodium-dev
-  postgresql libpq-dev
+  postgresql libpq-dev sqlite3
   scowl wrk nginx-light curl
 )
 

@@ -10,7 +10,8 @@ namespace spellspin::server {
 
 namespace {
 
-constexpr std::int64_t kMaxJournalFrames = 16384;  // 64 MiB of 4 KiB pages
+constexpr auto kCheckpointInterval = std::chrono::milliseconds(20);
+constexpr std::int64_t kMaxJournalFrames = 4096;  // 16 MiB of 4 KiB pages
 
 }  // namespace
 
@@ -58,7 +59,7 @@ Database& ConnectionPool::ForThisThread() {
 
 void ConnectionPool::Checkpoint() {
     std::unique_lock lock(stopMutex_);
-    while (!stop_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
+    while (!stop_.wait_for(lock, kCheckpointInterval, [this] { return stopping_; })) {
         try {
             CheckpointOnce();
         } catch (const DatabaseError&) {
@@ -67,10 +68,14 @@ void ConnectionPool::Checkpoint() {
     }
 }
 
-// A passive checkpoint never holds up a writer, but under writes without a
-// pause it never catches up, and the journal would grow without end; past a
-// size, one checkpoint holds the writer back for the few frames left and the
-// journal starts afresh.
+// A passive checkpoint never holds up a writer. Run often, it copies the
+// few frames written since the last one, so it keeps up with the writes.
+// But under writes without a pause it never copies everything, and only then
+// can the writer's next commit start the journal again from the top; so
+// past a size, one more passive checkpoint runs while this process's writer
+// waits at its gate, copying only the frames of the last few milliseconds.
+// (A RESTART checkpoint instead held the write lock while it copied
+// everything, and stalled every request queued behind it for as long.)
 void ConnectionPool::CheckpointOnce() {
     Database& db = ForThisThread();
     std::int64_t frames = 0;
@@ -81,7 +86,8 @@ void ConnectionPool::CheckpointOnce() {
         }
     }
     if (frames > kMaxJournalFrames) {
-        db.Run("PRAGMA wal_checkpoint(RESTART)");
+        const std::lock_guard gate(writeGate_);
+        db.Run("PRAGMA wal_checkpoint(PASSIVE)");
     }
 }
 
