@@ -1,5 +1,6 @@
-// Word membership: the sorted set the game uses against a plain scan of the
-// list, over a mix of words and non-words like the ones players try.
+// Word membership: the hash set the game uses against a plain scan of the
+// list, over a mix of words and non-words like the ones players try, and the
+// one-time cost of building the set.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -45,12 +46,13 @@ void BM_LinearScanContains(benchmark::State& state) {
 }
 BENCHMARK(BM_LinearScanContains);
 
+// Paid once per process, by the first game screen.
 void BM_BuildWordSet(benchmark::State& state) {
     for (auto _ : state) {
         WordSet set(ParseWordListText(spellspin::board::EmbeddedWordListText()));
         benchmark::DoNotOptimize(set.size());
     }
 }
-BENCHMARK(BM_BuildWordSet);
+BENCHMARK(BM_BuildWordSet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

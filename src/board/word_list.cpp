@@ -2,7 +2,6 @@
 
 #include "board/daily_number.h"
 #include "board/dealing.h"
-#include "board/words_data.h"
 #include "contracts/settings_keys.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
@@ -27,8 +26,6 @@ void WordList::Load() {
     if (auto problem = CheckInventories(inventories_)) {
         throw platform::LoadError(screen().file() + ": object \"" + object().name() + "\": " + *problem);
     }
-    fullWordList_ = ParseWordListText(EmbeddedWordListText());
-    words_ = WordSet(fullWordList_);
     auto controllers = screen().FindTagged("GameGen");
     gameGen = controllers.empty() ? nullptr : controllers.front();
 }

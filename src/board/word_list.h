@@ -26,7 +26,6 @@ public:
 
     const WordSet& words() const { return words_; }
     const Inventories& inventories() const { return inventories_; }
-    const std::vector<std::string>& fullWordList() const { return fullWordList_; }
 
     std::vector<std::string> onsetPickedList;
     std::vector<std::string> rimePickedList;
@@ -34,8 +33,8 @@ public:
 
 private:
     Inventories inventories_ = Inventories::Standard();
-    std::vector<std::string> fullWordList_;
-    WordSet words_;
+    // Shared by every game screen: the first one builds it, as it is created.
+    const WordSet& words_ = EmbeddedWordSet();
 };
 
 }  // namespace spellspin::board
