@@ -19,6 +19,15 @@ std::string Join(const std::vector<std::string>& items, std::string_view separat
     return out;
 }
 
+std::string DescribeSounds(const platform::RecordedClips& recorded) {
+    const std::string clips = Join(recorded.clips, " ");
+    if (recorded.dropped == 0) {
+        return clips;
+    }
+    const char* noun = recorded.dropped == 1 ? " earlier clip" : " earlier clips";
+    return "(" + std::to_string(recorded.dropped) + noun + " not kept) " + clips;
+}
+
 int32_t ParseInt(const std::string& text) {
     auto value = contracts::ParseDecimalInt32(text);
     if (!value) {

@@ -9,7 +9,7 @@ namespace spellspin::app {
 using platform::UiObject;
 
 void ScriptDriver::RegisterToolVerbs() {
-    Query("sounds", 0, [this](const Args&) { return Join(headless_.audio().Drain(), " "); });
+    Query("sounds", 0, [this](const Args&) { return DescribeSounds(headless_.audio().Drain()); });
     Query("log", 0, [this](const Args&) { return Join(engine_.log().Drain(), " | "); });
     Command("size", 1, [this](const Args& a) -> std::optional<std::string> {
         const auto x = a[0].find('x');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,18 +16,36 @@ public:
     virtual void Play(std::string_view clip) = 0;
 };
 
+// What a recording audio held since the last drain.
+struct RecordedClips {
+    std::vector<std::string> clips;  // oldest first
+    std::size_t dropped = 0;         // played before these and no longer kept
+};
+
+// Keeps only the newest clips that nobody has read yet: a driver that plays
+// thousands of games without asking would otherwise grow without end.
 class RecordingAudio final : public Audio {
 public:
-    void Play(std::string_view clip) override { played_.emplace_back(clip); }
-    // Clips played since the last call, oldest first.
-    std::vector<std::string> Drain() {
-        std::vector<std::string> out;
-        out.swap(played_);
+    static constexpr std::size_t kKept = 256;
+
+    void Play(std::string_view clip) override {
+        if (played_.size() == kKept) {
+            played_.pop_front();
+            ++dropped_;
+        }
+        played_.emplace_back(clip);
+    }
+
+    RecordedClips Drain() {
+        RecordedClips out{{std::make_move_iterator(played_.begin()), std::make_move_iterator(played_.end())}, dropped_};
+        played_.clear();
+        dropped_ = 0;
         return out;
     }
 
 private:
-    std::vector<std::string> played_;
+    std::deque<std::string> played_;
+    std::size_t dropped_ = 0;
 };
 
 }  // namespace spellspin::platform
