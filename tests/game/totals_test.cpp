@@ -33,7 +33,8 @@ TEST_P(AddToStoredTotalTest, AddsTheWonAmountWithinRange) {
 INSTANTIATE_TEST_SUITE_P(
     Totals, AddToStoredTotalTest,
     ::testing::Values(TotalCase{"0", 6, 6, 0}, TotalCase{"120", 0, 120, 0},
-                      TotalCase{"40", 60, 100, 0}, TotalCase{"-5", 6, 1, 0},
+                      TotalCase{"40", 60, 100, 0},
+                      TotalCase{"-5", 6, 6, 1}, TotalCase{"-0", 2, 2, 1},  // a total has no sign
                       TotalCase{"", 5, 5, 0},  // an absent key reads as the empty text
                       TotalCase{"2147483600", 47, kMax, 0},
                       TotalCase{"2147483647", 1, kMax, 1},
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TotalCase{"abc", 6, 6, 1}, TotalCase{"12a", 2, 2, 1},
                       TotalCase{" 5", 3, 3, 1}, TotalCase{"+5", 3, 3, 1},
                       TotalCase{"2147483648", 3, 3, 1}, TotalCase{"1e9", 0, 0, 1},
-                      TotalCase{"-2147483648", -1, std::numeric_limits<int32_t>::min(), 1}));
+                      TotalCase{"-2147483648", 4, 4, 1},
+                      TotalCase{"3", -5, 0, 1}));  // held at 0, never below
 
 TEST(AddToStoredTotalTest, HeldSumSaysWhatWasCut) {
     const TotalUpdate update = AddToStoredTotal("trophies", "2147483646", 20);
@@ -52,10 +54,12 @@ TEST(AddToStoredTotalTest, HeldSumSaysWhatWasCut) {
 }
 
 TEST(AddToStoredTotalTest, UnreadableTotalSaysItCountsAsZero) {
-    const TotalUpdate update = AddToStoredTotal("trophies", "lots", 2);
-    EXPECT_EQ(update.text, "2");
-    ASSERT_EQ(update.notes.size(), 1u);
-    EXPECT_NE(update.notes[0].find("counting it as 0"), std::string::npos) << update.notes[0];
+    for (const char* stored : {"lots", "-5"}) {
+        const TotalUpdate update = AddToStoredTotal("trophies", stored, 2);
+        EXPECT_EQ(update.text, "2");
+        ASSERT_EQ(update.notes.size(), 1u);
+        EXPECT_NE(update.notes[0].find("counting it as 0"), std::string::npos) << update.notes[0];
+    }
 }
 
 }  // namespace

@@ -222,5 +222,41 @@ TEST_F(SqliteFileTest, AnEmptyKeyIsAKeyLikeAnyOther) {
     EXPECT_TRUE(log.Drain().empty());
 }
 
+// What another program or a hand edit may leave in the file: only a 32-bit
+// integer reads as a number, anything else as 0, never cut down to one.
+struct StoredValueCase {
+    const char* name;
+    const char* value;  // an SQL literal
+    int32_t asInt;
+};
+
+class StoredValueTest : public SqliteFileTest, public ::testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(StoredValueTest, OnlyA32BitIntegerReadsAsANumber) {
+    Open().reset();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &other), SQLITE_OK);
+    const std::string insert = std::string("INSERT INTO settings (key, value) VALUES ('proMode', ") +
+                               GetParam().value + ")";
+    EXPECT_EQ(sqlite3_exec(other, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("proMode"), GetParam().asInt);
+    EXPECT_TRUE(store->Has("proMode"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredValueTest,
+    ::testing::Values(StoredValueCase{"One", "1", 1}, StoredValueCase{"Int32Max", "2147483647", 2147483647},
+                      StoredValueCase{"Int32Min", "-2147483648", -2147483647 - 1},
+                      StoredValueCase{"TwoToThe32PlusOne", "4294967297", 0},
+                      StoredValueCase{"Int32MaxPlusOne", "2147483648", 0},
+                      StoredValueCase{"Int32MinMinusOne", "-2147483649", 0},
+                      StoredValueCase{"NearInt64Min", "-9223372036854775807", 0},
+                      StoredValueCase{"Real", "1.0", 0}, StoredValueCase{"DigitsAsText", "'1'", 0},
+                      StoredValueCase{"Blob", "X'01'", 0}, StoredValueCase{"Null", "NULL", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace spellspin::platform

@@ -8,18 +8,31 @@
 
 namespace spellspin::game {
 
+namespace {
+
+// The int32 reader with the sign refused: no total is below 0, and "-0" is
+// no total either, so the rule needs no exception for it.
+std::optional<int32_t> ParseTotal(std::string_view text) {
+    if (text.starts_with('-')) {
+        return std::nullopt;
+    }
+    return contracts::ParseDecimalInt32(text);
+}
+
+}  // namespace
+
 TotalUpdate AddToStoredTotal(std::string_view key, std::string_view storedText, int32_t won) {
     TotalUpdate update;
     int32_t stored = 0;
     if (!storedText.empty()) {
-        if (const std::optional<int32_t> parsed = contracts::ParseDecimalInt32(storedText)) {
+        if (const std::optional<int32_t> parsed = ParseTotal(storedText)) {
             stored = *parsed;
         } else {
             update.notes.push_back("stored total \"" + std::string(key) +
-                                   "\" is not a decimal integer of 32 bits; counting it as 0");
+                                   "\" is not a whole number from 0 to 2147483647; counting it as 0");
         }
     }
-    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kMin = 0;
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     const int64_t sum = static_cast<int64_t>(stored) + won;
     update.total = static_cast<int32_t>(std::clamp(sum, kMin, kMax));

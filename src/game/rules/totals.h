@@ -14,11 +14,12 @@ struct TotalUpdate {
     std::vector<std::string> notes;  // one log line each; empty when all went plainly
 };
 
-// Adds `won` to the total stored under `key` as `storedText`. The stored text
-// is read as a decimal int32. The empty text (an absent key) counts as 0. Any
-// other text that is not a decimal int32 counts as 0 too, with a note, so the
-// rewards just won are kept rather than dropped. A sum beyond the int32 range
-// is held at its limit, with a note, and never wraps.
+// Adds `won` to the total stored under `key` as `storedText`. A total is a
+// count: decimal digits alone, from 0 to the int32 limit. The empty text (an
+// absent key) counts as 0. Any other text that is not a total, a signed one
+// such as "-5" included, counts as 0 too, with a note, so the rewards just won
+// are kept rather than dropped. A sum beyond 0 to the int32 limit is held at
+// that limit, with a note, and never wraps.
 TotalUpdate AddToStoredTotal(std::string_view key, std::string_view storedText, int32_t won);
 
 }  // namespace spellspin::game

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 
 #include "platform/log/log.h"
 #include "platform/store/memory_store.h"
@@ -184,7 +185,14 @@ int32_t SqliteStore::GetInt(std::string_view key) const {
     if (sqlite3_step(select_) != SQLITE_ROW || sqlite3_column_type(select_, 0) != SQLITE_INTEGER) {
         return 0;
     }
-    return static_cast<int32_t>(sqlite3_column_int64(select_, 0));
+    // SQLite holds 64-bit integers; a wider one left by another program or a
+    // hand edit is no setting of ours, and cutting it down could turn a
+    // 4294967297 into a 1 that means something.
+    const sqlite3_int64 value = sqlite3_column_int64(select_, 0);
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return 0;
+    }
+    return static_cast<int32_t>(value);
 }
 
 std::string SqliteStore::GetText(std::string_view key) const {
