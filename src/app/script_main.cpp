@@ -1,10 +1,12 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "app/script/driver_text.h"
 #include "app/script/script_driver.h"
 #include "platform/files/paths.h"
 
@@ -12,13 +14,21 @@ int main(int argc, char** argv) {
     CLI::App cli{"Spell Spin without a window, driven by a script read one command a line"};
     std::string dataDir = spellspin::platform::DefaultDataDir();
     std::string store;
-    int64_t seed = -1;
+    std::string seed;
     std::string server;
     std::string script;
     bool verbose = false;
     cli.add_option("--data", dataDir, "data folder (settings store and log)");
     cli.add_option("--store", store, "settings file, or :memory: for a store that ends with the run");
-    cli.add_option("--seed", seed, "seed of the shared random generator, so a run replays")->check(CLI::NonNegativeNumber);
+    CLI::Option* seedOption =
+        cli.add_option("--seed", seed, "seed of the shared random generator, so a run replays: decimal, 0 to 18446744073709551615")
+            ->check(CLI::Validator(
+                [](const std::string& text) {
+                    return spellspin::app::ParseSeed(text) ? std::string{}
+                                                           : "needs a decimal number from 0 to 18446744073709551615, not " +
+                                                                 spellspin::app::QuoteToken(text);
+                },
+                "SEED"));
     cli.add_option("--server", server, "base address of the game server");
     cli.add_option("SCRIPT", script, "script file; standard input when absent");
     cli.add_flag("--verbose", verbose, "echo the game's log lines to standard error");
@@ -29,13 +39,19 @@ int main(int argc, char** argv) {
     if (options.storePath != ":memory:") {
         options.logFile = spellspin::platform::JoinPath(dataDir, "spellspin.log");
     }
-    if (seed >= 0) {
-        options.seed = static_cast<uint64_t>(seed);
+    if (*seedOption) {
+        options.seed = spellspin::app::ParseSeed(seed);
     }
     options.logToStderr = verbose;
 
     std::ifstream file;
     if (!script.empty()) {
+        // A folder opens like a file here and then reads as nothing at all.
+        std::error_code ec;
+        if (std::filesystem::is_directory(script, ec)) {
+            std::cerr << "spellspin-script: cannot read " << script << ": it is a folder, not a script\n";
+            return 2;
+        }
         file.open(script);
         if (!file) {
             std::cerr << "spellspin-script: cannot read " << script << '\n';
@@ -56,6 +72,10 @@ int main(int argc, char** argv) {
             std::cerr << "spellspin-script: line " << lineNumber << ": " << *outcome.error << std::endl;
             return 1;
         }
+    }
+    if (in.bad()) {
+        std::cerr << "spellspin-script: cannot read " << (script.empty() ? "standard input" : script) << '\n';
+        return 2;
     }
     return 0;
 }

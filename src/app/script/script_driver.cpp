@@ -51,7 +51,7 @@ ScriptDriver::Outcome ScriptDriver::Run(std::string_view line) {
     }
     auto it = verbs_.find(tokens.words.front());
     if (it == verbs_.end()) {
-        return {{}, "unknown command \"" + tokens.words.front() + "\""};
+        return {{}, "unknown command " + QuoteToken(tokens.words.front())};
     }
     Args args(tokens.words.begin() + 1, tokens.words.end());
     try {
@@ -91,7 +91,7 @@ platform::Screen& ScriptDriver::CurrentScreen() {
 UiObject& ScriptDriver::Object(const std::string& name) {
     UiObject* object = CurrentScreen().Find(name);
     if (object == nullptr) {
-        throw DriverError{"no object \"" + name + "\" on the screen \"" + CurrentScreen().name() + "\""};
+        throw DriverError{"no object " + QuoteToken(name) + " on the screen \"" + CurrentScreen().name() + "\""};
     }
     return *object;
 }
@@ -120,7 +120,7 @@ ScriptDriver::Outcome ScriptDriver::Expect(const Args& args) {
     std::string expected = Join(Args(sep + 1, args.end()), " ");
     auto it = verbs_.find(query.front());
     if (it == verbs_.end() || query.front() == "expect") {
-        return {{}, "expect: unknown query \"" + query.front() + "\""};
+        return {{}, "expect: unknown query " + QuoteToken(query.front())};
     }
     Outcome result;
     try {

@@ -20,7 +20,7 @@ float ParseCoordinate(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
     if (error != std::errc{} || stop != end) {
-        throw DriverError{"\"" + text + "\" is not a canvas coordinate"};
+        throw DriverError{QuoteToken(text) + " is not a canvas coordinate"};
     }
     return value;
 }

@@ -103,10 +103,10 @@ void ScriptDriver::RegisterObjectVerbs() {
                 if (auto value = b->fields().Get(field)) {
                     return {{EscapeForOutput(*value)}, std::nullopt};
                 }
-                return {{}, controller + " has no field \"" + field + "\""};
+                return {{}, QuoteToken(controller) + " has no field " + QuoteToken(field)};
             }
         }
-        return {{}, "no " + controller + (a.size() == 2 ? " on \"" + a[1] + "\"" : " on the screen")};
+        return {{}, "no " + QuoteToken(controller) + (a.size() == 2 ? " on " + QuoteToken(a[1]) : " on the screen")};
     };
     Query("rect", 1, [this](const Args& a) {
         const platform::draw::Box box = platform::draw::CanvasBox(Object(a[0]));

@@ -1,9 +1,7 @@
 #include "app/script/script_driver.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "app/script/driver_text.h"
+#include "platform/backends/headless/frame_clock.h"
 #include "platform/screens/screen.h"
 
 namespace spellspin::app {
@@ -23,7 +21,7 @@ void ScriptDriver::RegisterScreenVerbs() {
         platform::Screen& screen = CurrentScreen();
         platform::Behaviour* target = screen.ResolveOperation(screen.root(), a[0]);
         if (target == nullptr) {
-            return "no operation \"" + a[0] + "\" on the screen \"" + screen.name() + "\"";
+            return "no operation " + QuoteToken(a[0]) + " on the screen \"" + screen.name() + "\"";
         }
         target->RunOperation(a[0]);
         return engine_.screens().ApplyPending();
@@ -31,26 +29,27 @@ void ScriptDriver::RegisterScreenVerbs() {
     Command("type", 2, [this](const Args& a) -> std::optional<std::string> {
         UiObject& o = Object(a[0]);
         if (!o.input) {
-            return "\"" + a[0] + "\" is not an input field";
+            return QuoteToken(a[0]) + " is not an input field";
         }
         o.input->text = a[1];
         return std::nullopt;
     });
     Command("frames", 1, [this](const Args& a) -> std::optional<std::string> {
+        constexpr int64_t kMaxFrames = int64_t{kMaxRunSeconds} * platform::FrameClock::kFramesPerSecond;
         const int32_t n = ParseInt(a[0]);
-        if (n < 0) {
-            return "frames needs a count of 0 or more";
+        if (n < 0 || n > kMaxFrames) {
+            return "frames needs a count from 0 to " + std::to_string(kMaxFrames);
         }
         RunFrames(n);
         return std::nullopt;
     });
     Command("wait", 1, [this](const Args& a) -> std::optional<std::string> {
-        char* end = nullptr;
-        const double seconds = std::strtod(a[0].c_str(), &end);
-        if (end == a[0].c_str() || *end != '\0' || !(seconds >= 0.0) || seconds > 1e6) {
-            return "wait needs a number of seconds from 0 to 1000000";
+        const std::optional<double> seconds = ParseSeconds(a[0]);
+        if (!seconds || *seconds > kMaxRunSeconds) {
+            return "wait needs decimal seconds from 0 to " + std::to_string(kMaxRunSeconds) + ", not " +
+                   QuoteToken(a[0]);
         }
-        RunSeconds(seconds);
+        RunSeconds(*seconds);
         return std::nullopt;
     });
 }
