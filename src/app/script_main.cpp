@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
                                                                  spellspin::app::QuoteToken(text);
                 },
                 "SEED"));
-    cli.add_option("--server", server, "base address of the game server");
+    cli.add_option("--server", server, "base address of a real game server; without it a scripted server answers");
     cli.add_option("SCRIPT", script, "script file; standard input when absent");
     cli.add_flag("--verbose", verbose, "echo the game's log lines to standard error");
     CLI11_PARSE(cli, argc, argv);
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         options.seed = spellspin::app::ParseSeed(seed);
     }
     options.logToStderr = verbose;
+    options.server = server;
 
     std::ifstream file;
     if (!script.empty()) {

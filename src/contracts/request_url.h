@@ -32,17 +32,23 @@ inline std::string PercentEncode(std::string_view value) {
     return encoded;
 }
 
-// The path of a request and, when it has keys, "?" and its pairs joined by
-// "&", each value given in the order of the endpoint's keys and sent as it
-// stands (no trimming, no case change) apart from its encoding.
+// Adds one pair to a path: "?" before the first, "&" before the others. The
+// value is sent as it stands (no trimming, no case change) apart from its
+// encoding.
+inline void AppendQueryPair(std::string& target, std::string_view key, std::string_view value) {
+    target += target.find('?') == std::string::npos ? '?' : '&';
+    target += key;
+    target += '=';
+    target += PercentEncode(value);
+}
+
+// The path of a request and its pairs, the values given in the order of the
+// endpoint's keys.
 template <std::size_t N>
 std::string RequestTarget(const Endpoint<N>& endpoint, const std::array<std::string_view, N>& values = {}) {
     std::string target(endpoint.path);
     for (std::size_t i = 0; i < N; ++i) {
-        target += i == 0 ? '?' : '&';
-        target += endpoint.keys[i];
-        target += '=';
-        target += PercentEncode(values[i]);
+        AppendQueryPair(target, endpoint.keys[i], values[i]);
     }
     return target;
 }

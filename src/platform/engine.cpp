@@ -7,6 +7,7 @@
 #include "platform/draw/draw_list_builder.h"
 #include "platform/files/paths.h"
 #include "platform/log/log.h"
+#include "platform/net/web_requests.h"
 #include "platform/random/random.h"
 #include "platform/scene/grid_layout.h"
 #include "platform/screens/screen.h"
@@ -73,6 +74,9 @@ void Engine::RunFrame(int64_t realDeltaUs) {
         }
         Update(TimeOfUpdate(updates_ + 1) - TimeOfUpdate(updates_));
         ++updates_;
+    }
+    if (WebRequests* requests = services_.Find<WebRequests>()) {
+        requests->Poll();
     }
     screens_->ApplyPending();
     backend_->renderer().Draw(CurrentDrawList());

@@ -6,6 +6,7 @@
 #include "app/behaviours.h"
 #include "app/script/driver_text.h"
 #include "app/script/tokenizer.h"
+#include "platform/files/build_settings.h"
 #include "platform/scene/ui_object.h"
 #include "platform/screens/screen.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 platform::EngineConfig MakeConfig(const DriverOptions& options, platform::HeadlessBackend*& backend) {
     platform::EngineConfig config;
-    auto made = std::make_unique<platform::HeadlessBackend>();
+    using Network = platform::HeadlessBackend::Network;
+    auto made = std::make_unique<platform::HeadlessBackend>(options.server.empty() ? Network::Scripted : Network::Real);
     backend = made.get();
     config.backend = std::move(made);
     config.storePath = options.storePath;
@@ -35,6 +37,11 @@ ScriptDriver::ScriptDriver(DriverOptions options) : ScriptDriver(std::move(optio
 ScriptDriver::ScriptDriver(DriverOptions options, platform::HeadlessBackend* backend)
     : engine_(MakeConfig(options, backend)), headless_(*backend) {
     RegisterAllBehaviours(engine_.registry());
+    platform::BuildSettings settings = platform::ConfiguredSettings();
+    if (!options.server.empty()) {
+        settings.serverUrl = platform::WithoutTrailingSlash(options.server);
+    }
+    engine_.services().Add(std::make_unique<platform::BuildSettings>(std::move(settings)));
     if (options.seed) {
         engine_.services().random().Seed(*options.seed);
     }
@@ -144,6 +151,7 @@ void ScriptDriver::RegisterVerbs() {
     RegisterStoreVerbs();
     RegisterToolVerbs();
     RegisterInputVerbs();
+    RegisterServiceVerbs();
     verbs_["expect"] = [this](const Args& a) { return Expect(a); };
 }
 

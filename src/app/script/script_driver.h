@@ -23,6 +23,8 @@ struct DriverOptions {
     std::string logFile;
     std::optional<uint64_t> seed;
     bool logToStderr = false;
+    // The game server's base address; empty: the scripted server answers.
+    std::string server;
 };
 
 // Runs the game without a window, one script command at a time.
@@ -52,6 +54,7 @@ private:
     void RegisterStoreVerbs();
     void RegisterToolVerbs();
     void RegisterInputVerbs();
+    void RegisterServiceVerbs();
     void Command(const std::string& name, std::size_t arity, std::function<std::optional<std::string>(const Args&)> fn);
     void Query(const std::string& name, std::size_t arity, std::function<std::string(const Args&)> fn);
 
@@ -66,6 +69,12 @@ private:
 
     platform::Engine engine_;
     platform::HeadlessBackend& headless_;
+    // The owner of the requests the driver sends itself.
+    class Owner final : public platform::OperationTarget {
+    public:
+        bool RunOperation(std::string_view) override { return false; }
+        std::string DescribeTarget() const override { return "the script driver"; }
+    } owner_;
     std::map<std::string, Verb, std::less<>> verbs_;
 };
 

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifndef SPELLSPIN_DATA_DIR
+#define SPELLSPIN_DATA_DIR ""
+#endif
 #ifndef SPELLSPIN_RESOURCES_DIR
 #define SPELLSPIN_RESOURCES_DIR "Resources"
 #endif
@@ -19,6 +22,9 @@ std::string Env(const char* name) {
 std::string DefaultDataDir() {
     if (auto dir = Env("SPELLSPIN_DATA"); !dir.empty()) {
         return dir;
+    }
+    if (std::string built = SPELLSPIN_DATA_DIR; !built.empty()) {
+        return built;
     }
     if (auto xdg = Env("XDG_DATA_HOME"); !xdg.empty()) {
         return JoinPath(xdg, "spellspin");

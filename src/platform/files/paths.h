@@ -4,8 +4,9 @@
 
 namespace spellspin::platform {
 
-// The user's data folder for the game: SPELLSPIN_DATA, else
-// $XDG_DATA_HOME/spellspin, else ~/.local/share/spellspin.
+// The user's data folder for the game: SPELLSPIN_DATA, else the folder the
+// build was configured with, else $XDG_DATA_HOME/spellspin, else
+// ~/.local/share/spellspin.
 std::string DefaultDataDir();
 
 // The folder of the game's data files (screens, art, theme files):

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace spellspin::platform {
+
+class Log;
+class OperationTarget;
+
+// HTTP GET requests, each a reply task that belongs to the behaviour that
+// sent it, as its delayed calls do: when the owner ends, the task is
+// abandoned and its continuation never runs. Replies are delivered by Poll,
+// which the engine calls once a frame on the main thread, in the order they
+// arrive. A continuation gets the body as UTF-8 text whatever the HTTP
+// status, or the empty text after a network failure; the failure's text goes
+// to the log, the URL never does, since it can carry a password or a token.
+class WebRequests : public OwnedWork {
+public:
+    using Continuation = std::function<void(const std::string& reply)>;
+
+    explicit WebRequests(Log& log) : log_(log) {}
+    ~WebRequests() override = default;
+    WebRequests(const WebRequests&) = delete;
+    WebRequests& operator=(const WebRequests&) = delete;
+
+    // A URL that is neither https nor plain http to this machine is not sent:
+    // its origin is logged once, and the continuation runs with the empty text.
+    void Get(const OperationTarget& owner, const std::string& url, Continuation then);
+    void Poll();
+    void CancelOwner(const OperationTarget& owner) override;
+
+    std::size_t PendingFor(const OperationTarget& owner) const;
+    // The path and query of every request sent since the last call, exactly
+    // as sent; only the driver and tests read them.
+    std::vector<std::string> DrainSent();
+
+protected:
+    using TaskId = uint64_t;
+    struct Arrival {
+        TaskId task = 0;
+        std::optional<std::string> body;  // nothing after a network failure
+        std::string error;                // why, without the URL
+    };
+
+    virtual void Send(TaskId task, const std::string& url) = 0;
+    // The owner ended: stop the transfer if it is still running.
+    virtual void Abandon(TaskId task) = 0;
+    virtual void Collect(std::vector<Arrival>& arrived) = 0;
+
+private:
+    struct Task {
+        const OperationTarget* owner;
+        Continuation then;
+    };
+
+    Log& log_;
+    TaskId nextTask_ = 1;
+    std::map<TaskId, Task> tasks_;
+    std::vector<Arrival> refused_;
+    std::set<std::string> refusalsLogged_;
+    std::vector<std::string> sent_;
+};
+
+}  // namespace spellspin::platform
