@@ -2,12 +2,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #ifndef SPELLSPIN_DATA_DIR
 #define SPELLSPIN_DATA_DIR ""
 #endif
-#ifndef SPELLSPIN_RESOURCES_DIR
-#define SPELLSPIN_RESOURCES_DIR "Resources"
+#ifndef SPELLSPIN_SOURCE_RESOURCES_DIR
+#define SPELLSPIN_SOURCE_RESOURCES_DIR "Resources"
+#endif
+#ifndef SPELLSPIN_INSTALLED_RESOURCES_DIR
+#define SPELLSPIN_INSTALLED_RESOURCES_DIR ""
+#endif
+#ifndef SPELLSPIN_RESOURCES_FROM_PROGRAM
+#define SPELLSPIN_RESOURCES_FROM_PROGRAM "../share/spellspin/Resources"
 #endif
 
 namespace spellspin::platform {
@@ -35,11 +42,51 @@ std::string DefaultDataDir() {
     return ".spellspin";
 }
 
-std::string ResourcesDir() {
-    if (auto dir = Env("SPELLSPIN_RESOURCES"); !dir.empty()) {
-        return dir;
+std::string FindResourcesDir(const ResourcePlaces& places) {
+    if (!places.fromEnvironment.empty()) {
+        return places.fromEnvironment;
     }
-    return SPELLSPIN_RESOURCES_DIR;
+    namespace fs = std::filesystem;
+    std::vector<fs::path> tried;
+    if (!places.program.empty()) {
+        const fs::path folder = fs::path(places.program).parent_path();
+        tried.push_back(folder / "Resources");
+        if (!places.fromProgram.empty()) {
+            tried.push_back((folder / places.fromProgram).lexically_normal());
+        }
+    }
+    if (!places.installed.empty()) {
+        tried.push_back(places.installed);
+    }
+    for (const fs::path& dir : tried) {
+        std::error_code ec;
+        if (fs::is_directory(dir / "screens", ec)) {
+            return dir.string();
+        }
+    }
+    return places.sourceTree;
+}
+
+ResourcePlaces BuiltResourcePlaces() {
+    std::error_code ec;
+    // Linux names the running program here; elsewhere the program's own
+    // folder is simply not among the places.
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ResourcePlaces{Env("SPELLSPIN_RESOURCES"), ec ? std::string{} : program.string(),
+                          SPELLSPIN_RESOURCES_FROM_PROGRAM, SPELLSPIN_INSTALLED_RESOURCES_DIR,
+                          SPELLSPIN_SOURCE_RESOURCES_DIR};
+}
+
+std::string ResourcesDir() { return FindResourcesDir(BuiltResourcePlaces()); }
+
+std::string ScreenFileName(std::string_view screenName) {
+    std::string file;
+    for (char c : screenName) {
+        if (c != ' ') {
+            file += c;
+        }
+    }
+    return file + ".json";
 }
 
 std::string JoinPath(const std::string& a, const std::string& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace spellspin::platform {
 
@@ -9,9 +10,30 @@ namespace spellspin::platform {
 // ~/.local/share/spellspin.
 std::string DefaultDataDir();
 
-// The folder of the game's data files (screens, art, theme files):
-// SPELLSPIN_RESOURCES, else the folder the build was configured with.
+// The places the game's data files (screens, art, theme files) may be, in
+// the order they are tried.
+struct ResourcePlaces {
+    std::string fromEnvironment;  // SPELLSPIN_RESOURCES: used as given when set
+    std::string program;          // the running program's file; empty when unknown
+    std::string fromProgram;      // the installed folder relative to the program's folder
+    std::string installed;        // the installed folder under the configured prefix
+    std::string sourceTree;       // Resources/ of the source tree, for development
+};
+
+// The first of: SPELLSPIN_RESOURCES; Resources/ next to the program; the
+// installed folder found from the program's folder (so a moved install tree
+// still works); the installed folder under the prefix the build was
+// configured with; the source tree. A folder counts when it holds screens/.
+// When none does, the source tree's, so the error that follows names a path.
+std::string FindResourcesDir(const ResourcePlaces& places);
+
+// The places of this build and this run.
+ResourcePlaces BuiltResourcePlaces();
 std::string ResourcesDir();
+
+// The file of a screen's layout in the screens folder: the screen's name
+// without its spaces ("Game Over" is GameOver.json).
+std::string ScreenFileName(std::string_view screenName);
 
 std::string JoinPath(const std::string& a, const std::string& b);
 

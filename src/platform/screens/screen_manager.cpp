@@ -24,7 +24,7 @@ std::optional<std::string> ScreenManager::ApplyPending() {
 
     // A layout that cannot be read or built leaves the open screen as it is;
     // only a screen whose layout builds ends the old one.
-    auto screen = std::make_unique<Screen>(name, JoinPath(screensDir_, name + ".json"), services_, *this,
+    auto screen = std::make_unique<Screen>(name, JoinPath(screensDir_, ScreenFileName(name)), services_, *this,
                                            registry_);
     try {
         LoadLayoutFile(*screen, registry_);
