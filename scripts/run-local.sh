@@ -21,21 +21,30 @@ trap stop_server EXIT
 
 if [ -x "$server_bin" ]; then
   log="$data/server.log"
+  # The log keeps earlier runs' lines, their "listening on" among them: only
+  # what this run appends after the current end counts.
+  log_start=$(( $(stat -c %s "$log" 2>/dev/null || echo 0) + 1 ))
   "$server_bin" --listen "$listen" --db "$data/server.sqlite3" 2>>"$log" &
   server_pid=$!
   # The server prints one line once it listens; give it up to five seconds.
+  listening=""
   for _ in $(seq 50); do
-    if grep -q "listening on" "$log" 2>/dev/null && kill -0 "$server_pid" 2>/dev/null; then
-      break
-    fi
     if ! kill -0 "$server_pid" 2>/dev/null; then
       echo "The game server did not start; see $log" >&2
       server_pid=""
       break
     fi
+    if tail -c "+$log_start" "$log" | grep -q "listening on"; then
+      listening=1
+      break
+    fi
     sleep 0.1
   done
-  [ -n "$server_pid" ] && echo "Game server on http://$listen (log: $log)" >&2
+  if [ -n "$listening" ]; then
+    echo "Game server on http://$listen (log: $log)" >&2
+  elif [ -n "$server_pid" ]; then
+    echo "The game server did not say it listens within five seconds; see $log" >&2
+  fi
 else
   echo "No game server was built; playing offline." >&2
 fi
