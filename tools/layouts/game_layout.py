@@ -6,33 +6,19 @@ slips, so the layout is generated. Run from the repository root:
     python3 tools/layouts/game_layout.py
 Positions are in reference pixels of the 1080 x 1920 portrait canvas.
 """
-import json
-import pathlib
+from parts import BLACK, image, label, with_landscape, write_screen
 
 # Starting letters of the tiles before the board is dealt. Onset slot 3 is not
 # dealt, so it keeps "c" worth 2 for the whole game.
 ONSET_START = ["sp", "b", "c", "p", "m", "r", "l", "h", "d", "s", "t", "st"]
 RIME_START = ["ell", "in", "ay", "ill", "ow", "it", "ew", "at", "ap", "ip", "ash", "ag"]
 
-BLACK = [0.1, 0.1, 0.15, 1]
 TILE_W, TILE_H, GAP = 230, 140, 20
 # A tile's points stand in its top right corner, clear of the letters in the
 # middle.
 VALUE_SIZE = (60, 50)
 VALUE_MARGIN = 8
 VALUE_AT = ((TILE_W - VALUE_SIZE[0]) // 2 - VALUE_MARGIN, -((TILE_H - VALUE_SIZE[1]) // 2 - VALUE_MARGIN))
-
-
-def label(name, text, x, y, w, h, size=48, color=BLACK, align="center", **extra):
-    obj = {"name": name, "rect": [x, y, w, h], "label": {"text": text, "size": size, "color": color, "align": align}}
-    obj.update(extra)
-    return obj
-
-
-def image(name, sprite, x, y, w, h, color=(1, 1, 1, 1), **extra):
-    obj = {"name": name, "rect": [x, y, w, h], "image": {"sprite": sprite, "color": list(color)}}
-    obj.update(extra)
-    return obj
 
 
 def tile(kind, k, text, value, behaviour):
@@ -113,13 +99,6 @@ LANDSCAPE = {
 }
 
 
-def with_landscape(objects):
-    for obj in objects:
-        if obj["name"] in LANDSCAPE:
-            obj["landscape"] = LANDSCAPE[obj["name"]]
-    return objects
-
-
 def layout():
     onset_values = ["2", "1", "2"] + ["1"] * 9
     rime_values = ["1"] * 12
@@ -167,12 +146,11 @@ def layout():
         {"name": "gameSound", "audio": {"clip": ""}},
         {"name": "levelSound", "audio": {"clip": ""}},
     ]
-    return {"objects": with_landscape(objects)}
+    return {"objects": with_landscape(objects, LANDSCAPE)}
 
 
 def main():
-    out = pathlib.Path(__file__).resolve().parents[2] / "Resources" / "screens" / "Game.json"
-    out.write_text(json.dumps(layout(), indent=1) + "\n", encoding="utf-8")
+    write_screen("Game.json", layout())
 
 
 if __name__ == "__main__":
