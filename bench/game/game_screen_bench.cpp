@@ -1,6 +1,10 @@
 // The game screen headless: opening it, one frame, one clock tick, one word
 // check, the dealing, and a whole game played by the bot.
+#include <limits>
+#include <string_view>
+
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "app/behaviours.h"
 #include "app/script/bot.h"
@@ -38,6 +42,16 @@ Headless MakeEngine() {
     return made;
 }
 
+// Benchmarks set a controller's state the way a layout does, through its
+// field table.
+bool SetField(benchmark::State& state, game::GameGen& game, std::string_view name, int32_t value) {
+    if (auto problem = game.fields().Set(name, nlohmann::json(value))) {
+        state.SkipWithError(problem->c_str());
+        return false;
+    }
+    return true;
+}
+
 game::GameGen& OpenGame(platform::Engine& engine) {
     engine.screens().Open("Game");
     if (auto error = engine.screens().ApplyPending()) {
@@ -60,9 +74,11 @@ void BM_FrameStep(benchmark::State& state) {
     auto engine = MakeEngine();
     game::GameGen& game = OpenGame(*engine);
     platform::FrameClock& clock = engine.backend->clock();
+    // Time enough that the clock never ends the game, so every frame is a game frame.
+    if (!SetField(state, game, "timeLeft", std::numeric_limits<int32_t>::max())) {
+        return;
+    }
     for (auto _ : state) {
-        // Keeps the clock from ever ending the game, so every frame is a game frame.
-        game.timeLeft = 60;
         engine->RunFrame(clock.Tick());
     }
     if (engine->screens().current()->name() != "Game") {
@@ -87,8 +103,10 @@ BENCHMARK(BM_BuildDrawList);
 void BM_ClockTick(benchmark::State& state) {
     auto engine = MakeEngine();
     game::GameGen& game = OpenGame(*engine);
+    if (!SetField(state, game, "timeLeft", std::numeric_limits<int32_t>::max())) {
+        return;
+    }
     for (auto _ : state) {
-        game.timeLeft = 30;
         game.CountDown();
     }
 }
@@ -108,8 +126,9 @@ void BM_WordCheck(benchmark::State& state) {
         game.WordMade();
         // Each made word leaves a jewel effect behind; they are cleared away.
         state.PauseTiming();
-        game.score = 0;
-        game.curLevel = 0;
+        if (!SetField(state, game, "score", 0) || !SetField(state, game, "curLevel", 0)) {
+            return;
+        }
         for (const auto& child : screen.root().children()) {
             if (child->name() == "jewelObject" && child->activeSelf()) {
                 screen.DestroyLater(*child);

@@ -27,11 +27,10 @@ public:
     const WordSet& words() const { return words_; }
     const Inventories& inventories() const { return inventories_; }
 
+private:
     std::vector<std::string> onsetPickedList;
     std::vector<std::string> rimePickedList;
     platform::UiObject* gameGen = nullptr;
-
-private:
     Inventories inventories_ = Inventories::Standard();
     // Shared by every game screen: the first one builds it, as it is created.
     const WordSet& words_ = EmbeddedWordSet();

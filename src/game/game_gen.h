@@ -92,6 +92,11 @@ public:
     // otherwise the theme the screen opened with.
     std::string ThemeSoundClip(ThemeClip clip) const;
 
+    // Whether the tile of this kind is held, for the animations that leave a
+    // held tile where it is.
+    bool Held(board::TileKind kind) const { return kind == board::TileKind::kOnset ? onsetHeld : rimeHeld; }
+
+private:
     // Game state.
     int32_t score = 0;
     int32_t curLevel = 0;
@@ -144,7 +149,6 @@ public:
     board::WordList* wordList = nullptr;
     GameAnimations* gameAnimations = nullptr;
 
-private:
     void RegisterFields();
     void RegisterOperations();
     // Gives the sound player the clip, and plays it while sounds are on.

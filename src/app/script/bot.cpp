@@ -17,6 +17,15 @@ namespace spellspin::app {
 
 namespace keys = contracts::keys;
 
+namespace {
+
+// The bot reads a controller as the driver does, through its field table.
+int32_t IntField(const platform::Behaviour& controller, std::string_view name) {
+    return contracts::ParseDecimalInt32(controller.fields().Get(name).value_or("")).value_or(0);
+}
+
+}  // namespace
+
 void Bot::Step() { engine_.RunFrame(backend_.clock().Tick()); }
 
 int64_t Bot::Frame() const { return backend_.clock().frame(); }
@@ -79,8 +88,8 @@ BotGame Bot::PlayGame(bool hard) {
             break;
         }
         auto* game = screen->FindBehaviour<game::GameGen>();
-        result.level = game->curLevel;
-        if (game->introCount == 0 && (Frame() - start) % kTapFrames == 0) {
+        result.level = IntField(*game, "curLevel");
+        if (IntField(*game, "introCount") == 0 && (Frame() - start) % kTapFrames == 0) {
             TapBestWord();
         }
         Step();

@@ -41,10 +41,10 @@ void GameAnimations::finishRotate() {
 }
 
 void GameAnimations::Turn(float degrees) {
-    if (onsetObject != nullptr && !gameController->onsetHeld) {
+    if (onsetObject != nullptr && !gameController->Held(board::TileKind::kOnset)) {
         onsetObject->rotationY += degrees;
     }
-    if (rimeObject != nullptr && !gameController->rimeHeld) {
+    if (rimeObject != nullptr && !gameController->Held(board::TileKind::kRime)) {
         rimeObject->rotationY += degrees;
     }
 }
@@ -57,10 +57,10 @@ void GameAnimations::Update() {
         } else {
             startedRotation = false;
             arrivedHalfway = true;
-            if (!gameController->onsetHeld) {
+            if (!gameController->Held(board::TileKind::kOnset)) {
                 gameController->FinishOnset();
             }
-            if (!gameController->rimeHeld) {
+            if (!gameController->Held(board::TileKind::kRime)) {
                 gameController->FinishRime();
             }
         }
@@ -72,10 +72,10 @@ void GameAnimations::Update() {
         } else {
             startFinish = false;
             finishedRotation = true;
-            if (!gameController->onsetHeld) {
+            if (!gameController->Held(board::TileKind::kOnset)) {
                 onsetObject = nullptr;
             }
-            if (!gameController->rimeHeld) {
+            if (!gameController->Held(board::TileKind::kRime)) {
                 rimeObject = nullptr;
             }
         }

@@ -2,7 +2,7 @@
 
 #include "app/script/bot.h"
 #include "contracts/settings_keys.h"
-#include "game_engine_test.h"
+#include "game/game_engine_test.h"
 
 namespace spellspin::app {
 namespace {
