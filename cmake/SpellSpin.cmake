@@ -1,8 +1,15 @@
 # spellspin_subsystem(NAME DEPS...): a static library of every .cpp below the
 # current folder, so adding a file to a subsystem needs no CMake edit. A folder
-# of headers only gives an interface library.
+# of headers only gives an interface library. A subfolder with its own
+# CMakeLists.txt is a library of its own (a backend with dependencies of its
+# own, such as SDL) and is left out.
 function(spellspin_subsystem name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(own_dir ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libcurl4-openssl-dev libpugixml-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
+  fonts-dejavu-core fonts-wqy-microhei xvfb xauth
   libmicrohttpd-dev libsodium-dev
   postgresql libpq-dev sqlite3
   scowl wrk nginx-light curl

@@ -1,0 +1,98 @@
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/behaviours.h"
+#include "app/desktop_options.h"
+#include "platform/backends/sdl/frame_loop.h"
+#include "platform/backends/sdl/png_writer.h"
+#include "platform/backends/sdl/sdl_backend.h"
+#include "platform/engine.h"
+#include "platform/files/paths.h"
+
+namespace {
+
+namespace app = spellspin::app;
+namespace platform = spellspin::platform;
+namespace sdl = spellspin::platform::sdl;
+
+constexpr const char* kProgram = "spellspin";
+
+platform::EngineConfig ConfigFor(const app::DesktopOptions& options) {
+    platform::EngineConfig config;
+    config.storePath =
+        options.store.empty() ? platform::JoinPath(options.dataDir, "settings.sqlite3") : options.store;
+    if (config.storePath != ":memory:") {
+        config.logFile = platform::JoinPath(options.dataDir, "spellspin.log");
+    }
+    config.logToStderr = options.verbose;
+    return config;
+}
+
+// Opens the first screen and runs its load and start steps; the reason when
+// its layout cannot be loaded.
+std::optional<std::string> OpenFirstScreen(platform::Engine& engine, const app::DesktopOptions& options) {
+    app::RegisterAllBehaviours(engine.registry());
+    if (options.seed) {
+        engine.services().random().Seed(*options.seed);
+    }
+    engine.screens().Open(options.screen);
+    return engine.screens().ApplyPending();
+}
+
+int RenderWithoutWindow(const app::DesktopOptions& options) {
+    platform::EngineConfig config = ConfigFor(options);
+    platform::Engine engine(std::move(config));
+    engine.services().display() = {options.width, options.height};
+    if (auto failed = OpenFirstScreen(engine, options)) {
+        std::cerr << kProgram << ": " << *failed << '\n';
+        return 1;
+    }
+    engine.RunFrame(0);
+    if (auto failed = sdl::RenderPng(engine, options.renderFile)) {
+        std::cerr << kProgram << ": " << *failed << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int PlayInWindow(const app::DesktopOptions& options) {
+    const std::string resources = platform::ResourcesDir();
+    auto backend = std::make_unique<sdl::SdlBackend>(options.window, resources);
+    sdl::SdlBackend& window = *backend;
+    platform::EngineConfig config = ConfigFor(options);
+    config.resourcesDir = resources;
+    config.backend = std::move(backend);
+    platform::Engine engine(std::move(config));
+    if (auto failed = OpenFirstScreen(engine, options)) {
+        std::cerr << kProgram << ": " << *failed << '\n';
+        return 1;
+    }
+    sdl::FrameLoop(engine, window).Run(options.frames);
+    if (!options.screenshot.empty()) {
+        if (auto failed = window.windowRenderer().Screenshot(engine.CurrentDrawList(), options.screenshot)) {
+            std::cerr << kProgram << ": " << *failed << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::DesktopOptions options;
+    CLI::App cli{"Spell Spin, the timed word-building game, in a window"};
+    app::AddDesktopOptions(cli, options);
+    CLI11_PARSE(cli, argc, argv);
+    try {
+        return options.renderFile.empty() ? PlayInWindow(options) : RenderWithoutWindow(options);
+    } catch (const std::exception& e) {
+        std::cerr << kProgram << ": " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,65 @@
+#include "app/desktop_options.h"
+
+#include <charconv>
+
+#include "platform/files/paths.h"
+
+namespace spellspin::app {
+
+namespace {
+
+CLI::Validator SizeCheck() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            int w = 0;
+            int h = 0;
+            return ParseSize(text, w, h) ? std::string{} : "needs WIDTHxHEIGHT in pixels, such as 540x960, not " + text;
+        },
+        "WxH");
+}
+
+}  // namespace
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [afterW, ew] = std::from_chars(begin, begin + x, width);
+    auto [afterH, eh] = std::from_chars(begin + x + 1, end, height);
+    return ew == std::errc{} && eh == std::errc{} && afterW == begin + x && afterH == end && width > 0 &&
+           height > 0 && width <= 16384 && height <= 16384;
+}
+
+void AddDesktopOptions(CLI::App& cli, DesktopOptions& options) {
+    options.dataDir = platform::DefaultDataDir();
+    cli.add_option("--data", options.dataDir, "data folder (settings store and log)");
+    cli.add_option("--store", options.store, "settings file, or :memory: for a store that ends with the run");
+    cli.add_option("--seed", options.seed, "seed of the shared random generator, so a run replays");
+    cli.add_flag("--verbose", options.verbose, "echo the game's log lines to standard error");
+    cli.add_option_function<std::string>(
+           "--size",
+           [&options](const std::string& text) { ParseSize(text, options.window.width, options.window.height); },
+           "window size WIDTHxHEIGHT (default 540x960; wider than high is landscape)")
+        ->check(SizeCheck());
+    cli.add_flag("--fullscreen", options.window.fullscreen, "fill the screen");
+    std::map<std::string, platform::sdl::RendererKind> kinds{{"gpu", platform::sdl::RendererKind::Gpu},
+                                                            {"software", platform::sdl::RendererKind::Software}};
+    cli.add_option("--renderer", options.window.renderer,
+                   "gpu (the default: vsync, falls back to software) or software")
+        ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
+    cli.add_option("--open", options.screen, "the screen to open on (default MainMenu)");
+    cli.add_option("--frames", options.frames, "quit after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", options.screenshot, "on quitting, write the window's picture into this PNG");
+
+    CLI::App* render = cli.add_subcommand("render", "draw the first frame into a PNG without a window, and quit");
+    render->add_option("FILE.png", options.renderFile, "the picture to write")->required();
+    render->add_option_function<std::string>(
+              "WxH", [&options](const std::string& text) { ParseSize(text, options.width, options.height); },
+              "its size in pixels (default 1080x1920)")
+        ->check(SizeCheck());
+}
+
+}  // namespace spellspin::app

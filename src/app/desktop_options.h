@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/backends/sdl/window.h"
+
+namespace spellspin::app {
+
+struct DesktopOptions {
+    std::string dataDir;
+    std::string store;  // empty: settings.sqlite3 in the data folder
+    std::optional<uint64_t> seed;
+    bool verbose = false;
+    platform::sdl::WindowOptions window;
+    std::string screen = "MainMenu";
+    int64_t frames = -1;  // negative: until the player closes the window
+    std::string screenshot;
+    // `render FILE.png [WxH]`: a picture without a window, of this size.
+    std::string renderFile;
+    int width = 1080;
+    int height = 1920;
+};
+
+// The flags of `spellspin` and its `render` command.
+void AddDesktopOptions(CLI::App& cli, DesktopOptions& options);
+
+// "540x960" as width and height; false when it is not two positive numbers.
+bool ParseSize(const std::string& text, int& width, int& height);
+
+}  // namespace spellspin::app

@@ -1,0 +1,101 @@
+#include "platform/backends/sdl/art_cache.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include <SDL_image.h>
+
+#include "platform/files/paths.h"
+#include "platform/log/log.h"
+
+namespace spellspin::platform::sdl {
+
+namespace {
+// About two seconds at 60 frames a second.
+constexpr int64_t kKeptFrames = 120;
+constexpr int kMaxSide = 8192;
+}  // namespace
+
+std::string SizedSvg(std::string_view svg, int width, int height) {
+    const std::size_t open = svg.find("<svg");
+    std::string out(svg);
+    if (open == std::string_view::npos) {
+        return out;
+    }
+    for (const auto& [name, value] : {std::pair{" width=\"", width}, std::pair{" height=\"", height}}) {
+        const std::size_t close = out.find('>', open);
+        const std::size_t at = out.find(name, open);
+        if (at == std::string::npos || close == std::string::npos || at > close) {
+            continue;
+        }
+        const std::size_t begin = at + std::string_view(name).size();
+        const std::size_t end = out.find('"', begin);
+        if (end == std::string::npos) {
+            continue;
+        }
+        out.replace(begin, end - begin, std::to_string(value));
+    }
+    return out;
+}
+
+ArtCache::ArtCache(SDL_Renderer& renderer, std::string artDir, Log& log)
+    : renderer_(renderer), artDir_(std::move(artDir)), log_(log) {}
+
+SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || missing_.contains(sprite)) {
+        return nullptr;
+    }
+    auto key = std::make_tuple(sprite, width, height);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture.get();
+    }
+    const std::string* source = Source(sprite);
+    if (source == nullptr) {
+        return nullptr;
+    }
+    const std::string sized = SizedSvg(*source, width, height);
+    SDL_RWops* memory = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+    SurfacePtr surface(memory != nullptr ? IMG_LoadSizedSVG_RW(memory, width, height) : nullptr);
+    if (memory != nullptr) {
+        SDL_RWclose(memory);
+    }
+    if (!surface) {
+        missing_.insert(sprite);
+        log_.Warn("art \"" + sprite + "\" cannot be drawn: " + IMG_GetError());
+        return nullptr;
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (!texture) {
+        log_.Warn("art \"" + sprite + "\" cannot be drawn: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_Texture* made = texture.get();
+    entries_[std::move(key)] = Entry{std::move(texture), frame_};
+    return made;
+}
+
+const std::string* ArtCache::Source(const std::string& sprite) {
+    if (auto it = sources_.find(sprite); it != sources_.end()) {
+        return &it->second;
+    }
+    const std::string file = JoinPath(artDir_, sprite + ".svg");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in || text.str().empty()) {
+        missing_.insert(sprite);
+        log_.Warn("art \"" + sprite + "\" is missing: no file " + file);
+        return nullptr;
+    }
+    return &sources_.emplace(sprite, text.str()).first->second;
+}
+
+void ArtCache::EndFrame() {
+    ++frame_;
+    std::erase_if(entries_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeptFrames; });
+}
+
+}  // namespace spellspin::platform::sdl

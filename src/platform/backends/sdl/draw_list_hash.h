@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/draw/draw_list.h"
+
+namespace spellspin::platform::sdl {
+
+// A digest of everything a frame shows: two lists with the same digest draw
+// the same picture, so the window need not paint the second one again.
+uint64_t DigestOf(const draw::DrawList& list);
+
+}  // namespace spellspin::platform::sdl

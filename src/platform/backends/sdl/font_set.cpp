@@ -1,0 +1,127 @@
+#include "platform/backends/sdl/font_set.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/backends/sdl/font_finder.h"
+#include "platform/draw/text_measurer.h"
+
+namespace spellspin::platform::sdl {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+// From here on are the CJK blocks: DejaVu has a few of their symbols, but a
+// Chinese text reads better in one face.
+constexpr char32_t kFirstCjk = 0x2E80;
+constexpr int kMinPixels = 1;
+constexpr int kMaxPixels = 2048;
+
+}  // namespace
+
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = draw::Utf8Length(lead);
+    if (length == 1) {
+        ++i;
+        return lead < 0x80 ? lead : kReplacement;
+    }
+    if (i + length > utf8.size()) {
+        i = utf8.size();
+        return kReplacement;
+    }
+    char32_t cp = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            i += k;
+            return kReplacement;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    i += length;
+    return cp;
+}
+
+FontSet::FontSet() : latinFile_(FindFontFile(LatinFamily())), chineseFile_(FindFontFile(ChineseFamily())) {}
+
+TTF_Font& FontSet::Font(Face face, int pixels) {
+    pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
+    auto& slot = fonts_[{face, pixels}];
+    if (!slot) {
+        const std::string& file = face == Face::Latin ? latinFile_ : chineseFile_;
+        slot.reset(TTF_OpenFont(file.c_str(), pixels));
+        if (!slot) {
+            throw std::runtime_error("cannot open the font file " + file + ": " + TTF_GetError());
+        }
+    }
+    return *slot;
+}
+
+std::vector<FontSet::Run> FontSet::Runs(std::string_view utf8, int pixels) {
+    TTF_Font& latin = Font(Face::Latin, pixels);
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t begin = i;
+        const char32_t cp = NextCodePoint(utf8, i);
+        const Face face = cp < kFirstCjk && TTF_GlyphIsProvided32(&latin, cp) ? Face::Latin : Face::Chinese;
+        if (runs.empty() || runs.back().face != face) {
+            runs.push_back({face, {}});
+        }
+        runs.back().text.append(utf8.substr(begin, i - begin));
+    }
+    return runs;
+}
+
+int FontSet::Width(std::string_view utf8, int pixels) {
+    int total = 0;
+    for (const Run& run : Runs(utf8, pixels)) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(&Font(run.face, pixels), run.text.c_str(), &w, &h);
+        total += w;
+    }
+    return total;
+}
+
+int FontSet::LineSkip(int pixels) { return TTF_FontLineSkip(&Font(Face::Latin, pixels)); }
+
+SurfacePtr FontSet::Render(std::string_view utf8, int pixels) {
+    std::vector<std::pair<TTF_Font*, SurfacePtr>> pieces;
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+    for (const Run& run : Runs(utf8, pixels)) {
+        TTF_Font& font = Font(run.face, pixels);
+        SurfacePtr piece(TTF_RenderUTF8_Blended(&font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!piece) {
+            continue;
+        }
+        width += piece->w;
+        ascent = std::max(ascent, TTF_FontAscent(&font));
+        descent = std::max(descent, -TTF_FontDescent(&font));
+        pieces.emplace_back(&font, std::move(piece));
+    }
+    if (pieces.empty() || width == 0) {
+        return nullptr;
+    }
+    if (pieces.size() == 1) {
+        return std::move(pieces.front().second);
+    }
+    // The runs stand on one baseline.
+    SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!line) {
+        return nullptr;
+    }
+    int x = 0;
+    for (auto& [font, piece] : pieces) {
+        SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, ascent - TTF_FontAscent(font), piece->w, piece->h};
+        SDL_BlitSurface(piece.get(), nullptr, line.get(), &at);
+        x += piece->w;
+    }
+    return line;
+}
+
+}  // namespace spellspin::platform::sdl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/backends/sdl/sdl_handles.h"
+
+namespace spellspin::platform::sdl {
+
+// The game's two faces at every pixel size asked for. A text is drawn in
+// runs: DejaVu Sans for what it has glyphs for, WenQuanYi Micro Hei for
+// Chinese and anything else DejaVu lacks.
+class FontSet {
+public:
+    // Throws std::runtime_error naming the missing font package.
+    FontSet();
+
+    // Width in pixels of the text at a font size in pixels.
+    int Width(std::string_view utf8, int pixels);
+    // Distance between two lines' baselines.
+    int LineSkip(int pixels);
+    // The text in white on a transparent surface; null for an empty text.
+    SurfacePtr Render(std::string_view utf8, int pixels);
+
+private:
+    enum class Face { Latin, Chinese };
+    struct Run {
+        Face face;
+        std::string text;
+    };
+
+    TTF_Font& Font(Face face, int pixels);
+    std::vector<Run> Runs(std::string_view utf8, int pixels);
+
+    std::string latinFile_;
+    std::string chineseFile_;
+    std::map<std::pair<Face, int>, FontPtr> fonts_;
+};
+
+// The code point of the UTF-8 sequence at `i`, advancing `i` past it; a
+// broken sequence reads as U+FFFD.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
+
+}  // namespace spellspin::platform::sdl

@@ -1,0 +1,53 @@
+#include "platform/backends/sdl/frame_loop.h"
+
+#include <algorithm>
+
+#include "platform/backends/sdl/sdl_backend.h"
+#include "platform/engine.h"
+
+namespace spellspin::platform::sdl {
+
+int64_t FrameLoop::NowUs() const {
+    return static_cast<int64_t>(SDL_GetPerformanceCounter() * 1'000'000 / SDL_GetPerformanceFrequency());
+}
+
+void FrameLoop::WaitForEvents(int64_t untilUs) {
+    for (int64_t now = NowUs(); now < untilUs; now = NowUs()) {
+        SDL_Event event;
+        const int ms = static_cast<int>(std::max<int64_t>(1, (untilUs - now + 999) / 1000));
+        if (SDL_WaitEventTimeout(&event, ms) == 0) {
+            return;
+        }
+        backend_.Handle(event);
+        // Input is answered in the next frame at once, not at the timeout.
+        if (event.type != SDL_WINDOWEVENT && event.type != SDL_MOUSEMOTION) {
+            return;
+        }
+    }
+}
+
+int64_t FrameLoop::Run(int64_t maxFrames) {
+    int64_t frames = 0;
+    int64_t last = NowUs();
+    while (!backend_.quitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+        if (backend_.minimised()) {
+            SDL_Event event;
+            if (SDL_WaitEvent(&event) != 0) {
+                backend_.Handle(event);
+            }
+            // The time spent away is not played on return.
+            last = NowUs();
+            continue;
+        }
+        if (backend_.still() || !backend_.window().vsync()) {
+            WaitForEvents(last + kFrameUs);
+        }
+        const int64_t now = NowUs();
+        engine_.RunFrame(now - last);
+        last = now;
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace spellspin::platform::sdl

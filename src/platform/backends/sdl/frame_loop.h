@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace spellspin::platform {
+class Engine;
+}
+
+namespace spellspin::platform::sdl {
+
+class SdlBackend;
+
+// Runs the game in its window until the player closes it, or for a number of
+// frames. A frame follows the display's refresh when presenting waits for it,
+// else the loop holds 60 a second. A still picture is not painted again and
+// the loop sleeps in the event queue until the next update is due, so an idle
+// screen costs next to nothing; a minimised window sleeps until it returns.
+class FrameLoop {
+public:
+    static constexpr int64_t kFrameUs = 1'000'000 / 60;
+
+    FrameLoop(Engine& engine, SdlBackend& backend) : engine_(engine), backend_(backend) {}
+
+    // Frames run; stops after `maxFrames` when that is not negative.
+    int64_t Run(int64_t maxFrames);
+
+private:
+    int64_t NowUs() const;
+    void WaitForEvents(int64_t untilUs);
+
+    Engine& engine_;
+    SdlBackend& backend_;
+};
+
+}  // namespace spellspin::platform::sdl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include <SDL.h>
+
+#include "platform/input/input_event.h"
+
+namespace spellspin::platform::sdl {
+
+// Where window coordinates land in the drawable's pixels.
+struct PointerScale {
+    float pixelsPerPoint = 1.0f;  // mouse positions come in window coordinates
+    float pixelWidth = 1.0f;      // touch positions come as parts of the window
+    float pixelHeight = 1.0f;
+};
+
+// The player's input in one SDL event as the engine's input event: the left
+// mouse button and the first finger are the pointer, committed text (an IME's
+// too) is text, and Escape (or a phone's back key), Enter and Backspace are
+// keys. Nothing for any other event.
+std::optional<InputEvent> Translate(const SDL_Event& event, const PointerScale& scale);
+
+}  // namespace spellspin::platform::sdl

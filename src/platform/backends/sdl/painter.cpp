@@ -1,0 +1,198 @@
+#include "platform/backends/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/draw/draw_list_builder.h"
+#include "platform/scene/ui_object.h"
+
+namespace spellspin::platform::sdl {
+
+namespace {
+
+// Outside the canvas (the bars of a window of another shape) and under it.
+constexpr SDL_Color kLetterbox{16, 16, 24, 255};
+constexpr SDL_Color kPaper{244, 241, 234, 255};
+constexpr Color kFieldInk{0.1f, 0.1f, 0.15f, 1.0f};
+// An input field's text and padding, as parts of the field's height.
+constexpr float kFieldText = 0.45f;
+constexpr float kFieldPad = 0.2f;
+constexpr float kPlaceholderAlpha = 0.45f;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+int Pixels(float v) { return static_cast<int>(std::lround(v)); }
+
+SDL_FRect ToRect(const draw::Box& b) { return {b.left, b.top, b.width, b.height}; }
+
+// A tile turning about its vertical axis shows narrower; its children turn
+// with it about its middle.
+float SqueezeOf(float degrees) { return std::fabs(std::cos(degrees * std::numbers::pi_v<float> / 180.0f)); }
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log& log)
+    : renderer_(renderer), fonts_(fonts), art_(renderer, std::move(artDir), log), text_(renderer, fonts) {}
+
+void Painter::Paint(const draw::DrawList& list) {
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawColor(&renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(&renderer_);
+    const SDL_FRect paper = ToRect(list.canvas.ToWindow(list.canvas.bounds()));
+    SDL_SetRenderDrawColor(&renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
+    SDL_RenderFillRectF(&renderer_, &paper);
+
+    for (const draw::Item& item : list.items) {
+        Squeeze squeeze;
+        float degrees = 0.0f;
+        const UiObject* pivot = nullptr;
+        for (const UiObject* o = item.object; o != nullptr; o = o->parent()) {
+            if (o->rotationY != 0.0f) {
+                degrees += o->rotationY;
+                pivot = pivot != nullptr ? pivot : o;
+            }
+        }
+        if (pivot != nullptr) {
+            const draw::Box box = draw::CanvasBox(*pivot);
+            squeeze = {SqueezeOf(degrees), list.canvas.WindowX(box.left + box.width / 2.0f)};
+        }
+        SetClip(list, item);
+        if (item.image) {
+            PaintImage(item, squeeze);
+        }
+        if (item.texture) {
+            PaintTexture(item, squeeze);
+        }
+        if (item.label) {
+            PaintLabel(list, item, squeeze);
+        }
+        if (item.input) {
+            PaintInput(list, item, squeeze);
+        }
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    art_.EndFrame();
+    text_.EndFrame();
+}
+
+void Painter::SetClip(const draw::DrawList& list, const draw::Item& item) {
+    draw::Box visible = list.canvas.bounds();
+    if (item.clip) {
+        visible = visible.Intersect(*item.clip);
+    }
+    const draw::Box w = list.canvas.ToWindow(visible);
+    const int left = Pixels(w.left);
+    const int top = Pixels(w.top);
+    const SDL_Rect clip{left, top, std::max(0, Pixels(w.right()) - left), std::max(0, Pixels(w.bottom()) - top)};
+    SDL_RenderSetClipRect(&renderer_, &clip);
+}
+
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const Squeeze& squeeze,
+                   const Color& tint) {
+    if (texture == nullptr || tint.a <= 0.0f) {
+        return;
+    }
+    target.x = squeeze.pivotX + (target.x - squeeze.pivotX) * squeeze.factor;
+    target.w *= squeeze.factor;
+    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    SDL_RenderCopyF(&renderer_, texture, source, &target);
+}
+
+void Painter::PaintImage(const draw::Item& item, const Squeeze& squeeze) {
+    const std::string& sprite = item.image->sprite;
+    // An empty id shows nothing; an offscreen id names a picture the game
+    // draws itself (its particles), which this window does not make.
+    if (sprite.empty() || sprite.starts_with("offscreen:")) {
+        return;
+    }
+    SDL_Texture* texture = art_.Get(sprite, Pixels(item.window.width), Pixels(item.window.height));
+    Copy(texture, nullptr, ToRect(item.window), squeeze, item.image->color);
+}
+
+// A material scrolls by its texture offset: the picture wraps round, so the
+// part pushed out on one side comes back on the other.
+void Painter::PaintTexture(const draw::Item& item, const Squeeze& squeeze) {
+    const int w = Pixels(item.window.width);
+    const int h = Pixels(item.window.height);
+    SDL_Texture* texture = item.texture->material.empty() ? nullptr : art_.Get(item.texture->material, w, h);
+    if (texture == nullptr) {
+        return;
+    }
+    const auto wrap = [](float offset, int size) {
+        const float part = offset - std::floor(offset);
+        return std::clamp(static_cast<int>(std::lround(part * static_cast<float>(size))), 0, size);
+    };
+    const int sx = wrap(item.texture->offsetX, w);
+    const int sy = wrap(item.texture->offsetY, h);
+    const int xs[2][2] = {{sx, w - sx}, {0, sx}};  // source start and width of each column
+    const int ys[2][2] = {{sy, h - sy}, {0, sy}};
+    float dy = item.window.top;
+    for (const auto& row : ys) {
+        float dx = item.window.left;
+        for (const auto& column : xs) {
+            if (column[1] > 0 && row[1] > 0) {
+                const SDL_Rect source{column[0], row[0], column[1], row[1]};
+                Copy(texture, &source, {dx, dy, static_cast<float>(column[1]), static_cast<float>(row[1])}, squeeze,
+                     kWhite);
+            }
+            dx += static_cast<float>(column[1]);
+        }
+        dy += static_cast<float>(row[1]);
+    }
+}
+
+void Painter::PaintLabel(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze) {
+    const Label& label = *item.label;
+    const int pixels = Pixels(label.size * list.canvas.scale);
+    if (pixels <= 0 || item.lines.lineCount == 0) {
+        return;
+    }
+    const auto skip = static_cast<float>(fonts_.LineSkip(pixels));
+    const draw::Box& box = item.window;
+    float top = box.top + (box.height - skip * static_cast<float>(item.lines.lineCount)) / 2.0f;
+    for (std::size_t k = 0; k < item.lines.lineCount; ++k, top += skip) {
+        const draw::TextLine& line = list.lines[item.lines.firstLine + k];
+        const TextCache::Line drawn = text_.Get(std::string_view(label.text).substr(line.begin, line.length), pixels);
+        if (drawn.texture == nullptr) {
+            continue;
+        }
+        // Each line stands where its alignment puts it: so a centred line is
+        // centred even where the layout was measured with other widths.
+        const auto w = static_cast<float>(drawn.width);
+        float left = box.left;
+        if (label.align == Align::Center) {
+            left = box.left + (box.width - w) / 2.0f;
+        } else if (label.align == Align::Right) {
+            left = box.right() - w;
+        }
+        const float y = top + (skip - static_cast<float>(drawn.height)) / 2.0f;
+        Copy(drawn.texture, nullptr, {left, y, w, static_cast<float>(drawn.height)}, squeeze, label.color);
+    }
+}
+
+void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze) {
+    const draw::InputPart& part = list.inputs[*item.input];
+    const draw::Box& box = item.window;
+    const int pixels = Pixels(box.height * kFieldText);
+    const float left = box.left + box.height * kFieldPad;
+    if (const TextCache::Line drawn = text_.Get(part.shown, pixels); drawn.texture != nullptr) {
+        const Color ink = part.placeholder ? kFieldInk.WithAlpha(kPlaceholderAlpha) : kFieldInk;
+        const float y = box.top + (box.height - static_cast<float>(drawn.height)) / 2.0f;
+        Copy(drawn.texture, nullptr, {left, y, static_cast<float>(drawn.width), static_cast<float>(drawn.height)},
+             squeeze, ink);
+    }
+    if (!part.focused) {
+        return;
+    }
+    const std::string_view before = std::string_view(part.shown).substr(0, part.caret);
+    const float x = left + static_cast<float>(before.empty() ? 0 : fonts_.Width(before, pixels));
+    SDL_FRect caret{x, box.top + box.height * 0.2f, std::max(2.0f, list.canvas.scale * 4.0f), box.height * 0.6f};
+    caret.x = squeeze.pivotX + (caret.x - squeeze.pivotX) * squeeze.factor;
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer_, Channel(kFieldInk.r), Channel(kFieldInk.g), Channel(kFieldInk.b), 255);
+    SDL_RenderFillRectF(&renderer_, &caret);
+}
+
+}  // namespace spellspin::platform::sdl

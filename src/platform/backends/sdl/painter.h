@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/backends/sdl/art_cache.h"
+#include "platform/backends/sdl/font_set.h"
+#include "platform/backends/sdl/text_cache.h"
+#include "platform/draw/draw_list.h"
+
+namespace spellspin::platform {
+class Log;
+}
+
+namespace spellspin::platform::sdl {
+
+// Paints a draw list onto an SDL renderer: a window's or a picture's.
+class Painter {
+public:
+    Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log& log);
+
+    void Paint(const draw::DrawList& list);
+
+private:
+    struct Squeeze {
+        float factor = 1.0f;  // of the width, from turns about the vertical axis
+        float pivotX = 0.0f;  // in window pixels
+    };
+
+    void SetClip(const draw::DrawList& list, const draw::Item& item);
+    void PaintImage(const draw::Item& item, const Squeeze& squeeze);
+    void PaintTexture(const draw::Item& item, const Squeeze& squeeze);
+    void PaintLabel(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
+    void PaintInput(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const Squeeze& squeeze, const Color& tint);
+
+    SDL_Renderer& renderer_;
+    FontSet& fonts_;
+    ArtCache art_;
+    TextCache text_;
+};
+
+}  // namespace spellspin::platform::sdl

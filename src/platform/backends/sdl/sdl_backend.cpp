@@ -1,0 +1,119 @@
+#include "platform/backends/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+
+#include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/backends/sdl/input_translator.h"
+#include "platform/device/display.h"
+#include "platform/files/paths.h"
+#include "platform/log/log.h"
+#include "platform/time/scheduler.h"
+
+namespace spellspin::platform::sdl {
+
+void WindowRenderer::Draw(const draw::DrawList& list) {
+    const uint64_t digest = DigestOf(list);
+    still_ = digest_ == digest;
+    if (still_) {
+        return;
+    }
+    digest_ = digest;
+    painter_->Paint(list);
+    SDL_RenderPresent(&window_.renderer());
+}
+
+std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list, const std::string& file) {
+    painter_->Paint(list);
+    int width = 0;
+    int height = 0;
+    window_.PixelSize(width, height);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::optional<std::string> failed;
+    if (!surface || SDL_RenderReadPixels(&window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                         surface->pitch) != 0) {
+        failed = std::string("cannot read the window's picture: ") + SDL_GetError();
+    } else if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        failed = "cannot write " + file + ": " + IMG_GetError();
+    }
+    SDL_RenderPresent(&window_.renderer());
+    digest_ = DigestOf(list);
+    return failed;
+}
+
+SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir)
+    : library_(SdlLibrary::Parts::Window),
+      measurer_(fonts_),
+      window_(options, JoinPath(JoinPath(resourcesDir, "art"), "appIcon.svg")),
+      resourcesDir_(std::move(resourcesDir)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::ProvideServices(Services& services) {
+    Log& log = services.log();
+    log.Info("window renderer: " + window_.rendererName() + (window_.vsync() ? " with vsync" : " without vsync"));
+    audio_ = std::make_unique<SdlAudio>(log);
+    services.Use<Audio>(*audio_);
+    services.Use<draw::TextMeasurer>(measurer_);
+    renderer_ = std::make_unique<WindowRenderer>(
+        window_, std::make_unique<Painter>(window_.renderer(), fonts_, JoinPath(resourcesDir_, "art"), log));
+    display_ = &services.display();
+    scheduler_ = &services.scheduler();
+    UpdateDisplaySize();
+}
+
+void SdlBackend::UpdateDisplaySize() {
+    int width = 0;
+    int height = 0;
+    window_.PixelSize(width, height);
+    display_->width = width;
+    display_->height = height;
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        quit_ = true;
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised_ = true;
+                pause_.Leave(*scheduler_);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: pause_.Leave(*scheduler_); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                minimised_ = false;
+                pause_.Return(*scheduler_);
+                renderer_->Invalidate();
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateDisplaySize();
+                renderer_->Invalidate();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED: renderer_->Invalidate(); break;
+            default: break;
+        }
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    window_.PixelSize(width, height);
+    const PointerScale scale{window_.PixelsPerPoint(), static_cast<float>(width), static_cast<float>(height)};
+    if (auto translated = Translate(event, scale)) {
+        pending_.push_back(std::move(*translated));
+    }
+}
+
+void SdlBackend::PollInput(std::vector<InputEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event);
+    }
+    for (InputEvent& e : pending_) {
+        out.push_back(std::move(e));
+    }
+    pending_.clear();
+}
+
+}  // namespace spellspin::platform::sdl

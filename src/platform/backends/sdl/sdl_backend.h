@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backends/backend.h"
+#include "platform/backends/sdl/focus_pause.h"
+#include "platform/backends/sdl/font_set.h"
+#include "platform/backends/sdl/painter.h"
+#include "platform/backends/sdl/sdl_audio.h"
+#include "platform/backends/sdl/sdl_library.h"
+#include "platform/backends/sdl/ttf_measurer.h"
+#include "platform/backends/sdl/window.h"
+
+namespace spellspin::platform {
+class Scheduler;
+struct Display;
+}  // namespace spellspin::platform
+
+namespace spellspin::platform::sdl {
+
+// Paints each frame into the window, unless it shows what the last one did.
+class WindowRenderer final : public draw::Renderer {
+public:
+    WindowRenderer(Window& window, std::unique_ptr<Painter> painter) : window_(window), painter_(std::move(painter)) {}
+    void Draw(const draw::DrawList& list) override;
+    // The next frame is painted even when unchanged (the window was exposed).
+    void Invalidate() { digest_.reset(); }
+    // Whether the last frame was the same picture as the one before.
+    bool still() const { return still_; }
+    // Paints the list and writes what the window shows into a PNG; the
+    // reason when it cannot.
+    std::optional<std::string> Screenshot(const draw::DrawList& list, const std::string& file);
+
+private:
+    Window& window_;
+    std::unique_ptr<Painter> painter_;
+    std::optional<uint64_t> digest_;
+    bool still_ = false;
+};
+
+// The desktop: an SDL window with mouse, touch and keyboard, SDL audio and
+// text in the fonts fontconfig finds.
+class SdlBackend final : public Backend {
+public:
+    // Throws std::runtime_error with a reason for the player.
+    SdlBackend(const WindowOptions& options, std::string resourcesDir);
+    ~SdlBackend() override;
+
+    void ProvideServices(Services& services) override;
+    void PollInput(std::vector<InputEvent>& out) override;
+    draw::Renderer& renderer() override { return *renderer_; }
+
+    // Takes one event the frame loop waited for.
+    void Handle(const SDL_Event& event);
+    bool quitRequested() const { return quit_; }
+    bool minimised() const { return minimised_; }
+    bool still() const { return renderer_->still(); }
+    Window& window() { return window_; }
+    FontSet& fonts() { return fonts_; }
+    WindowRenderer& windowRenderer() { return *renderer_; }
+
+private:
+    void UpdateDisplaySize();
+
+    SdlLibrary library_;
+    FontSet fonts_;
+    TtfMeasurer measurer_;
+    Window window_;
+    std::string resourcesDir_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<WindowRenderer> renderer_;
+    FocusPause pause_;
+    Display* display_ = nullptr;
+    Scheduler* scheduler_ = nullptr;
+    std::vector<InputEvent> pending_;
+    bool quit_ = false;
+    bool minimised_ = false;
+};
+
+}  // namespace spellspin::platform::sdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/backends/sdl/sdl_handles.h"
+
+namespace spellspin::platform::sdl {
+
+enum class RendererKind { Software, Gpu };
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    RendererKind renderer = RendererKind::Gpu;
+    std::string title = "Spell Spin";
+};
+
+// The game's resizable, high-DPI window and its renderer.
+class Window {
+public:
+    // Throws std::runtime_error with SDL's reason when no window can be made.
+    explicit Window(const WindowOptions& options, std::string iconFile);
+
+    SDL_Window& window() { return *window_; }
+    SDL_Renderer& renderer() { return *renderer_; }
+    // Whether presenting waits for the display's refresh.
+    bool vsync() const { return vsync_; }
+    // The renderer SDL made, for the log ("opengl", "software", ...).
+    const std::string& rendererName() const { return rendererName_; }
+    // Drawable size in pixels: more than the window's size on a high-DPI screen.
+    void PixelSize(int& width, int& height) const;
+    // Pixels per window coordinate, for mouse positions.
+    float PixelsPerPoint() const;
+
+private:
+    WindowPtr window_;
+    RendererPtr renderer_;
+    bool vsync_ = false;
+    std::string rendererName_;
+};
+
+}  // namespace spellspin::platform::sdl

@@ -1,0 +1,361 @@
+#!/usr/bin/env python3
+"""Writes the game's SVG art into Resources/art/, one file per sprite id.
+
+Every picture shares one language: rounded shapes, a soft top-to-bottom
+gradient, a darker rim and a light sheen along the top edge. The six themes
+differ in palette and in one motif each (Classic a bevel, Bamboo stalk nodes,
+Future cut corners and traces, Kids confetti dots, Night stars, Techno a
+grid). Tile faces stay light, so the dark letters the layouts draw on them
+read at a glance, and the value corner (top right) has a badge of its own.
+Run from the repository root:
+    python3 tools/art/make_art.py
+The files are drawn by SDL_image's SVG reader, which knows paths, basic
+shapes, gradients, strokes and opacity, but no text and no filters.
+"""
+import math
+import pathlib
+
+ART = pathlib.Path("Resources/art")
+THEMES = ["Classic", "Bamboo", "Future", "Kids", "Night", "Techno"]
+
+# Per theme: onset face, rime face, rim, header/footer colours, accent.
+PALETTE = {
+    "Classic": dict(onset=("#FFF8E4", "#F3E2B6"), rime=("#EEF5FF", "#D3E2F5"), onset_rim="#B08A3E",
+                    rime_rim="#5E82AD", bar=("#34508F", "#1F3263"), accent="#F2C14E", ink="#1A1A26"),
+    "Bamboo": dict(onset=("#F1F8E2", "#D7EAB6"), rime=("#FBF4DF", "#EADBAE"), onset_rim="#5E8A2E",
+                   rime_rim="#9A7C3A", bar=("#4E7D33", "#2F5220"), accent="#D9E86B", ink="#1A1A26"),
+    "Future": dict(onset=("#EAFBFF", "#C8EEF7"), rime=("#F1ECFF", "#DCD3FB"), onset_rim="#1A9CC0",
+                   rime_rim="#6E56E8", bar=("#0E2446", "#081426"), accent="#34E0FF", ink="#1A1A26"),
+    "Kids": dict(onset=("#FFEDF5", "#FFD3E6"), rime=("#FFF9DA", "#FFEDA3"), onset_rim="#F0508F",
+                 rime_rim="#E89A00", bar=("#5CC8FF", "#2D9BE0"), accent="#FF7A3D", ink="#1A1A26"),
+    "Night": dict(onset=("#ECE9FF", "#D3CDF5"), rime=("#E2ECF8", "#C9D8EC"), onset_rim="#4A3E8E",
+                  rime_rim="#2E4C7C", bar=("#1B2046", "#0B0E24"), accent="#FFE9A3", ink="#1A1A26"),
+    "Techno": dict(onset=("#EAFFEE", "#C9F5D3"), rime=("#F4F4F6", "#DEDFE5"), onset_rim="#0FA458",
+                   rime_rim="#E0287A", bar=("#1A1A1F", "#050507"), accent="#3DFF8E", ink="#1A1A26"),
+}
+
+
+def svg(w, h, body, stretch=True, defs=""):
+    """A picture of w x h. Stretchy art fills whatever box it is drawn in."""
+    aspect = ' preserveAspectRatio="none"' if stretch else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}"{aspect}>\n'
+            f"<defs>{defs}</defs>\n{body}</svg>\n")
+
+
+def vgrad(gid, top, bottom):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def rrect(x, y, w, h, r, fill, stroke="none", sw=0, extra=""):
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" ry="{r}" fill="{fill}" '
+            f'stroke="{stroke}" stroke-width="{sw}"{extra}/>\n')
+
+
+def sheen(x, y, w, r):
+    return rrect(x + r / 2, y + 4, w - r, 10, 5, "#FFFFFF", extra=' opacity="0.55"')
+
+
+def star(cx, cy, r, fill, points=5, inner=0.45, opacity=1.0):
+    pts = []
+    for i in range(points * 2):
+        a = math.pi * i / points - math.pi / 2
+        rr = r if i % 2 == 0 else r * inner
+        pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
+    return f'<polygon points="{" ".join(pts)}" fill="{fill}" opacity="{opacity}"/>\n'
+
+
+def motif(theme, w, h, rim):
+    """The theme's mark on a tile, kept to the edges, clear of the letters."""
+    if theme == "Classic":
+        return rrect(9, 9, w - 18, h - 18, 12, "none", rim, 2, ' opacity="0.35"')
+    if theme == "Bamboo":
+        out = ""
+        for x in (26, w - 26):
+            out += f'<line x1="{x}" y1="12" x2="{x}" y2="{h - 12}" stroke="{rim}" stroke-width="3" opacity="0.3"/>\n'
+            for y in (h * 0.33, h * 0.66):
+                out += f'<line x1="{x - 8}" y1="{y:.0f}" x2="{x + 8}" y2="{y:.0f}" stroke="{rim}" stroke-width="4" opacity="0.45"/>\n'
+        return out
+    if theme == "Future":
+        return (f'<polyline points="14,{h - 34} 14,{h - 14} 34,{h - 14}" fill="none" stroke="{rim}" stroke-width="3" opacity="0.6"/>\n'
+                f'<line x1="40" y1="{h - 14}" x2="{w * 0.55:.0f}" y2="{h - 14}" stroke="{rim}" stroke-width="2" opacity="0.35"/>\n'
+                f'<circle cx="{w * 0.55 + 4:.0f}" cy="{h - 14}" r="3" fill="{rim}" opacity="0.5"/>\n')
+    if theme == "Kids":
+        dots = [(18, 20, "#FF5FA2"), (30, h - 20, "#4CC3FF"), (w - 22, h - 18, "#7ED957"), (w * 0.5, h - 12, "#FFB300")]
+        return "".join(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="5" fill="{c}" opacity="0.7"/>\n' for x, y, c in dots)
+    if theme == "Night":
+        return (star(22, 22, 9, rim, opacity=0.45) + star(w - 26, h - 22, 7, rim, opacity=0.35)
+                + star(36, h - 26, 5, rim, opacity=0.3))
+    # Techno
+    out = ""
+    for x in range(20, w, 30):
+        out += f'<line x1="{x}" y1="{h - 22}" x2="{x}" y2="{h - 10}" stroke="{rim}" stroke-width="2" opacity="0.35"/>\n'
+    return out + f'<line x1="12" y1="{h - 16}" x2="{w - 12}" y2="{h - 16}" stroke="{rim}" stroke-width="2" opacity="0.35"/>\n'
+
+
+def tile(theme, kind):
+    p = PALETTE[theme]
+    top, bottom = p[kind]
+    rim = p[f"{kind}_rim"]
+    w, h = 230, 140
+    r = 10 if theme in ("Future", "Techno") else 22
+    body = rrect(3, 3, w - 6, h - 6, r, "url(#face)", rim, 5)
+    body += sheen(3, 3, w - 6, r)
+    body += motif(theme, w, h, rim)
+    # The value's badge: where the layout puts the points, top right.
+    body += rrect(162, 8, 60, 50, 14, "#FFFFFF", rim, 2, ' opacity="0.85"')
+    return svg(w, h, body, defs=vgrad("face", top, bottom))
+
+
+def bar(theme, kind):
+    p = PALETTE[theme]
+    w, h = (1080, 180) if kind == "top" else (1080, 160)
+    top, bottom = p["bar"] if kind == "top" else tuple(reversed(p["bar"]))
+    body = f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#bar)"/>\n'
+    edge = h - 6 if kind == "top" else 0
+    body += f'<rect x="0" y="{edge}" width="{w}" height="6" fill="{p["accent"]}"/>\n'
+    if theme == "Classic":
+        body += "".join(f'<circle cx="{x}" cy="{h / 2:.0f}" r="3" fill="#FFFFFF" opacity="0.25"/>\n' for x in range(30, w, 60))
+    elif theme == "Bamboo":
+        for x in range(40, w, 120):
+            body += f'<rect x="{x}" y="10" width="16" height="{h - 20}" rx="8" fill="#FFFFFF" opacity="0.12"/>\n'
+            body += f'<rect x="{x - 4}" y="{h / 2 - 3:.0f}" width="24" height="6" fill="#FFFFFF" opacity="0.18"/>\n'
+    elif theme == "Future":
+        for x in range(0, w, 90):
+            body += f'<polyline points="{x},{h - 30} {x + 30},{h - 60} {x + 70},{h - 60}" fill="none" stroke="{p["accent"]}" stroke-width="2" opacity="0.4"/>\n'
+    elif theme == "Kids":
+        colours = ["#FF5FA2", "#FFB300", "#7ED957", "#FFFFFF"]
+        for i, x in enumerate(range(25, w, 70)):
+            body += f'<circle cx="{x}" cy="{30 + (i * 37) % (h - 60)}" r="9" fill="{colours[i % 4]}" opacity="0.55"/>\n'
+    elif theme == "Night":
+        for i, x in enumerate(range(35, w, 85)):
+            body += star(x, 25 + (i * 53) % (h - 50), 6 + i % 3, "#FFFFFF", opacity=0.5)
+        body += f'<circle cx="{w - 70}" cy="{h / 2:.0f}" r="34" fill="{p["accent"]}" opacity="0.85"/>\n'
+        body += f'<circle cx="{w - 56}" cy="{h / 2 - 10:.0f}" r="30" fill="{bottom}"/>\n'
+    else:
+        for x in range(0, w, 40):
+            body += f'<line x1="{x}" y1="0" x2="{x}" y2="{h}" stroke="{p["accent"]}" stroke-width="1" opacity="0.25"/>\n'
+        for y in range(0, h, 40):
+            body += f'<line x1="0" y1="{y}" x2="{w}" y2="{y}" stroke="{p["accent"]}" stroke-width="1" opacity="0.25"/>\n'
+    return svg(w, h, body, defs=vgrad("bar", top, bottom))
+
+
+def logo(theme):
+    """Two tiles turning on a spinning ring: the game's mark without words."""
+    p = PALETTE[theme]
+    w, h = 420, 140
+    ring = "".join(
+        f'<path d="M {210 + 62 * math.cos(a):.1f} {70 + 62 * math.sin(a):.1f} '
+        f'A 62 62 0 0 1 {210 + 62 * math.cos(a + math.pi / 3):.1f} {70 + 62 * math.sin(a + math.pi / 3):.1f}" '
+        f'fill="none" stroke="{c}" stroke-width="12" stroke-linecap="round"/>\n'
+        for a, c in zip([i * math.pi / 3 for i in range(6)],
+                        ["#FF5F5F", "#FFB300", "#7ED957", "#34C6FF", "#6E56E8", "#F0508F"]))
+    body = ring
+    body += rrect(118, 38, 96, 64, 12, "url(#on)", p["onset_rim"], 4)
+    body += rrect(206, 38, 96, 64, 12, "url(#ri)", p["rime_rim"], 4)
+    body += star(350, 40, 14, p["accent"]) + star(70, 100, 10, p["accent"], opacity=0.8)
+    defs = vgrad("on", *p["onset"]) + vgrad("ri", *p["rime"])
+    return svg(w, h, body, stretch=False, defs=defs)
+
+
+def background(theme, kind):
+    p = PALETTE[theme]
+    w, h = 1080, 1920
+    top, bottom = ("#FBF7EC", "#EADFC4") if kind == "menu" else ("#EEF3FB", "#D6E0F0")
+    body = f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#bg)"/>\n'
+    for i in range(14):
+        x = (i * 331) % w
+        y = (i * 547) % h
+        body += rrect(x, y, 150, 92, 18, p["onset_rim"] if i % 2 else p["rime_rim"], extra=' opacity="0.07"')
+    return svg(w, h, body, defs=vgrad("bg", top, bottom))
+
+
+def panel(w, h, fill=("#FFFFFF", "#F1EEE6"), rim="#BDB4A0", r=40):
+    body = rrect(10, 16, w - 20, h - 20, r, "#000000", extra=' opacity="0.18"')
+    body += rrect(6, 6, w - 12, h - 20, r, "url(#p)", rim, 4)
+    body += sheen(6, 6, w - 12, r)
+    return svg(w, h, body, defs=vgrad("p", *fill))
+
+
+def button(fill, rim):
+    return panel(420, 150, fill=fill, rim=rim, r=36)
+
+
+def highlight(kind):
+    w, h = 230, 140
+    if kind == "green":
+        # A partner: a thick outline and a tick, so it reads without colour.
+        body = rrect(5, 5, w - 10, h - 10, 22, "none", "#1FA34A", 10)
+        body += f'<polyline points="20,{h - 34} 32,{h - 20} 52,{h - 46}" fill="none" stroke="#1FA34A" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>\n'
+        return svg(w, h, body)
+    if kind == "red":
+        # A failed word: a cross over the whole tile.
+        body = rrect(5, 5, w - 10, h - 10, 22, "#D62828", "#D62828", 6, ' fill-opacity="0.12"')
+        body += (f'<path d="M 40 25 L {w - 40} {h - 25} M {w - 40} 25 L 40 {h - 25}" stroke="#D62828" '
+                 f'stroke-width="12" stroke-linecap="round" opacity="0.8"/>\n')
+        return svg(w, h, body)
+    # A hint: a soft rainbow glow all round, with sparkles at two corners.
+    stops = "".join(f'<stop offset="{i / 5:.2f}" stop-color="{c}"/>'
+                    for i, c in enumerate(["#FF3B3B", "#FF9F1C", "#FFE11C", "#3BD16F", "#2E9BFF", "#A04BFF"]))
+    defs = f'<linearGradient id="rb" x1="0" y1="0" x2="1" y2="1">{stops}</linearGradient>'
+    body = ""
+    for width, opacity in ((18, 0.18), (12, 0.35), (6, 0.9)):
+        body += rrect(9, 9, w - 18, h - 18, 22, "none", "url(#rb)", width, f' opacity="{opacity}"')
+    body += star(18, 18, 14, "#FFE11C") + star(w - 18, h - 18, 14, "#2E9BFF")
+    return svg(w, h, body, defs=defs)
+
+
+def jewel(light, mid, dark):
+    w = h = 100
+    body = f'<polygon points="28,14 72,14 94,40 50,92 6,40" fill="{mid}" stroke="{dark}" stroke-width="4" stroke-linejoin="round"/>\n'
+    body += f'<polygon points="28,14 72,14 62,40 38,40" fill="{light}"/>\n'
+    body += f'<polygon points="6,40 38,40 50,92" fill="{dark}" opacity="0.45"/>\n'
+    body += f'<polygon points="62,40 94,40 50,92" fill="{light}" opacity="0.35"/>\n'
+    body += star(76, 20, 8, "#FFFFFF", points=4, inner=0.3)
+    return svg(w, h, body, stretch=False)
+
+
+def trophy(light, mid, dark):
+    w = h = 100
+    body = (f'<path d="M 28 14 L 72 14 L 70 44 Q 66 62 50 64 Q 34 62 30 44 Z" fill="{mid}" stroke="{dark}" stroke-width="4" stroke-linejoin="round"/>\n'
+            f'<path d="M 28 22 Q 10 22 12 36 Q 14 48 30 50" fill="none" stroke="{dark}" stroke-width="5"/>\n'
+            f'<path d="M 72 22 Q 90 22 88 36 Q 86 48 70 50" fill="none" stroke="{dark}" stroke-width="5"/>\n'
+            f'<rect x="44" y="62" width="12" height="14" fill="{dark}"/>\n'
+            f'<rect x="30" y="76" width="40" height="12" rx="4" fill="{mid}" stroke="{dark}" stroke-width="3"/>\n'
+            f'<path d="M 36 20 L 42 20 L 40 44 L 36 40 Z" fill="{light}" opacity="0.8"/>\n')
+    return svg(w, h, body, stretch=False)
+
+
+# Letters for the tags, drawn as strokes on a 10 x 16 cell (no text in SVG here).
+LETTERS = {
+    "F": "M 1 16 L 1 0 L 9 0 M 1 8 L 7 8",
+    "R": "M 1 16 L 1 0 L 6 0 Q 10 0 10 4 Q 10 8 6 8 L 1 8 M 5 8 L 10 16",
+    "E": "M 9 0 L 1 0 L 1 16 L 9 16 M 1 8 L 7 8",
+    "P": "M 1 16 L 1 0 L 6 0 Q 10 0 10 4 Q 10 8 6 8 L 1 8",
+    "O": "M 5 0 Q 10 0 10 8 Q 10 16 5 16 Q 0 16 0 8 Q 0 0 5 0 Z",
+}
+
+
+def tag(word, fill, rim):
+    w, h = 160, 70
+    body = rrect(4, 4, w - 8, h - 8, 30, fill, rim, 4)
+    scale, advance = 2.6, 15
+    x0 = (w - advance * scale * len(word) + 4 * scale) / 2
+    for i, ch in enumerate(word):
+        body += (f'<path transform="translate({x0 + i * advance * scale:.1f} {(h - 16 * scale) / 2:.1f}) scale({scale})" '
+                 f'd="{LETTERS[ch]}" fill="none" stroke="#FFFFFF" stroke-width="{2.4:.1f}" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    return svg(w, h, body, stretch=False)
+
+
+def icon_backing(inner):
+    w = h = 120
+    body = '<circle cx="60" cy="60" r="54" fill="#FFFFFF" stroke="#1A1A26" stroke-width="5" opacity="0.95"/>\n'
+    return svg(w, h, body + inner, stretch=False)
+
+
+def speaker(on):
+    body = '<path d="M 28 48 L 44 48 L 62 32 L 62 88 L 44 72 L 28 72 Z" fill="#1A1A26"/>\n'
+    if on:
+        body += ('<path d="M 72 46 Q 80 60 72 74" fill="none" stroke="#1A1A26" stroke-width="6" stroke-linecap="round"/>\n'
+                 '<path d="M 82 36 Q 96 60 82 84" fill="none" stroke="#1A1A26" stroke-width="6" stroke-linecap="round"/>\n')
+    else:
+        body += '<path d="M 72 44 L 96 76 M 96 44 L 72 76" stroke="#D62828" stroke-width="7" stroke-linecap="round"/>\n'
+    return icon_backing(body)
+
+
+def home():
+    return icon_backing('<path d="M 30 62 L 60 34 L 90 62 M 40 56 L 40 88 L 80 88 L 80 56" fill="none" '
+                        'stroke="#1A1A26" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>\n'
+                        '<rect x="53" y="68" width="14" height="20" fill="#1A1A26"/>\n')
+
+
+def burst():
+    w = h = 400
+    body = ""
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        b = a + math.pi / 32
+        c = a - math.pi / 32
+        body += (f'<polygon points="200,200 {200 + 190 * math.cos(b):.1f},{200 + 190 * math.sin(b):.1f} '
+                 f'{200 + 190 * math.cos(c):.1f},{200 + 190 * math.sin(c):.1f}" fill="#FFD23F" opacity="0.55"/>\n')
+    body += '<circle cx="200" cy="200" r="70" fill="url(#glow)"/>\n'
+    defs = ('<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF"/>'
+            '<stop offset="1" stop-color="#FFD23F" stop-opacity="0"/></radialGradient>')
+    return svg(w, h, body, stretch=False, defs=defs)
+
+
+def plain(w=16, h=16):
+    """White, for the engine to tint (the dialog's shade, the intro's veil)."""
+    return svg(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" fill="#FFFFFF"/>\n')
+
+
+def picked(kind):
+    w, h = 230, 140
+    if kind == "frame":
+        return svg(w, h, rrect(4, 4, w - 8, h - 8, 22, "none", "#1A1A26", 4, ' stroke-dasharray="14 10" opacity="0.45"'))
+    return svg(w, h, rrect(4, 4, w - 8, h - 8, 22, "#1A1A26", extra=' opacity="0.08"'))
+
+
+def app_icon():
+    w = h = 256
+    p = PALETTE["Classic"]
+    body = rrect(8, 8, 240, 240, 56, "url(#bg)")
+    body += rrect(40, 70, 100, 70, 14, "url(#on)", p["onset_rim"], 5)
+    body += rrect(116, 118, 100, 70, 14, "url(#ri)", p["rime_rim"], 5)
+    body += ('<path d="M 60 200 A 90 90 0 0 0 210 80" fill="none" stroke="#F2C14E" stroke-width="12" stroke-linecap="round"/>\n'
+             '<polygon points="200,60 226,84 196,96" fill="#F2C14E"/>\n')
+    defs = vgrad("bg", *p["bar"]) + vgrad("on", *p["onset"]) + vgrad("ri", *p["rime"])
+    return svg(w, h, body, stretch=False, defs=defs)
+
+
+def all_art():
+    art = {}
+    for theme in THEMES:
+        art[f"onset{theme}Img"] = tile(theme, "onset")
+        art[f"rime{theme}Img"] = tile(theme, "rime")
+        art[f"top{theme}Img"] = bar(theme, "top")
+        art[f"footer{theme}Img"] = bar(theme, "footer")
+        art[f"logo{theme}Img"] = logo(theme)
+    art["menuClassicBg"] = background("Classic", "menu")
+    art["gameOverClassicBg"] = background("Classic", "gameOver")
+    art["gameOverPanel"] = panel(960, 1400)
+    art["dialogPanel"] = panel(900, 720)
+    art["dialogButton"] = button(("#FFE08A", "#F2C14E"), "#B08A3E")
+    art["dialogShade"] = plain()
+    art["introOverlay"] = plain()
+    art["newGameButton"] = button(("#9BE58F", "#5CC04C"), "#2E7D32")
+    art["menuButton"] = button(("#A9D4FF", "#6FAAF0"), "#2F5E9E")
+    art["saveButton"] = panel(200, 110, fill=("#FFE08A", "#F2C14E"), rim="#B08A3E", r=30)
+    art["inputField"] = svg(560, 110, rrect(4, 4, 552, 102, 24, "#FFFFFF", "#8A8FA3", 4))
+    art["greenHighlight"] = highlight("green")
+    art["redHighlight"] = highlight("red")
+    art["rainbowHighlight"] = highlight("rainbow")
+    art["pickedFrame"] = picked("frame")
+    art["pickedBox"] = picked("box")
+    art["jewelSprite"] = jewel("#FFF1A8", "#F2C14E", "#A87A12")
+    art["blueJewelSprite"] = jewel("#CFEFFF", "#3FA3F0", "#1D5FA8")
+    art["trophySprite"] = trophy("#FFF6C8", "#F2C14E", "#9C7010")
+    art["silverTrophySprite"] = trophy("#FFFFFF", "#C9CFD8", "#6E7682")
+    art["freeTag"] = tag("FREE", "#2E9D57", "#1E6B3A")
+    art["proTag"] = tag("PRO", "#7A3FD0", "#4E2494")
+    art["VolumeOnImg"] = speaker(True)
+    art["VolumeOffImg"] = speaker(False)
+    art["homeIcon"] = home()
+    art["levelUpBurst"] = burst()
+    art["appIcon"] = app_icon()
+    return art
+
+
+def main():
+    ART.mkdir(parents=True, exist_ok=True)
+    art = all_art()
+    for old in ART.glob("*.svg"):
+        if old.stem not in art:
+            old.unlink()
+    for name, text in sorted(art.items()):
+        (ART / f"{name}.svg").write_text(text)
+    print(f"wrote {len(art)} pictures to {ART}")
+
+
+if __name__ == "__main__":
+    main()
