@@ -67,7 +67,7 @@ TEST_F(EffectsTest, TileTurnRunsTwoStepsEachWayAndSparesAHeldOnset) {
     auto& turn = *screen.FindBehaviour<GameAnimations>();
     platform::UiObject* onset = screen.Find("onset_2");
     platform::UiObject* rime = screen.Find("rime_3");
-    game.onsetHeld = true;
+    ASSERT_EQ(game.fields().Set("onsetHeld", true), std::nullopt);
     turn.onsetObject = onset;
     turn.rimeObject = rime;
     turn.beginRotate();

@@ -109,11 +109,11 @@ TEST_F(GameFrameTest, HintRainbowsStandOverTheHeldTileAndItsPartner) {
     Press(screen, "onset_1");
     Press(screen, "onset_1");
     Frames(4 * 60 - 1);
-    EXPECT_FALSE(screen.FindBehaviour<GameGen>()->hintShown);
-    Frames(1);
     const GameGen& game = *screen.FindBehaviour<GameGen>();
-    EXPECT_TRUE(game.hintShown);
-    EXPECT_EQ(game.curRimeNum, 1);
+    EXPECT_EQ(game.fields().Get("hintShown"), "0");
+    Frames(1);
+    EXPECT_EQ(game.fields().Get("hintShown"), "1");
+    EXPECT_EQ(game.fields().Get("curRimeNum"), "1");
     EXPECT_TRUE(platform::Screen::BehaviourOn<board::TileBehaviour>(&Object(screen, "onset_1"))->isHint);
     EXPECT_TRUE(platform::Screen::BehaviourOn<board::TileBehaviour>(&Object(screen, "rime_1"))->isHint);
     EXPECT_FALSE(platform::Screen::BehaviourOn<board::TileBehaviour>(&Object(screen, "rime_2"))->isHint);

@@ -10,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/device/display.h"
 #include "platform/log/log.h"
+#include "platform/screens/layout_cache.h"
 #include "platform/random/random.h"
 #include "platform/screens/load_error.h"
 #include "platform/screens/screen_manager.h"
@@ -280,7 +281,7 @@ TEST_F(LayoutLoaderTest, AnEmptyLayoutIsAnEmptyScreen) {
 
 TEST_F(LayoutLoaderTest, MissingFileNamesTheFile) {
     try {
-        LoadLayoutFile(screen, registry);
+        LayoutCache().Get(kFile);
         FAIL() << "a missing file loaded";
     } catch (const LoadError& e) {
         EXPECT_THAT(e.what(), HasSubstr(std::string(kFile) + ": cannot read the layout file"));

@@ -1,8 +1,6 @@
 #include "platform/screens/layout_loader.h"
 
-#include <fstream>
-#include <set>
-#include <sstream>
+#include <algorithm>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -39,10 +37,9 @@ private:
         throw LoadError(screen_.file() + ":" + where + " " + reason);
     }
 
-    void CheckKeys(const json& node, const std::string& object, std::initializer_list<const char*> allowed) const {
-        std::set<std::string> keys(allowed.begin(), allowed.end());
+    void CheckKeys(const json& node, const std::string& object, std::initializer_list<std::string_view> allowed) const {
         for (const auto& [key, value] : node.items()) {
-            if (!keys.contains(key)) {
+            if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
                 Fail(object, "unknown key \"" + key + "\"");
             }
         }
@@ -269,6 +266,10 @@ private:
 
 }  // namespace
 
+void BuildParsedLayout(const nlohmann::json& doc, Screen& screen, const BehaviourRegistry& registry) {
+    Builder(screen, registry).Build(doc);
+}
+
 void BuildLayout(std::string_view text, Screen& screen, const BehaviourRegistry& registry) {
     json doc;
     try {
@@ -276,17 +277,7 @@ void BuildLayout(std::string_view text, Screen& screen, const BehaviourRegistry&
     } catch (const json::parse_error& e) {
         throw LoadError(screen.file() + ": not valid JSON: " + e.what());
     }
-    Builder(screen, registry).Build(doc);
-}
-
-void LoadLayoutFile(Screen& screen, const BehaviourRegistry& registry) {
-    std::ifstream in(screen.file(), std::ios::binary);
-    if (!in) {
-        throw LoadError(screen.file() + ": cannot read the layout file");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    BuildLayout(text.str(), screen, registry);
+    BuildParsedLayout(doc, screen, registry);
 }
 
 }  // namespace spellspin::platform

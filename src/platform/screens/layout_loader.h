@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace spellspin::platform {
 
 class BehaviourRegistry;
@@ -13,8 +15,6 @@ class Screen;
 // operation, or text that is not valid JSON, throws a LoadError naming the
 // file, the object and the reason.
 void BuildLayout(std::string_view json, Screen& screen, const BehaviourRegistry& registry);
-
-// Reads the file named by the screen and builds it.
-void LoadLayoutFile(Screen& screen, const BehaviourRegistry& registry);
+void BuildParsedLayout(const nlohmann::json& doc, Screen& screen, const BehaviourRegistry& registry);
 
 }  // namespace spellspin::platform

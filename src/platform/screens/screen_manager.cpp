@@ -27,7 +27,7 @@ std::optional<std::string> ScreenManager::ApplyPending() {
     auto screen = std::make_unique<Screen>(name, JoinPath(screensDir_, ScreenFileName(name)), services_, *this,
                                            registry_);
     try {
-        LoadLayoutFile(*screen, registry_);
+        BuildParsedLayout(layouts_.Get(screen->file()), *screen, registry_);
     } catch (const LoadError& e) {
         return Fail(name, e.what());
     }

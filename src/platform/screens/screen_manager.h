@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/screens/layout_cache.h"
 #include "platform/services.h"
 
 namespace spellspin::platform {
@@ -36,6 +37,7 @@ private:
     Services& services_;
     const BehaviourRegistry& registry_;
     std::string screensDir_;
+    LayoutCache layouts_;
     std::optional<std::string> pending_;
     std::unique_ptr<Screen> current_;
 };
