@@ -1,7 +1,6 @@
 #include "app/desktop_options.h"
 
-#include <charconv>
-
+#include "app/window_size.h"
 #include "platform/files/paths.h"
 
 namespace spellspin::app {
@@ -19,19 +18,6 @@ CLI::Validator SizeCheck() {
 }
 
 }  // namespace
-
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) {
-        return false;
-    }
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    auto [afterW, ew] = std::from_chars(begin, begin + x, width);
-    auto [afterH, eh] = std::from_chars(begin + x + 1, end, height);
-    return ew == std::errc{} && eh == std::errc{} && afterW == begin + x && afterH == end && width > 0 &&
-           height > 0 && width <= 16384 && height <= 16384;
-}
 
 void AddDesktopOptions(CLI::App& cli, DesktopOptions& options) {
     options.dataDir = platform::DefaultDataDir();

@@ -28,7 +28,4 @@ struct DesktopOptions {
 // The flags of `spellspin` and its `render` command.
 void AddDesktopOptions(CLI::App& cli, DesktopOptions& options);
 
-// "540x960" as width and height; false when it is not two positive numbers.
-bool ParseSize(const std::string& text, int& width, int& height);
-
 }  // namespace spellspin::app

@@ -152,6 +152,7 @@ void ScriptDriver::RegisterVerbs() {
     RegisterToolVerbs();
     RegisterInputVerbs();
     RegisterServiceVerbs();
+    RegisterRenderVerbs();
     verbs_["expect"] = [this](const Args& a) { return Expect(a); };
 }
 

@@ -55,6 +55,7 @@ private:
     void RegisterToolVerbs();
     void RegisterInputVerbs();
     void RegisterServiceVerbs();
+    void RegisterRenderVerbs();
     void Command(const std::string& name, std::size_t arity, std::function<std::optional<std::string>(const Args&)> fn);
     void Query(const std::string& name, std::size_t arity, std::function<std::string(const Args&)> fn);
 

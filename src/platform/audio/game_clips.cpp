@@ -24,7 +24,7 @@ constexpr std::array<ThemeSound, contracts::kThemeCount> kThemes = {{
     {{Wave::Sine, 9.0f, 0.11f, 0.45f}, 69, {0, 2, 4, 5, 7, 9, 11}},
     {{Wave::Pulse, 4.0f, 0.07f, 0.30f}, 79, {0, 2, 4, 6, 7, 9, 11}},
     {{Wave::Square, 6.0f, 0.08f, 0.30f}, 76, {0, 2, 4, 5, 7, 9, 11}},
-    {{Wave::Sine, 2.5f, 0.15f, 0.45f}, 57, {0, 2, 3, 5, 7, 8, 10}},
+    {{Wave::Sine, 2.5f, 0.13f, 0.45f}, 57, {0, 2, 3, 5, 7, 8, 10}},
     {{Wave::Saw, 7.0f, 0.06f, 0.30f}, 64, {0, 2, 3, 5, 7, 9, 10}},
 }};
 

@@ -33,8 +33,7 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const PointerScale& 
         case SDL_FINGERUP: {
             // One finger taps: a second one on the glass is not a second
             // pointer, and the press ends when the last finger lifts.
-            const int down = SDL_GetNumTouchFingers(event.tfinger.touchId);
-            if (event.type == SDL_FINGERDOWN ? down > 1 : down > 0) {
+            if (event.type == SDL_FINGERDOWN ? scale.fingersDown > 1 : scale.fingersDown > 0) {
                 return std::nullopt;
             }
             const float x = event.tfinger.x * scale.pixelWidth;

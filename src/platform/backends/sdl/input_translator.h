@@ -13,6 +13,7 @@ struct PointerScale {
     float pixelsPerPoint = 1.0f;  // mouse positions come in window coordinates
     float pixelWidth = 1.0f;      // touch positions come as parts of the window
     float pixelHeight = 1.0f;
+    int fingersDown = 0;  // on the glass as the event arrives, this one counted
 };
 
 // The player's input in one SDL event as the engine's input event: the left

@@ -99,7 +99,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
     int width = 0;
     int height = 0;
     window_.PixelSize(width, height);
-    const PointerScale scale{window_.PixelsPerPoint(), static_cast<float>(width), static_cast<float>(height)};
+    const bool finger = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP;
+    const PointerScale scale{window_.PixelsPerPoint(), static_cast<float>(width), static_cast<float>(height),
+                             finger ? SDL_GetNumTouchFingers(event.tfinger.touchId) : 0};
     if (auto translated = Translate(event, scale)) {
         pending_.push_back(std::move(*translated));
     }

@@ -23,6 +23,15 @@ RendererPtr MakeRenderer(SDL_Window& window, RendererKind kind) {
 }  // namespace
 
 Window::Window(const WindowOptions& options, std::string iconFile) {
+    // With no display SDL falls back to drawing nowhere; unless the player
+    // asked for that driver, say so instead of running an invisible game.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || *asked == '\0')) {
+        throw std::runtime_error(
+            "cannot open the game's window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "spellspin-script plays the game without a window");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

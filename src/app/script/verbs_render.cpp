@@ -1,0 +1,29 @@
+#include "app/script/script_driver.h"
+#include "app/window_size.h"
+#include "platform/backends/sdl/png_writer.h"
+
+namespace spellspin::app {
+
+void ScriptDriver::RegisterRenderVerbs() {
+    // render FILE.png [WxH]: the frame as it stands, drawn with the desktop's
+    // fonts and art by SDL's software renderer, without a window.
+    verbs_["render"] = [this](const Args& a) -> Outcome {
+        if (a.empty() || a.size() > 2) {
+            return {{}, "render needs: render FILE.png [WxH]"};
+        }
+        std::optional<int> width;
+        std::optional<int> height;
+        if (a.size() == 2) {
+            int w = 0;
+            int h = 0;
+            if (!ParseSize(a[1], w, h)) {
+                return {{}, "render needs a size WIDTHxHEIGHT in pixels, such as 1080x1920"};
+            }
+            width = w;
+            height = h;
+        }
+        return {{}, platform::sdl::RenderPng(engine_, a[0], width, height)};
+    };
+}
+
+}  // namespace spellspin::app

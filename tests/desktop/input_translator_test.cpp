@@ -1,0 +1,91 @@
+#include <cstring>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "platform/backends/sdl/input_translator.h"
+
+namespace {
+
+using spellspin::platform::InputEvent;
+using spellspin::platform::Key;
+using spellspin::platform::sdl::PointerScale;
+using spellspin::platform::sdl::Translate;
+
+SDL_Event Mouse(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event KeyDown(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+TEST(InputTranslator, TheLeftButtonIsThePointerInDrawablePixels) {
+    const PointerScale highDpi{2.0f, 1080.0f, 1920.0f};
+    auto down = Translate(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 250), highDpi);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->kind, InputEvent::Kind::PointerDown);
+    EXPECT_FLOAT_EQ(down->x, 200.0f);
+    EXPECT_FLOAT_EQ(down->y, 500.0f);
+    auto up = Translate(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 3, 4), {});
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->kind, InputEvent::Kind::PointerUp);
+    EXPECT_FALSE(Translate(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1), {}));
+    // SDL's copy of a touch as a click: the finger already counted.
+    EXPECT_FALSE(Translate(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID), {}));
+}
+
+TEST(InputTranslator, AFingerIsThePointerAsAPartOfTheWindow) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    auto down = Translate(e, {1.0f, 1080.0f, 1920.0f, 1});
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->kind, InputEvent::Kind::PointerDown);
+    EXPECT_FLOAT_EQ(down->x, 540.0f);
+    EXPECT_FLOAT_EQ(down->y, 480.0f);
+    // A second finger is no second tap; the press ends as the last one lifts.
+    EXPECT_FALSE(Translate(e, {1.0f, 1080.0f, 1920.0f, 2}));
+    e.type = SDL_FINGERUP;
+    EXPECT_FALSE(Translate(e, {1.0f, 1080.0f, 1920.0f, 1}));
+    auto up = Translate(e, {1.0f, 1080.0f, 1920.0f, 0});
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->kind, InputEvent::Kind::PointerUp);
+}
+
+TEST(InputTranslator, KeysAndText) {
+    const struct {
+        SDL_Keycode key;
+        std::optional<Key> expected;
+    } cases[] = {
+        {SDLK_ESCAPE, Key::Escape},      {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_a, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto got = Translate(KeyDown(c.key), {});
+        ASSERT_EQ(got.has_value(), c.expected.has_value()) << SDL_GetKeyName(c.key);
+        if (got) {
+            EXPECT_EQ(got->kind, InputEvent::Kind::Key);
+            EXPECT_EQ(got->key, *c.expected) << SDL_GetKeyName(c.key);
+        }
+    }
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "\xe4\xbd\xa0");  // an IME's committed 你
+    auto typed = Translate(text, {});
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->kind, InputEvent::Kind::Text);
+    EXPECT_EQ(typed->text, "\xe4\xbd\xa0");
+}
+
+}  // namespace

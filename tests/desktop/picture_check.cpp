@@ -1,0 +1,60 @@
+#include "desktop/picture_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+#include "platform/backends/sdl/sdl_handles.h"
+
+namespace spellspin::desktop_test {
+
+Picture::Picture(const std::string& file) {
+    platform::sdl::SurfacePtr loaded(IMG_Load(file.c_str()));
+    if (!loaded) {
+        throw std::runtime_error("cannot read " + file + ": " + IMG_GetError());
+    }
+    platform::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    width_ = rgba->w;
+    height_ = rgba->h;
+    luminance_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < width_; ++x) {
+            const Uint8* p = row + 4 * x;
+            luminance_[static_cast<std::size_t>(y * width_ + x)] = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+        }
+    }
+}
+
+std::string Picture::WhyNoTextIn(const platform::draw::Box& box) const {
+    // The middle of the box: the letters, clear of the value in the corner.
+    const int left = std::max(0, static_cast<int>(box.left + box.width * 0.2f));
+    const int right = std::min(width_, static_cast<int>(box.right() - box.width * 0.2f));
+    const int top = std::max(0, static_cast<int>(box.top + box.height * 0.25f));
+    const int bottom = std::min(height_, static_cast<int>(box.bottom() - box.height * 0.25f));
+    if (right <= left || bottom <= top) {
+        return "the box lies off the picture";
+    }
+    int dark = 0;
+    int light = 0;
+    const int area = (right - left) * (bottom - top);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const float l = luminance_[static_cast<std::size_t>(y * width_ + x)];
+            dark += l < 80.0f ? 1 : 0;
+            light += l > 150.0f ? 1 : 0;
+        }
+    }
+    const int dark100 = 100 * dark;
+    if (dark100 < area) {
+        return "no dark strokes (" + std::to_string(dark) + " of " + std::to_string(area) + " pixels)";
+    }
+    if (2 * light < area) {
+        return "no light face under them (" + std::to_string(light) + " of " + std::to_string(area) + " pixels)";
+    }
+    return {};
+}
+
+}  // namespace spellspin::desktop_test
