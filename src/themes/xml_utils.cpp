@@ -1,0 +1,200 @@
+#include "themes/xml_utils.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <type_traits>
+#include <string_view>
+#include <utility>
+
+#include "platform/log/log.h"
+
+namespace spellspin::themes {
+
+namespace {
+
+// One record type's element name and its text fields, element name to member.
+template <typename T>
+struct XmlShape;
+
+template <>
+struct XmlShape<PageXML> {
+    static constexpr std::string_view kRoot = "main_page";
+    static constexpr std::array<std::pair<std::string_view, XmlText PageXML::*>, 13> kTexts{{
+        {"id", &PageXML::id},
+        {"logo_image", &PageXML::logo_image},
+        {"bg_tile", &PageXML::bg_tile},
+        {"container", &PageXML::container},
+        {"menu_button_one_player", &PageXML::menu_button_one_player},
+        {"menu_button_tournament", &PageXML::menu_button_tournament},
+        {"menu_button_high_scores", &PageXML::menu_button_high_scores},
+        {"menu_button_themes", &PageXML::menu_button_themes},
+        {"top_menu_button", &PageXML::top_menu_button},
+        {"volume_button_on", &PageXML::volume_button_on},
+        {"volume_button_off", &PageXML::volume_button_off},
+        {"bottom", &PageXML::bottom},
+        {"title", &PageXML::title},
+    }};
+};
+
+template <>
+struct XmlShape<GamePageXML> {
+    static constexpr std::string_view kRoot = "game_page";
+    static constexpr std::array<std::pair<std::string_view, XmlText GamePageXML::*>, 5> kTexts{{
+        {"id", &GamePageXML::id},
+        {"onset", &GamePageXML::onset},
+        {"rime", &GamePageXML::rime},
+        {"game_header", &GamePageXML::game_header},
+        {"game_footer", &GamePageXML::game_footer},
+    }};
+};
+
+template <>
+struct XmlShape<Theme> {
+    static constexpr std::string_view kRoot = "theme";
+    static constexpr std::array<std::pair<std::string_view, XmlText Theme::*>, 3> kTexts{{
+        {"id", &Theme::id},
+        {"author", &Theme::author},
+        {"date", &Theme::date},
+    }};
+};
+
+// The element's own text: its character data and CDATA sections joined, as
+// the element-per-field mapping reads a text field.
+std::string ElementText(const pugi::xml_node& element) {
+    std::string text;
+    for (const pugi::xml_node& part : element.children()) {
+        if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata) {
+            text += part.value();
+        }
+    }
+    return text;
+}
+
+template <typename T>
+T ReadRecord(const pugi::xml_node& element);
+
+// Matches children by name in any order; other elements are skipped. When a
+// name comes twice, the later element wins.
+template <typename T>
+void ReadTexts(const pugi::xml_node& element, T& record) {
+    for (const pugi::xml_node& child : element.children()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        for (const auto& [name, member] : XmlShape<T>::kTexts) {
+            if (name == child.name()) {
+                record.*member = ElementText(child);
+            }
+        }
+    }
+}
+
+template <typename T>
+T ReadRecord(const pugi::xml_node& element) {
+    T record;
+    ReadTexts(element, record);
+    if constexpr (std::is_same_v<T, Theme>) {
+        for (const pugi::xml_node& child : element.children()) {
+            const std::string_view name = child.name();
+            if (child.type() != pugi::node_element) {
+                continue;
+            }
+            if (name == XmlShape<PageXML>::kRoot) {
+                record.main_page = ReadRecord<PageXML>(child);
+            } else if (name == XmlShape<GamePageXML>::kRoot) {
+                record.game_page = ReadRecord<GamePageXML>(child);
+            }
+        }
+    }
+    return record;
+}
+
+// The one root element of a well-formed theme document; throws with the
+// reason otherwise. A document type declaration is refused outright, so no
+// entity of any kind, internal or external, can be declared.
+pugi::xml_node RootOf(const pugi::xml_document& document, std::string_view expected) {
+    pugi::xml_node root;
+    for (const pugi::xml_node& node : document.children()) {
+        switch (node.type()) {
+            case pugi::node_element:
+                if (root) {
+                    throw std::runtime_error("more than one root element");
+                }
+                root = node;
+                break;
+            case pugi::node_doctype:
+                throw std::runtime_error("a document type declaration is not allowed");
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                throw std::runtime_error("text outside the root element");
+            default:
+                break;
+        }
+    }
+    if (!root) {
+        throw std::runtime_error("no root element");
+    }
+    if (root.name() != expected) {
+        throw std::runtime_error("the root element is \"" + std::string(root.name()) + "\", not \"" +
+                                 std::string(expected) + "\"");
+    }
+    if (const pugi::xml_attribute ns = root.attribute("xmlns"); ns && *ns.value() != '\0') {
+        throw std::runtime_error("the root element is in the namespace \"" + std::string(ns.value()) +
+                                 "\"; it takes none");
+    }
+    return root;
+}
+
+// The whole file as bytes. Only an existing regular file is opened, for
+// reading, and the stream closes it on every way out.
+std::string ReadWholeFile(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        throw std::runtime_error("no such file");
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error("not a regular file");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error(std::string("cannot open the file: ") + std::strerror(errno));
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw std::runtime_error("cannot read the file");
+    }
+    return bytes;
+}
+
+}  // namespace
+
+template <typename T>
+std::unique_ptr<T> XMLUtils::ImportXml(const std::string& path, platform::Log& log) {
+    try {
+        const std::string bytes = ReadWholeFile(path);
+        pugi::xml_document document;
+        const pugi::xml_parse_result parsed = document.load_buffer(
+            bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_fragment, pugi::encoding_auto);
+        if (!parsed) {
+            throw std::runtime_error(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
+        }
+        return std::make_unique<T>(ReadRecord<T>(RootOf(document, XmlShape<T>::kRoot)));
+    } catch (const std::exception& failure) {
+        log.Error("Exception importing xml file: " + path + ": " + failure.what());
+    }
+    return nullptr;
+}
+
+template std::unique_ptr<Theme> XMLUtils::ImportXml<Theme>(const std::string&, platform::Log&);
+template std::unique_ptr<PageXML> XMLUtils::ImportXml<PageXML>(const std::string&, platform::Log&);
+template std::unique_ptr<GamePageXML> XMLUtils::ImportXml<GamePageXML>(const std::string&, platform::Log&);
+
+}  // namespace spellspin::themes
