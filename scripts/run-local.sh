@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `make run`: starts the game server on loopback with its database in the
-# player's data folder, plays, and stops the server when the game ends.
+# player's data folder, plays in the window (or the script driver when there
+# is no display), and stops the server when the game ends.
 # Usage: scripts/run-local.sh BUILD_DIR DATA_DIR HOST:PORT
 set -euo pipefail
 build=$1
@@ -49,14 +50,23 @@ else
   echo "No game server was built; playing offline." >&2
 fi
 
+# The window needs a display; without one the game is played in the script
+# driver, which says so.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$build/src/app/spellspin" ]; then
+  "$build/src/app/spellspin" --data "$data"
+  exit
+fi
+
 cat >&2 <<'TXT'
-Spell Spin opens in the script driver until the desktop window lands.
+There is no display to open the game's window on (neither DISPLAY nor
+WAYLAND_DISPLAY is set), so Spell Spin opens in the script driver.
 Type one command a line, for example:
   open Game            start a game
   dump onsetGrid       show the onset tiles
   press onset_1        tap a tile (then a rime: press rime_1)
   wait 1               let a second pass
   text score_text      read the score
+  render shot.png      draw the frame into a picture
   play-bot 1 easy      watch the bot play a whole game
 Ctrl-D quits.
 TXT

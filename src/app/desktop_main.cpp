@@ -12,6 +12,7 @@
 #include "platform/backends/sdl/png_writer.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/engine.h"
+#include "platform/files/build_settings.h"
 #include "platform/files/paths.h"
 
 namespace {
@@ -33,10 +34,20 @@ platform::EngineConfig ConfigFor(const app::DesktopOptions& options) {
     return config;
 }
 
+// The build's addresses, the server's overridden by --server.
+platform::BuildSettings SettingsFor(const app::DesktopOptions& options) {
+    platform::BuildSettings settings = platform::ConfiguredSettings();
+    if (!options.server.empty()) {
+        settings.serverUrl = platform::WithoutTrailingSlash(options.server);
+    }
+    return settings;
+}
+
 // Opens the first screen and runs its load and start steps; the reason when
 // its layout cannot be loaded.
 std::optional<std::string> OpenFirstScreen(platform::Engine& engine, const app::DesktopOptions& options) {
     app::RegisterAllBehaviours(engine.registry());
+    engine.services().Add(std::make_unique<platform::BuildSettings>(SettingsFor(options)));
     if (options.seed) {
         engine.services().random().Seed(*options.seed);
     }
@@ -62,7 +73,7 @@ int RenderWithoutWindow(const app::DesktopOptions& options) {
 
 int PlayInWindow(const app::DesktopOptions& options) {
     const std::string resources = platform::ResourcesDir();
-    auto backend = std::make_unique<sdl::SdlBackend>(options.window, resources);
+    auto backend = std::make_unique<sdl::SdlBackend>(options.window, resources, SettingsFor(options).serverUrl);
     sdl::SdlBackend& window = *backend;
     platform::EngineConfig config = ConfigFor(options);
     config.resourcesDir = resources;

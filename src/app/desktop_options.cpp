@@ -24,6 +24,7 @@ void AddDesktopOptions(CLI::App& cli, DesktopOptions& options) {
     cli.add_option("--data", options.dataDir, "data folder (settings store and log)");
     cli.add_option("--store", options.store, "settings file, or :memory: for a store that ends with the run");
     cli.add_option("--seed", options.seed, "seed of the shared random generator, so a run replays");
+    cli.add_option("--server", options.server, "base address of the game server");
     cli.add_flag("--verbose", options.verbose, "echo the game's log lines to standard error");
     cli.add_option_function<std::string>(
            "--size",

@@ -14,6 +14,7 @@ struct DesktopOptions {
     std::string dataDir;
     std::string store;  // empty: settings.sqlite3 in the data folder
     std::optional<uint64_t> seed;
+    std::string server;  // empty: the build's or SPELLSPIN_SERVER
     bool verbose = false;
     platform::sdl::WindowOptions window;
     std::string screen = "MainMenu";

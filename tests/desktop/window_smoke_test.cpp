@@ -151,8 +151,23 @@ TEST_F(XvfbTest, TheMainMenuOpensByDefault) {
     ASSERT_GT(game, 0);
     ASSERT_EQ(WaitFor(game), 0);
     const Picture picture(shot);
-    // The menu's title, "Spell Spin", across the middle of its place.
-    EXPECT_EQ(picture.WhyNoTextIn({90.0f, 245.0f, 360.0f, 70.0f}), "");
+    // Whatever the menu shows, its texts stand where its draw list puts them:
+    // the same screen opened in the driver at the window's size.
+    spellspin::app::ScriptDriver driver({});
+    driver.Run("size 540x960");
+    driver.Run("open MainMenu");
+    driver.Run("frames 10");
+    int texts = 0;
+    int drawn = 0;
+    for (const auto& item : driver.engine().CurrentDrawList().items) {
+        if (item.label != nullptr && item.lines.lineCount == 1 && item.label->text.size() >= 3 &&
+            item.label->size >= 40.0f) {
+            ++texts;
+            drawn += picture.WhyNoTextIn(item.window).empty() ? 1 : 0;
+        }
+    }
+    EXPECT_GE(texts, 3);
+    EXPECT_GE(drawn, 3) << drawn << " of " << texts << " texts of the menu are drawn";
 }
 
 TEST(WindowWithoutDisplay, SaysWhy) {

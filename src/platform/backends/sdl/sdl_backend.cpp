@@ -7,6 +7,8 @@
 #include "platform/device/display.h"
 #include "platform/files/paths.h"
 #include "platform/log/log.h"
+#include "platform/net/curl_web_requests.h"
+#include "platform/signin/standin_identities.h"
 #include "platform/time/scheduler.h"
 
 namespace spellspin::platform::sdl {
@@ -40,11 +42,14 @@ std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list
     return failed;
 }
 
-SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir)
+SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, const std::string& serverUrl)
     : library_(SdlLibrary::Parts::Window),
       measurer_(fonts_),
       window_(options, JoinPath(JoinPath(resourcesDir, "art"), "appIcon.svg")),
-      resourcesDir_(std::move(resourcesDir)) {}
+      resourcesDir_(std::move(resourcesDir)),
+      device_(serverUrl),
+      facebook_(ConfiguredIdentities()),
+      apple_(ConfiguredIdentities()) {}
 
 SdlBackend::~SdlBackend() = default;
 
@@ -54,6 +59,11 @@ void SdlBackend::ProvideServices(Services& services) {
     audio_ = std::make_unique<SdlAudio>(log);
     services.Use<Audio>(*audio_);
     services.Use<draw::TextMeasurer>(measurer_);
+    requests_ = std::make_unique<CurlWebRequests>(log);
+    services.Use<WebRequests>(*requests_);
+    services.Use<Device>(device_);
+    services.Use<Facebook>(facebook_);
+    services.Use<AppleSignIn>(apple_);
     renderer_ = std::make_unique<WindowRenderer>(
         window_, std::make_unique<Painter>(window_.renderer(), fonts_, JoinPath(resourcesDir_, "art"), log));
     display_ = &services.display();
@@ -108,6 +118,8 @@ void SdlBackend::Handle(const SDL_Event& event) {
 }
 
 void SdlBackend::PollInput(std::vector<InputEvent>& out) {
+    // Facebook's results come in with the platform's other events.
+    facebook_.Deliver();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Handle(event);

@@ -14,6 +14,10 @@
 #include "platform/backends/sdl/sdl_library.h"
 #include "platform/backends/sdl/ttf_measurer.h"
 #include "platform/backends/sdl/window.h"
+#include "platform/device/system_device.h"
+#include "platform/net/web_requests.h"
+#include "platform/signin/local_apple_sign_in.h"
+#include "platform/signin/local_facebook.h"
 
 namespace spellspin::platform {
 class Scheduler;
@@ -46,8 +50,9 @@ private:
 // text in the fonts fontconfig finds.
 class SdlBackend final : public Backend {
 public:
-    // Throws std::runtime_error with a reason for the player.
-    SdlBackend(const WindowOptions& options, std::string resourcesDir);
+    // Requests go through curl to the game server at `serverUrl`. Throws
+    // std::runtime_error with a reason for the player.
+    SdlBackend(const WindowOptions& options, std::string resourcesDir, const std::string& serverUrl);
     ~SdlBackend() override;
 
     void ProvideServices(Services& services) override;
@@ -73,6 +78,10 @@ private:
     std::string resourcesDir_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<WindowRenderer> renderer_;
+    std::unique_ptr<WebRequests> requests_;
+    SystemDevice device_;
+    LocalFacebook facebook_;
+    LocalAppleSignIn apple_;
     FocusPause pause_;
     Display* display_ = nullptr;
     Scheduler* scheduler_ = nullptr;
