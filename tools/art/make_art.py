@@ -349,9 +349,7 @@ def all_art():
 def main():
     ART.mkdir(parents=True, exist_ok=True)
     art = all_art()
-    for old in ART.glob("*.svg"):
-        if old.stem not in art:
-            old.unlink()
+    # Files drawn elsewhere stay: the art test says when one is no longer used.
     for name, text in sorted(art.items()):
         (ART / f"{name}.svg").write_text(text)
     print(f"wrote {len(art)} pictures to {ART}")
