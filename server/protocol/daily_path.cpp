@@ -7,7 +7,7 @@ namespace spellspin::server {
 
 void AddDailyPath(Router& router, Services& services) {
     router.Add(std::string(contracts::kDailyGame.path), [&services](const Request& request) -> Outcome {
-        const auto date = Date(request.query.Get(contracts::keys::kDate));
+        const auto date = Date(request.query.Get(contracts::query::kDate));
         if (!date) {
             return replies::BadRequest();
         }

@@ -44,7 +44,7 @@ bool MailLink(Services& services, const std::string& email, const std::string& t
 }
 
 Outcome FindEmail(Services& services, const Request& request) {
-    const QueryValue sent = request.query.Get(contracts::keys::kEmail);
+    const QueryValue sent = request.query.Get(contracts::query::kEmail);
     const auto email = EmailAddress(sent);
     if (!email) {
         return replies::WithoutEcho(replies::BadRequest(), sent.text);
@@ -62,8 +62,8 @@ struct Credentials {
 
 // The address and password of a sign-in or sign-up, both within their bounds.
 std::optional<Credentials> ReadCredentials(const Request& request) {
-    auto email = EmailAddress(request.query.Get(contracts::keys::kEmail));
-    auto password = Password(request.query.Get(contracts::keys::kPassword));
+    auto email = EmailAddress(request.query.Get(contracts::query::kEmail));
+    auto password = Password(request.query.Get(contracts::query::kPassword));
     if (!email || !password) {
         return std::nullopt;
     }
@@ -158,7 +158,7 @@ Outcome SignUp(Services& services, const Request& request) {
 // Sign-up has sent the mail already; asking again within the mail interval
 // sends nothing more, so nobody can flood an address.
 Outcome SendMail(Services& services, const Request& request) {
-    const auto email = EmailAddress(request.query.Get(contracts::keys::kEmail));
+    const auto email = EmailAddress(request.query.Get(contracts::query::kEmail));
     if (!email) {
         return replies::BadRequest();
     }
@@ -181,7 +181,7 @@ Outcome SendMail(Services& services, const Request& request) {
 }
 
 Outcome CheckConfirmed(Services& services, const Request& request) {
-    const auto email = EmailAddress(request.query.Get(contracts::keys::kEmail));
+    const auto email = EmailAddress(request.query.Get(contracts::query::kEmail));
     if (!email) {
         return replies::BadRequest();
     }

@@ -10,7 +10,7 @@ namespace spellspin::server {
 namespace {
 
 Outcome CheckUsername(Services& services, const Request& request) {
-    const auto name = UserName(request.query.Get(contracts::keys::kId));
+    const auto name = UserName(request.query.Get(contracts::query::kId));
     if (!name) {
         return replies::BadRequest();
     }
@@ -40,8 +40,8 @@ Registered Register(Services& services, const Request& request, const std::strin
 // A Facebook id already bound stays with its account; registering it again
 // only changes that account's name, and is no new account to count.
 Outcome RegisterFacebook(Services& services, const Request& request) {
-    const auto key = NewAccountKey(request.query.Get(contracts::keys::kId));
-    const auto name = UserName(request.query.Get(contracts::keys::kUsername));
+    const auto key = NewAccountKey(request.query.Get(contracts::query::kId));
+    const auto name = UserName(request.query.Get(contracts::query::kUsername));
     if (!key || !name) {
         return replies::BadRequest();
     }
@@ -57,7 +57,7 @@ Outcome RegisterFacebook(Services& services, const Request& request) {
 }
 
 Outcome FindApple(Services& services, const Request& request) {
-    const QueryValue sent = request.query.Get(contracts::keys::kId);
+    const QueryValue sent = request.query.Get(contracts::query::kId);
     const auto token = AppleToken(sent);
     if (!token) {
         return replies::WithoutEcho(replies::BadRequest(), sent.text);
@@ -69,8 +69,8 @@ Outcome FindApple(Services& services, const Request& request) {
 }
 
 Outcome RegisterApple(Services& services, const Request& request) {
-    const auto key = AppleToken(request.query.Get(contracts::keys::kId));
-    const auto name = UserName(request.query.Get(contracts::keys::kUsername));
+    const auto key = AppleToken(request.query.Get(contracts::query::kId));
+    const auto name = UserName(request.query.Get(contracts::query::kUsername));
     if (!key || !name) {
         return replies::BadRequest();
     }

@@ -15,8 +15,8 @@ namespace {
 // The game-over screen and the theme shop name the account "user_id", the
 // menu names it "id"; a request naming it both ways is refused.
 std::optional<std::string> EitherKey(const Query& query) {
-    const QueryValue userId = query.Get(contracts::keys::kUserId);
-    const QueryValue id = query.Get(contracts::keys::kId);
+    const QueryValue userId = query.Get(contracts::query::kUserId);
+    const QueryValue id = query.Get(contracts::query::kId);
     if (userId.state != QueryValue::State::Absent && id.state != QueryValue::State::Absent) {
         return std::nullopt;
     }
@@ -25,7 +25,7 @@ std::optional<std::string> EitherKey(const Query& query) {
 
 Router::Handler ReadCounter(Services& services, Counter counter) {
     return [&services, counter](const Request& request) -> Outcome {
-        const auto key = AccountKey(request.query.Get(contracts::keys::kId));
+        const auto key = AccountKey(request.query.Get(contracts::query::kId));
         if (!key) {
             return replies::BadRequest();
         }
@@ -36,7 +36,7 @@ Router::Handler ReadCounter(Services& services, Counter counter) {
 
 Router::Handler WriteCounter(Services& services, Counter counter, std::string_view valueName, bool bothKeyForms) {
     return [&services, counter, valueName, bothKeyForms](const Request& request) -> Outcome {
-        const auto key = bothKeyForms ? EitherKey(request.query) : AccountKey(request.query.Get(contracts::keys::kUserId));
+        const auto key = bothKeyForms ? EitherKey(request.query) : AccountKey(request.query.Get(contracts::query::kUserId));
         const auto value = Total(request.query.Get(valueName));
         if (!key || !value) {
             return replies::BadRequest();
@@ -49,7 +49,7 @@ Router::Handler WriteCounter(Services& services, Counter counter, std::string_vi
 
 Router::Handler ReadThemes(Services& services) {
     return [&services](const Request& request) -> Outcome {
-        const auto key = AccountKey(request.query.Get(contracts::keys::kId));
+        const auto key = AccountKey(request.query.Get(contracts::query::kId));
         if (!key) {
             return replies::BadRequest();
         }
@@ -60,7 +60,7 @@ Router::Handler ReadThemes(Services& services) {
 
 Router::Handler AddTheme(Services& services, int theme) {
     return [&services, theme](const Request& request) -> Outcome {
-        const auto key = AccountKey(request.query.Get(contracts::keys::kUserId));
+        const auto key = AccountKey(request.query.Get(contracts::query::kUserId));
         if (!key) {
             return replies::BadRequest();
         }
@@ -77,11 +77,11 @@ void AddTotalsPaths(Router& router, Services& services) {
     router.Add(std::string(contracts::kGetTrophies.path), ReadCounter(services, Counter::Trophies));
     router.Add(std::string(contracts::kGetScore.path), ReadCounter(services, Counter::BestScore));
     router.Add(std::string(contracts::kUpdateJewels.path),
-               WriteCounter(services, Counter::Jewels, contracts::keys::kJewels, true));
+               WriteCounter(services, Counter::Jewels, contracts::query::kJewels, true));
     router.Add(std::string(contracts::kUpdateTrophies.path),
-               WriteCounter(services, Counter::Trophies, contracts::keys::kTrophies, true));
+               WriteCounter(services, Counter::Trophies, contracts::query::kTrophies, true));
     router.Add(std::string(contracts::kUpdateScore.path),
-               WriteCounter(services, Counter::BestScore, contracts::keys::kHighScore, false));
+               WriteCounter(services, Counter::BestScore, contracts::query::kHighScore, false));
     router.Add(std::string(contracts::kGetThemes.path), ReadThemes(services));
     for (int theme = 1; theme <= contracts::kBoughtThemes; ++theme) {
         router.Add(std::string(contracts::kUpdateTheme[theme - 1].path), AddTheme(services, theme));

@@ -7,6 +7,7 @@
 #include "game/effects/render_particles_effect.h"
 #include "game/effects/scale_grid.h"
 #include "game/game_gen.h"
+#include "menu/main_menu_controller.h"
 #include "platform/screens/behaviour_registry.h"
 
 namespace spellspin::app {
@@ -20,6 +21,7 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<game::JewelObject>();
     registry.Register<game::RenderParticlesEffect>();
     registry.Register<game::ScaleGrid>();
+    registry.Register<menu::MainMenuController>();
 }
 
 }  // namespace spellspin::app

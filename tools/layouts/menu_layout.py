@@ -11,7 +11,7 @@ import importlib
 
 from parts import with_landscape, write_screen
 
-PAGES = ["frame"]
+PAGES = ["frame", "home", "footer", "themes", "highscores", "daily", "settings", "language", "signin"]
 
 
 def layout():

@@ -1,16 +1,26 @@
-"""The menu's backdrop: what stands behind every page."""
+"""The menu's backdrop and what stands over every page: the controller, the
+logo with its difficulty badges, the subtitle and the jingle player."""
 from parts import BLACK, image, label
 
 LANDSCAPE = {
     "background": [960, 540, 1920, 1080],
-    "logo": [480, 300, 700, 260],
-    "titleText": [480, 560, 900, 140],
+    "logoObject": [420, 300, 700, 300],
+    "menuSubtitleObject": [420, 300, 700, 300],
 }
 
 
 def objects():
     return [
         image("background", "menuClassicBg", 540, 960, 1080, 1920),
-        image("logo", "logoClassicImg", 540, 300, 700, 260),
-        label("titleText", "Spell Spin", 540, 560, 900, 140, size=110, color=BLACK),
+        {"name": "MainMenuController", "behaviours": ["MainMenuController"]},
+        {"name": "jingleSoundSource", "audio": {"clip": "jingleClassic"}},
+        image("logoObject", "", 540, 300, 700, 300, button={"operation": "LogoClicked"}, children=[
+            image("logoImage", "logoClassicImg", 0, -20, 700, 260),
+            image("logoTopImage", "easySprite", -250, 120, 160, 60),
+            image("logoProObject", "proTag", 250, 120, 160, 60),
+        ]),
+        {"name": "menuSubtitleObject", "rect": [540, 300, 700, 300], "active": False, "children": [
+            image("menuSubtitleImage", "logoClassicImg", 0, -20, 700, 260),
+            label("menuSubtitleText", "offline scores", 0, 130, 700, 60, size=44, color=BLACK),
+        ]},
     ]

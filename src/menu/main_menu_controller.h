@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "menu/rules/menu_language.h"
+#include "platform/screens/behaviour.h"
+
+namespace spellspin::menu {
+
+// The main menu's controller: the home page and the pages shown one at a
+// time, the footer counters, the difficulty looks, the sound switch, the
+// first-run question, the network watch, the languages and the starts of
+// every kind of game. Its operations are spread over files by concern
+// (menu_pages.cpp, menu_difficulty.cpp, …); the sign-in and sync flows live
+// in their own files and reach the same fields.
+class MainMenuController final : public platform::Behaviour {
+public:
+    MainMenuController(platform::UiObject& object, platform::Screen& screen);
+
+    static constexpr std::string_view kTypeName = "MainMenuController";
+    void Load() override;
+    void Start() override;
+
+    // Pages.
+    void HideAllPages();
+    void HomeButtonPressed();
+    void ThemesPressed();
+    void SettingsPressed();
+    void HighScoresPressed();
+    void OfflinePressed();
+    void ChangeLanguage();
+    void ShowLogin();
+    void showEmailLogin();
+    void LogoClicked();
+
+    // Difficulty, sound and reset.
+    void CheckProMode();
+    void EnableProUI();
+    void DisableProUI();
+    void SettingsProPressed();
+    void CheckFirstTime();
+    void ResetSettings();
+    void ChangeVolume();
+    void PlayJingle();
+    void CheckNetwork();
+
+    // Languages.
+    void SetLanguageEnglish();
+    void SetLanguageFrench();
+    void SetLanguageChinese();
+    void UpdateLanguage(std::string_view code);
+    void CheckLanguage();
+
+    // Game modes and the daily challenge.
+    void OfflinePracticePressed();
+    void StartSoloGame();
+    void DailySoloPressed();
+    void StartPracticeGame();
+    void StartDailyGame();
+    void OneGamePreview();
+    void GetDate();
+
+    // Account sign-in and progress sync: the menu calls these at the steps
+    // of its opening and of its home page.
+    void InitFacebook();
+    void RestoreSignedIn();
+    void PrepareEmailButtons();
+    void PrepareOnlineLists();
+    void GetJewels();
+    void GetTrophies();
+    void GetThemes();
+    void CheckExistingTheme();
+    // Applies a theme's art to the menu through the theme shop.
+    void ApplyTheme(int32_t theme);
+
+private:
+    // State.
+    bool proMode = true;
+    bool volume = true;
+    std::string curLang = std::string(kEnglish);
+    bool loggedIn = false;
+
+    // Pages.
+    platform::UiObject* menuPageObject = nullptr;
+    platform::UiObject* menuFooterObject = nullptr;
+    platform::UiObject* themesPageObject = nullptr;
+    platform::UiObject* highScoresPageObject = nullptr;
+    platform::UiObject* dailyPageObject = nullptr;
+    platform::UiObject* settingsPageObject = nullptr;
+    platform::UiObject* langPageObject = nullptr;
+    platform::UiObject* menuSubtitleObject = nullptr;
+    platform::UiObject* logoObject = nullptr;
+    platform::UiObject* profilePage = nullptr;
+    platform::UiObject* loginPage = nullptr;
+    platform::UiObject* emailPage = nullptr;
+
+    // Counters.
+    platform::UiObject* jewelImageObj = nullptr;
+    platform::UiObject* jewelTextObj = nullptr;
+    platform::UiObject* trophyImageObj = nullptr;
+    platform::UiObject* trophyTextObj = nullptr;
+    platform::UiObject* footerTrophy = nullptr;
+    platform::UiObject* jewelsText = nullptr;
+    platform::UiObject* jewelsTextThemes = nullptr;
+    platform::UiObject* trophyText = nullptr;
+
+    // Difficulty look.
+    platform::UiObject* logoTopImage = nullptr;
+    platform::UiObject* settingsHardImage = nullptr;
+    platform::UiObject* logoProObject = nullptr;
+    platform::UiObject* dailyIcon = nullptr;
+    platform::UiObject* footerProImage = nullptr;
+    platform::UiObject* settingsProImage = nullptr;
+    platform::UiObject* jewelThemesImage = nullptr;
+    platform::UiObject* jewelThemesImage2 = nullptr;
+    platform::UiObject* menuButtonOfflinePracticeText = nullptr;
+    platform::UiObject* menuButtonDailySoloText = nullptr;
+    platform::UiObject* dailySoloButton = nullptr;
+    platform::UiObject* dailySoloImg = nullptr;
+
+    // Sound.
+    platform::UiObject* volumeImage = nullptr;
+    platform::UiObject* jingleSoundSource = nullptr;
+
+    // Sign-in buttons.
+    platform::UiObject* googleButton = nullptr;
+    platform::UiObject* appleButton = nullptr;
+
+    // Language labels.
+    platform::UiObject* langImageTop = nullptr;
+    platform::UiObject* langPageText = nullptr;
+    platform::UiObject* langPageTextShadow = nullptr;
+    platform::UiObject* menuButtonHighScoresText = nullptr;
+    platform::UiObject* menuButtonThemesText = nullptr;
+    platform::UiObject* themesPageTitleText = nullptr;
+    platform::UiObject* highScoresGCText = nullptr;
+
+    // Daily page.
+    platform::UiObject* dailyGameText = nullptr;
+
+    void RegisterFields();
+    void RegisterOperations();
+    void FindObjects();
+    std::vector<std::pair<std::string_view, platform::UiObject**>> ObjectFields();
+    bool StoreFlag(std::string_view key) const;
+    // Hides every page, shows the given ones and applies the counter rule.
+    void ShowOnly(std::initializer_list<platform::UiObject*> shown);
+    void ApplyCounterRule();
+    void ShowCounters();
+    void WriteIfAbsent(std::string_view key, std::string_view value);
+    void ShowTotal(platform::UiObject* label, std::string_view key);
+    void SetModeLabels(bool hard);
+    void ShowDailyTitle(std::string_view dailyString);
+    void SetSprite(platform::UiObject* object, std::string_view sprite);
+    static void SetOpacity(platform::UiObject* object, float alpha);
+    static void SetInteractable(platform::UiObject* object, bool interactable);
+    static void SetEnabled(platform::UiObject* object, bool enabled);
+};
+
+}  // namespace spellspin::menu

@@ -1,0 +1,25 @@
+#include "contracts/settings_keys.h"
+#include "menu/main_menu_controller.h"
+#include "platform/audio/audio.h"
+#include "platform/store/settings_store.h"
+
+namespace spellspin::menu {
+
+namespace keys = contracts::keys;
+
+// A jingle that is playing goes on.
+void MainMenuController::ChangeVolume() {
+    volume = !volume;
+    SetSprite(volumeImage, volume ? "volumeOnImage" : "volumeOffImage");
+    store().SetInt(keys::kVolume, volume ? 1 : 0);
+}
+
+void MainMenuController::PlayJingle() {
+    volume = store().GetInt(keys::kVolume) != 0;
+    SetSprite(volumeImage, volume ? "volumeOnImage" : "volumeOffImage");
+    if (volume && jingleSoundSource->audio && !jingleSoundSource->audio->clip.empty()) {
+        services().audio().Play(jingleSoundSource->audio->clip);
+    }
+}
+
+}  // namespace spellspin::menu

@@ -1,0 +1,36 @@
+"""The home page: the two mode buttons, the high-score, themes and sign-in
+buttons, and the small settings and language buttons."""
+from parts import WHITE, BLACK, button, image, label
+
+LANDSCAPE = {"menuPageObject": [1300, 470, 1000, 900]}
+
+BUTTON_W, BUTTON_H = 760, 130
+
+
+def menu_button(name, operation, y, text_name, text):
+    return button(name, "menuButton", operation, 0, y, BUTTON_W, BUTTON_H, children=[
+        label(text_name, text, 0, 0, BUTTON_W - 80, BUTTON_H - 20, size=56, color=WHITE),
+    ])
+
+
+def objects():
+    return [
+        {"name": "menuPageObject", "rect": [540, 1050, 1000, 900], "children": [
+            menu_button("menuButtonOfflinePracticeImage", "OfflinePracticePressed", -360,
+                        "menuButtonOfflinePracticeText", "play"),
+            {"name": "dailySoloButton", "rect": [0, -200, BUTTON_W, BUTTON_H],
+             "button": {"operation": "DailySoloPressed"}, "children": [
+                image("dailySoloImg", "menuButton", 0, 0, BUTTON_W, BUTTON_H),
+                label("menuButtonDailySoloText", "practice", 0, 0, BUTTON_W - 200, BUTTON_H - 20, size=56,
+                      color=WHITE),
+                image("dailyIcon", "dailyIconSprite", -300, 0, 90, 90, active=False),
+            ]},
+            menu_button("menuButtonHighScoresImage", "HighScoresPressed", -40, "menuButtonHighScoresText",
+                        "achievements"),
+            menu_button("menuButtonThemesImage", "ThemesPressed", 120, "menuButtonThemesText", "themes"),
+            menu_button("menuButtonProfileImage", "ShowLogin", 280, "loginBtnText", "login"),
+            label("loginText", "", 0, 380, 900, 70, size=36, color=BLACK),
+            button("settingsButton", "settingsIcon", "SettingsPressed", -300, 420, 100, 100),
+            button("languageButton", "languageIcon", "ChangeLanguage", 300, 420, 100, 100),
+        ]},
+    ]
