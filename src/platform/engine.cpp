@@ -59,7 +59,7 @@ Engine::~Engine() {
     services_.store().Save();
 }
 
-void Engine::RunFrame(int64_t realDeltaUs) {
+void Engine::RunFrame(int64_t realDeltaUs, CatchUp catchUp) {
     events_.clear();
     backend_->PollInput(events_);
     for (const InputEvent& event : events_) {
@@ -68,7 +68,7 @@ void Engine::RunFrame(int64_t realDeltaUs) {
     }
     realUs_ += realDeltaUs;
     for (int32_t n = 0; TimeOfUpdate(updates_ + 1) <= realUs_; ++n) {
-        if (n == kMaxUpdatesPerFrame) {
+        if (n == kMaxUpdatesPerFrame && catchUp == CatchUp::Bounded) {
             realUs_ = TimeOfUpdate(updates_);
             break;
         }

@@ -54,10 +54,15 @@ public:
     Log& log() { return log_; }
     const std::string& resourcesDir() const { return resourcesDir_; }
 
+    // How a frame pays for the time it is handed. A backend that slept on
+    // purpose while its picture stood still asks for every update the time
+    // pays for, so rules that count updates come out as if it had not slept.
+    enum class CatchUp { Bounded, Whole };
+
     // One frame of the program: the backend's input, the fixed updates that
     // `realDeltaUs` of real time pays for, the network, a requested screen
     // switch, then the draw list handed to the backend's renderer.
-    void RunFrame(int64_t realDeltaUs);
+    void RunFrame(int64_t realDeltaUs, CatchUp catchUp = CatchUp::Bounded);
 
     // The draw list of the tree as it stands now (the dialog layer on top).
     const draw::DrawList& CurrentDrawList() override;

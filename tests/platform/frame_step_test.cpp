@@ -43,6 +43,12 @@ TEST_F(FrameStepTest, AStallCatchesUpAFewUpdatesAndLetsTheRestGo) {
     EXPECT_EQ(engine.updates(), Engine::kMaxUpdatesPerFrame + 1);
 }
 
+TEST_F(FrameStepTest, AFrameAfterAStillSleepRunsEveryUpdateItPaysFor) {
+    engine.RunFrame(100'000, Engine::CatchUp::Whole);
+    EXPECT_EQ(engine.updates(), 6);
+    EXPECT_EQ(engine.services().scheduler().GameTimeUs(), FrameClock::TimeOfFrame(6));
+}
+
 TEST_F(FrameStepTest, AFrameOfNoTimeRunsNoUpdateButDraws) {
     engine.RunFrame(0);
     EXPECT_EQ(engine.updates(), 0);

@@ -109,6 +109,25 @@ INSTANTIATE_TEST_SUITE_P(Delays, DueFrameTest,
                                            DueCase{"TwoAndAHalfSeconds", 2.5, 150}),
                          [](const auto& info) { return info.param.name; });
 
+// A window that sleeps while its picture stands still wakes for the earliest
+// delayed call, in real time at the present time scale.
+TEST(SchedulerTest, TellsTheRealTimeUntilTheEarliestCall) {
+    Headless world;
+    Target target("t", world);
+    target.On("Go");
+    EXPECT_EQ(world.scheduler.RealUsUntilNextCall(), std::nullopt);
+    world.scheduler.Invoke(target, "Go", 2.0);
+    world.scheduler.Invoke(target, "Go", 0.5);
+    EXPECT_EQ(world.scheduler.RealUsUntilNextCall(), 500'000);
+    world.scheduler.SetTimeScale(0.5);
+    EXPECT_EQ(world.scheduler.RealUsUntilNextCall(), 1'000'000);
+    world.scheduler.SetTimeScale(0.0);
+    EXPECT_EQ(world.scheduler.RealUsUntilNextCall(), std::nullopt);
+    world.scheduler.SetTimeScale(1.0);
+    world.scheduler.Advance(600'000);
+    EXPECT_EQ(world.scheduler.RealUsUntilNextCall(), 1'400'000);
+}
+
 TEST(SchedulerTest, DueCallsRunByDueTimeThenInSchedulingOrder) {
     Headless world;
     Target a("a", world);

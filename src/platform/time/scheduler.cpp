@@ -28,6 +28,16 @@ std::size_t Scheduler::PendingFor(const OperationTarget& owner, std::string_view
     }));
 }
 
+std::optional<int64_t> Scheduler::RealUsUntilNextCall() const {
+    if (calls_.empty() || timeScale_ <= 0.0) {
+        return std::nullopt;
+    }
+    const auto earliest = std::min_element(calls_.begin(), calls_.end(),
+                                           [](const Call& a, const Call& b) { return a.dueUs < b.dueUs; });
+    const double gameUs = static_cast<double>(earliest->dueUs - gameTimeUs_) - scaledCarryUs_;
+    return std::max<int64_t>(0, static_cast<int64_t>(std::ceil(gameUs / timeScale_)));
+}
+
 std::vector<std::string> Scheduler::Advance(int64_t realDeltaUs) {
     runningTimeUs_ += realDeltaUs;
     // The fraction of a microsecond a stretched frame leaves is carried over,

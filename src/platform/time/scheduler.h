@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // Advances both clocks by one frame's real duration and runs the calls due.
     // Returns the names of operations a target did not know, for the log.
     std::vector<std::string> Advance(int64_t realDeltaUs);
+
+    // Real time until the earliest delayed call falls due at the present time
+    // scale; nothing when none is waiting or the game clock stands still.
+    std::optional<int64_t> RealUsUntilNextCall() const;
 
     int64_t GameTimeUs() const { return gameTimeUs_; }
     int64_t RunningTimeUs() const { return runningTimeUs_; }

@@ -26,6 +26,14 @@ void FrameLoop::WaitForEvents(int64_t untilUs) {
     }
 }
 
+int64_t FrameLoop::NextFrameUs(int64_t lastUs) const {
+    if (!backend_.still()) {
+        return lastUs + kFrameUs;
+    }
+    const auto untilCall = engine_.services().scheduler().RealUsUntilNextCall();
+    return lastUs + std::clamp<int64_t>(untilCall.value_or(kLongestStillUs), kFrameUs, kLongestStillUs);
+}
+
 int64_t FrameLoop::Run(int64_t maxFrames) {
     int64_t frames = 0;
     int64_t last = NowUs();
@@ -39,11 +47,12 @@ int64_t FrameLoop::Run(int64_t maxFrames) {
             last = NowUs();
             continue;
         }
-        if (backend_.still() || !backend_.window().vsync()) {
-            WaitForEvents(last + kFrameUs);
+        const bool still = backend_.still();
+        if (still || !backend_.window().vsync()) {
+            WaitForEvents(NextFrameUs(last));
         }
         const int64_t now = NowUs();
-        engine_.RunFrame(now - last);
+        engine_.RunFrame(now - last, still ? Engine::CatchUp::Whole : Engine::CatchUp::Bounded);
         last = now;
         ++frames;
     }
