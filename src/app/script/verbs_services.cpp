@@ -69,6 +69,14 @@ void ScriptDriver::RegisterServiceVerbs() {
         std::vector<std::string> sent = engine_.services().Get<platform::WebRequests>().DrainSent();
         return {sent.empty() ? std::vector<std::string>{"none"} : std::move(sent), std::nullopt};
     };
+    // The addresses the game opened in the browser since the last call.
+    verbs_["opened"] = [this](const Args& a) -> Outcome {
+        if (!a.empty()) {
+            return {{}, "opened takes 0 argument(s)"};
+        }
+        std::vector<std::string> opened = headless_.device().DrainOpened();
+        return {opened.empty() ? std::vector<std::string>{"none"} : std::move(opened), std::nullopt};
+    };
     // Sends one request the way the game builds them and prints the reply:
     // fetch PATH [KEY VALUE]...
     verbs_["fetch"] = [this](const Args& a) -> Outcome {
