@@ -2,10 +2,9 @@
 
 namespace spellspin::menu {
 
-// The steps the menu's opening and its home page take for the account and
-// the theme shop. Until the sign-in, sync and shop files give them their
-// work, the menu opens as for a player who never signed in, in the theme
-// the layout supplies.
+// The steps the menu's opening and its home page take for the account.
+// Until the sign-in and sync files give them their work, the menu opens as
+// for a player who never signed in.
 void MainMenuController::InitFacebook() {}
 void MainMenuController::RestoreSignedIn() {}
 void MainMenuController::PrepareEmailButtons() {}
@@ -14,6 +13,5 @@ void MainMenuController::GetJewels() {}
 void MainMenuController::GetTrophies() {}
 void MainMenuController::GetThemes() {}
 void MainMenuController::CheckExistingTheme() {}
-void MainMenuController::ApplyTheme(int32_t) {}
 
 }  // namespace spellspin::menu
