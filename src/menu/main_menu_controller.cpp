@@ -163,14 +163,17 @@ void MainMenuController::Load() {
     GetJewels();
     GetTrophies();
     GetThemes();
-    if (StoreFlag(keys::kOneGamePreview)) {
-        settings.SetInt(keys::kOneGamePreview, 0);
-        ApplyTheme(0);
-    }
 }
 
 void MainMenuController::Start() {
     auto& settings = store();
+    // The last game borrowed a locked theme. This belongs to the loading
+    // steps, but the theme shop can apply a theme only once it has loaded
+    // too; no frame and no read of the flag comes between.
+    if (StoreFlag(keys::kOneGamePreview)) {
+        settings.SetInt(keys::kOneGamePreview, 0);
+        ApplyTheme(0);
+    }
     const bool android = services().Get<platform::Device>().PlatformName() == "Android";
     SetInteractable(googleButton, android);
     SetInteractable(appleButton, !android);
