@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 DATA_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/spellspin
 SERVER_LISTEN ?= 127.0.0.1:8080
 
-.PHONY: deps run test server build-release build-asan bench clean
+.PHONY: deps run test server build-release build-asan bench web clean
 
 deps:
 	@./scripts/setup-deps.sh
@@ -25,6 +25,13 @@ server: build-release
 
 test: build-asan
 	ctest --preset asan -j $(JOBS)
+
+# The browser build in build/web/site, from its own configure with the
+# emscripten toolchain; `spellspin-server --web build/web/site` serves it.
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web -DSPELLSPIN_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+	  -DSPELLSPIN_BUILD_TESTS=OFF -DSPELLSPIN_BUILD_BENCH=OFF -DSPELLSPIN_BUILD_SERVER=OFF >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build/web -j $(JOBS)
 
 bench: build-release
 	@./scripts/run-bench.sh build/release

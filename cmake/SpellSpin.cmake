@@ -2,9 +2,15 @@
 # current folder, so adding a file to a subsystem needs no CMake edit. A folder
 # of headers only gives an interface library. A subfolder with its own
 # CMakeLists.txt is a library of its own (a backend with dependencies of its
-# own, such as SDL) and is left out.
+# own, such as SDL) and is left out, as are the files named after EXCLUDE
+# (relative to the folder: those a build without their library cannot have).
 function(spellspin_subsystem name)
+  cmake_parse_arguments(PARSE_ARGV 1 subsystem "" "" "EXCLUDE")
+  set(deps ${subsystem_UNPARSED_ARGUMENTS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${subsystem_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(list_file ${own_lists})
     get_filename_component(own_dir ${list_file} DIRECTORY)
@@ -13,11 +19,11 @@ function(spellspin_subsystem name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE spellspin_warnings)
+    target_link_libraries(${name} PUBLIC ${deps} PRIVATE spellspin_warnings)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${deps})
   endif()
 endfunction()
 

@@ -13,7 +13,13 @@ packages=(
   libmicrohttpd-dev libsodium-dev
   postgresql libpq-dev sqlite3
   scowl wrk nginx-light curl
+  emscripten chromium
 )
+# The browser tests install their one npm package with npm; a Node.js from
+# elsewhere that brings its own npm is kept (Debian's npm would conflict).
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

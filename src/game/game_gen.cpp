@@ -55,7 +55,7 @@ void GameGen::RegisterOperations() {
              {"SetWhiteText", &GameGen::SetWhiteText},
              {"CheckVolume", &GameGen::CheckVolume},
          }) {
-        AddOperation(name, [this, op] { (this->*op)(); });
+        AddOperation(name, [this, op = op] { (this->*op)(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/net/platform_web_requests.h"
 #include "platform/net/server_address.h"
 
 namespace spellspin::platform {
@@ -108,5 +109,7 @@ void CurlWebRequests::Collect(std::vector<Arrival>& arrived) {
         Remove(transfer->task);
     }
 }
+
+std::unique_ptr<WebRequests> MakePlatformWebRequests(Log& log) { return std::make_unique<CurlWebRequests>(log); }
 
 }  // namespace spellspin::platform

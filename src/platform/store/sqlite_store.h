@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/store/open_settings_store.h"
 #include "platform/store/settings_store.h"
 
 struct sqlite3;
@@ -50,10 +51,5 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
 };
-
-// The store the programs use: SQLite at the path, or ":memory:" for a store
-// that ends with the program. Falls back to memory, with an error in the log,
-// when the file cannot be used at all, so the game still starts.
-std::unique_ptr<SettingsStore> OpenSettingsStore(const std::string& path, Log& log);
 
 }  // namespace spellspin::platform

@@ -1,6 +1,6 @@
 #include "platform/backends/headless/headless_backend.h"
 
-#include "platform/net/curl_web_requests.h"
+#include "platform/net/platform_web_requests.h"
 #include "platform/signin/standin_identities.h"
 
 namespace spellspin::platform {
@@ -12,7 +12,7 @@ void HeadlessBackend::ProvideServices(Services& services) {
     services.Use<Audio>(audio_);
     services.Use<draw::TextMeasurer>(measurer_);
     if (network_ == Network::Real) {
-        requests_ = std::make_unique<CurlWebRequests>(services.log());
+        requests_ = MakePlatformWebRequests(services.log());
     } else {
         auto scripted = std::make_unique<ScriptedWebRequests>(services.log());
         scripted_ = scripted.get();

@@ -1,0 +1,71 @@
+#include "app/web/web_game.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "app/behaviours.h"
+#include "platform/files/build_settings.h"
+
+namespace spellspin::app {
+
+namespace {
+
+// Where the page came from: the game server that served it.
+EM_JS(char*, spellspin_page_origin, (), {
+    var origin = window.location.origin;
+    var size = lengthBytesUTF8(origin) + 1;
+    var out = _malloc(size);
+    stringToUTF8(origin, out, size);
+    return out;
+});
+
+std::string PageOrigin() {
+    char* origin = spellspin_page_origin();
+    std::string text(origin);
+    std::free(origin);
+    return text;
+}
+
+// The settings under one prefix of localStorage; the layouts where the
+// loader put the preloaded files.
+platform::EngineConfig WebConfig() {
+    platform::EngineConfig config;
+    config.storePath = "spellspin";
+    config.resourcesDir = "/Resources";
+    config.backend = std::make_unique<platform::web::WebBackend>();
+    return config;
+}
+
+}  // namespace
+
+WebGame::WebGame()
+    : engine_(WebConfig()), backend_(static_cast<platform::web::WebBackend&>(engine_.backend())) {
+    RegisterAllBehaviours(engine_.registry());
+    platform::BuildSettings settings = platform::ConfiguredSettings();
+    settings.serverUrl = PageOrigin();
+    engine_.services().Add(std::make_unique<platform::BuildSettings>(std::move(settings)));
+    engine_.screens().Open("MainMenu");
+    if (auto failed = engine_.screens().ApplyPending()) {
+        failure_ = *failed;
+        engine_.log().Error("the game cannot start: " + failure_);
+    }
+    frameTimes_.reserve(kFrameTimesKept);
+    lastMs_ = emscripten_get_now();
+}
+
+void WebGame::Frame() {
+    const double now = emscripten_get_now();
+    // A hidden page gets no frames; the time it was away is not played.
+    const double elapsed = backend_.hidden() ? 0.0 : now - lastMs_;
+    lastMs_ = now;
+    engine_.RunFrame(static_cast<int64_t>(elapsed * 1000.0));
+    if (frameTimes_.size() == kFrameTimesKept) {
+        frameTimes_.erase(frameTimes_.begin());
+    }
+    frameTimes_.push_back(emscripten_get_now() - now);
+}
+
+}  // namespace spellspin::app

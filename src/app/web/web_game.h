@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backends/web/web_backend.h"
+#include "platform/engine.h"
+
+namespace spellspin::app {
+
+// The game as the page runs it: the engine on the web backend, with the
+// settings in localStorage, the layouts in the preloaded files and the game
+// server at the page's own origin.
+class WebGame {
+public:
+    // How many of the latest frame times are kept for the benchmarks.
+    static constexpr std::size_t kFrameTimesKept = 600;
+
+    WebGame();
+
+    // The reason when the first screen cannot be opened.
+    const std::string& failure() const { return failure_; }
+    // One frame of the browser's loop.
+    void Frame();
+
+    platform::Engine& engine() { return engine_; }
+    // Milliseconds each recent frame took, oldest first.
+    const std::vector<double>& frameTimes() const { return frameTimes_; }
+
+private:
+    platform::Engine engine_;
+    platform::web::WebBackend& backend_;
+    std::string failure_;
+    double lastMs_ = 0.0;
+    std::vector<double> frameTimes_;
+};
+
+}  // namespace spellspin::app

@@ -1,0 +1,96 @@
+#include <emscripten.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/web/web_game.h"
+#include "platform/scene/ui_object.h"
+#include "platform/screens/screen.h"
+#include "platform/time/scheduler.h"
+
+namespace {
+
+// The browser calls the frame function from its own loop after main() has
+// returned, so the game cannot live on main's stack: this is its one owner,
+// for as long as the page is open, and the only state outside the engine.
+std::optional<spellspin::app::WebGame> game;
+
+void RunFrame() { game->Frame(); }
+
+EM_JS(void, spellspin_page_ready, (), { SpellSpinPage.ready(); });
+EM_JS(void, spellspin_page_fail, (const char* reason), { SpellSpinPage.fail(UTF8ToString(reason)); });
+
+// The text a probe hands back, kept until the next probe.
+std::string probeReply;
+
+}  // namespace
+
+// Probes for the browser tests and benchmarks, called through Module.ccall.
+extern "C" {
+
+// The window box of an object as the last frame drew it, "left top width
+// height" in canvas pixels, or the empty text when it was not drawn.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_box(const char* name) {
+    probeReply.clear();
+    auto* screen = game->engine().screens().current();
+    if (screen == nullptr) {
+        return probeReply.c_str();
+    }
+    const auto* object = spellspin::platform::FindIncludingInactive(screen->root(), name);
+    const auto& list = game->engine().CurrentDrawList();
+    if (const auto* item = object != nullptr ? list.Find(*object) : nullptr) {
+        probeReply = std::to_string(item->window.left) + " " + std::to_string(item->window.top) + " " +
+                     std::to_string(item->window.width) + " " + std::to_string(item->window.height);
+    }
+    return probeReply.c_str();
+}
+
+// The current screen's name.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_screen() {
+    auto* screen = game->engine().screens().current();
+    probeReply = screen != nullptr ? screen->name() : std::string();
+    return probeReply.c_str();
+}
+
+// A label's text.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_text(const char* name) {
+    probeReply.clear();
+    if (auto* screen = game->engine().screens().current()) {
+        const auto* object = spellspin::platform::FindIncludingInactive(screen->root(), name);
+        if (object != nullptr && object->label) {
+            probeReply = object->label->text;
+        }
+    }
+    return probeReply.c_str();
+}
+
+// Runs the game's clock faster, so a test plays a whole game in seconds.
+EMSCRIPTEN_KEEPALIVE void spellspin_probe_time_scale(double scale) {
+    game->engine().services().scheduler().SetTimeScale(scale);
+}
+
+// The median of the recent frames' times in milliseconds, and how many.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_frame_times() {
+    std::vector<double> times = game->frameTimes();
+    double median = 0.0;
+    if (!times.empty()) {
+        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+        median = times[times.size() / 2];
+    }
+    probeReply = std::to_string(median) + " " + std::to_string(times.size());
+    return probeReply.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    game.emplace();
+    if (!game->failure().empty()) {
+        spellspin_page_fail(game->failure().c_str());
+        return 1;
+    }
+    spellspin_page_ready();
+    emscripten_set_main_loop(RunFrame, 0, false);
+    return 0;
+}

@@ -1,0 +1,189 @@
+#include "platform/backends/web/canvas_renderer.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/draw/draw_list_builder.h"
+#include "platform/scene/ui_object.h"
+
+namespace spellspin::platform::web {
+
+namespace {
+
+// The desktop window's colours and field proportions (sdl/painter.cpp), so
+// the game looks the same in both.
+constexpr const char* kLetterbox = "rgb(16,16,24)";
+constexpr const char* kPaper = "rgb(244,241,234)";
+constexpr Color kFieldInk{0.1f, 0.1f, 0.15f, 1.0f};
+constexpr float kFieldText = 0.45f;
+constexpr float kFieldPad = 0.2f;
+constexpr float kPlaceholderAlpha = 0.45f;
+// Line spacing as a part of the font size: what the browser's sans-serif
+// fonts (DejaVu Sans, WenQuanYi) leave between lines.
+constexpr float kLineSkip = 1.17f;
+
+EM_JS(int, spellspin_art_arrived, (), { return SpellSpinPage.takeArtArrived() ? 1 : 0; });
+EM_JS(void, spellspin_begin, (const char* letterbox, const char* paper, float x, float y, float w, float h), {
+    SpellSpinPage.begin(UTF8ToString(letterbox), UTF8ToString(paper), x, y, w, h);
+});
+EM_JS(void, spellspin_end, (), { SpellSpinPage.end(); });
+EM_JS(void, spellspin_item, (float x, float y, float w, float h, float squeeze, float pivot), {
+    SpellSpinPage.item([x, y, w, h], squeeze, pivot);
+});
+EM_JS(void, spellspin_image, (const char* sprite, float x, float y, float w, float h, int r, int g, int b, float a), {
+    SpellSpinPage.drawImage(UTF8ToString(sprite), x, y, w, h, r, g, b, a);
+});
+EM_JS(void, spellspin_texture, (const char* material, float x, float y, float w, float h, float ox, float oy), {
+    SpellSpinPage.drawTexture(UTF8ToString(material), x, y, w, h, ox, oy);
+});
+EM_JS(void, spellspin_text,
+      (const char* text, int length, float x, float y, int px, int align, int r, int g, int b, float a), {
+    SpellSpinPage.drawText(UTF8ToString(text, length), x, y, px, align, r, g, b, a);
+});
+EM_JS(float, spellspin_text_width, (const char* text, int length, int px), {
+    return SpellSpinPage.measure(UTF8ToString(text, length), px);
+});
+EM_JS(void, spellspin_caret, (float x, float y, float w, float h, int r, int g, int b), {
+    SpellSpinPage.drawCaret(x, y, w, h, r, g, b);
+});
+EM_JS(void, spellspin_inputs, (const float* boxes, int count, int focused), {
+    var list = [];
+    for (var i = 0; i < count; ++i) {
+        var at = (boxes >> 2) + 4 * i;
+        list.push([HEAPF32[at], HEAPF32[at + 1], HEAPF32[at + 2], HEAPF32[at + 3]]);
+    }
+    SpellSpinPage.setInputs(list, focused !== 0);
+});
+
+int Channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+int Pixels(float v) { return static_cast<int>(std::lround(v)); }
+
+// A tile turning about its vertical axis shows narrower about its middle;
+// its children turn with it.
+struct Squeeze {
+    float factor = 1.0f;
+    float pivotX = 0.0f;  // in window pixels
+};
+
+Squeeze SqueezeOf(const draw::DrawList& list, const draw::Item& item) {
+    float degrees = 0.0f;
+    const UiObject* pivot = nullptr;
+    for (const UiObject* o = item.object; o != nullptr; o = o->parent()) {
+        if (o->rotationY != 0.0f) {
+            degrees += o->rotationY;
+            pivot = pivot != nullptr ? pivot : o;
+        }
+    }
+    if (pivot == nullptr) {
+        return {};
+    }
+    const draw::Box box = draw::CanvasBox(*pivot);
+    return {std::fabs(std::cos(degrees * std::numbers::pi_v<float> / 180.0f)),
+            list.canvas.WindowX(box.left + box.width / 2.0f)};
+}
+
+}  // namespace
+
+void CanvasRenderer::Draw(const draw::DrawList& list) {
+    if (spellspin_art_arrived() != 0) {
+        Invalidate();
+    }
+    const uint64_t digest = sdl::DigestOf(list);
+    if (digest_ == digest) {
+        return;
+    }
+    digest_ = digest;
+    Paint(list);
+    ++painted_;
+}
+
+void CanvasRenderer::Paint(const draw::DrawList& list) {
+    const draw::Box paper = list.canvas.ToWindow(list.canvas.bounds());
+    spellspin_begin(kLetterbox, kPaper, paper.left, paper.top, paper.width, paper.height);
+    std::vector<float> inputs;
+    bool focused = false;
+    for (const draw::Item& item : list.items) {
+        draw::Box visible = list.canvas.bounds();
+        if (item.clip) {
+            visible = visible.Intersect(*item.clip);
+        }
+        const draw::Box clip = list.canvas.ToWindow(visible);
+        const Squeeze squeeze = SqueezeOf(list, item);
+        spellspin_item(clip.left, clip.top, clip.width, clip.height, squeeze.factor, squeeze.pivotX);
+        const draw::Box& box = item.window;
+        // An empty id shows nothing; an offscreen id names a picture the game
+        // draws itself (its particles), which the page does not make.
+        if (item.image && !item.image->sprite.empty() && !item.image->sprite.starts_with("offscreen:")) {
+            const Color& tint = item.image->color;
+            spellspin_image(item.image->sprite.c_str(), box.left, box.top, box.width, box.height, Channel(tint.r),
+                            Channel(tint.g), Channel(tint.b), tint.a);
+        }
+        if (item.texture && !item.texture->material.empty()) {
+            spellspin_texture(item.texture->material.c_str(), box.left, box.top, box.width, box.height,
+                              item.texture->offsetX, item.texture->offsetY);
+        }
+        if (item.label) {
+            PaintLabel(list, item);
+        }
+        if (item.input) {
+            PaintInput(list, item);
+            inputs.insert(inputs.end(), {box.left, box.top, box.width, box.height});
+            focused = focused || list.inputs[*item.input].focused;
+        }
+    }
+    spellspin_end();
+    spellspin_inputs(inputs.data(), static_cast<int>(inputs.size() / 4), focused ? 1 : 0);
+}
+
+void CanvasRenderer::PaintLabel(const draw::DrawList& list, const draw::Item& item) {
+    const Label& label = *item.label;
+    const int px = Pixels(label.size * list.canvas.scale);
+    if (px <= 0 || item.lines.lineCount == 0 || label.color.a <= 0.0f) {
+        return;
+    }
+    const float skip = std::round(static_cast<float>(px) * kLineSkip);
+    const draw::Box& box = item.window;
+    float middle = box.top + (box.height - skip * static_cast<float>(item.lines.lineCount)) / 2.0f + skip / 2.0f;
+    // Each line stands where its alignment puts it, measured by the browser.
+    float x = box.left;
+    int align = 0;
+    if (label.align == Align::Center) {
+        x = box.left + box.width / 2.0f;
+        align = 1;
+    } else if (label.align == Align::Right) {
+        x = box.right();
+        align = 2;
+    }
+    for (std::size_t k = 0; k < item.lines.lineCount; ++k, middle += skip) {
+        const draw::TextLine& line = list.lines[item.lines.firstLine + k];
+        const std::string_view text = std::string_view(label.text).substr(line.begin, line.length);
+        spellspin_text(text.data(), static_cast<int>(text.size()), x, middle, px, align, Channel(label.color.r),
+                       Channel(label.color.g), Channel(label.color.b), label.color.a);
+    }
+}
+
+void CanvasRenderer::PaintInput(const draw::DrawList& list, const draw::Item& item) {
+    const draw::InputPart& part = list.inputs[*item.input];
+    const draw::Box& box = item.window;
+    const int px = Pixels(box.height * kFieldText);
+    const float left = box.left + box.height * kFieldPad;
+    const float middle = box.top + box.height / 2.0f;
+    const float alpha = part.placeholder ? kPlaceholderAlpha : 1.0f;
+    spellspin_text(part.shown.data(), static_cast<int>(part.shown.size()), left, middle, px, 0, Channel(kFieldInk.r),
+                   Channel(kFieldInk.g), Channel(kFieldInk.b), alpha);
+    if (!part.focused) {
+        return;
+    }
+    const float before = spellspin_text_width(part.shown.data(), static_cast<int>(part.caret), px);
+    spellspin_caret(left + before, box.top + box.height * 0.2f, std::max(2.0f, list.canvas.scale * 4.0f),
+                    box.height * 0.6f, Channel(kFieldInk.r), Channel(kFieldInk.g), Channel(kFieldInk.b));
+}
+
+}  // namespace spellspin::platform::web

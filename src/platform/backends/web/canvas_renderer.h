@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/draw/draw_list.h"
+
+namespace spellspin::platform::web {
+
+// Paints each frame's draw list onto the page's canvas with Canvas 2D,
+// unless it shows what the last one did: an idle screen then costs one digest
+// a frame. Art that arrives from the server is painted in the next frame.
+class CanvasRenderer final : public draw::Renderer {
+public:
+    void Draw(const draw::DrawList& list) override;
+    // The next frame is painted even when unchanged.
+    void Invalidate() { digest_.reset(); }
+    // Frames painted since the page opened; tests and benchmarks read it.
+    int64_t painted() const { return painted_; }
+
+private:
+    void Paint(const draw::DrawList& list);
+    void PaintLabel(const draw::DrawList& list, const draw::Item& item);
+    void PaintInput(const draw::DrawList& list, const draw::Item& item);
+
+    std::optional<uint64_t> digest_;
+    int64_t painted_ = 0;
+};
+
+}  // namespace spellspin::platform::web

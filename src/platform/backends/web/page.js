@@ -1,0 +1,323 @@
+// The page's half of the web backend: the canvas, the player's input, the
+// art, the text and the sound. The game's half (C++) calls in through the
+// EM_JS functions of the backend and drains the input queue once a frame.
+var SpellSpinPage = {
+  canvas: null,
+  ctx: null,
+  measureCtx: null,
+  queue: [],
+  art: {},
+  artArrived: false,
+  tinted: new Map(),
+  tintedUsed: new Set(),
+  inputBoxes: [],
+  keys: null,
+  audio: null,
+  clips: {},
+  fontFamily: 'sans-serif',
+
+  // Kinds of the input queue, as web_backend.cpp reads them.
+  DOWN: 0, UP: 1, TEXT: 2, KEY: 3, HIDDEN: 4, SHOWN: 5,
+
+  start: function () {
+    var page = SpellSpinPage;
+    page.canvas = document.getElementById('game');
+    page.ctx = page.canvas.getContext('2d');
+    page.measureCtx = document.createElement('canvas').getContext('2d');
+    page.keys = document.getElementById('keys');
+    page.fit();
+    window.addEventListener('resize', page.fit);
+    page.listenToPointer();
+    page.listenToKeys();
+    document.addEventListener('visibilitychange', function () {
+      page.queue.push({kind: document.hidden ? page.HIDDEN : page.SHOWN});
+    });
+  },
+
+  // The loader's message gives way to the game, or to why it cannot start.
+  ready: function () {
+    document.getElementById('status').hidden = true;
+    document.body.dataset.state = 'playing';
+  },
+
+  fail: function (reason) {
+    var status = document.getElementById('status');
+    status.textContent = 'Spell Spin cannot start: ' + reason;
+    status.hidden = false;
+    document.body.dataset.state = 'failed';
+  },
+
+  // The canvas holds one pixel for each of the screen's, so text and art are
+  // as sharp as the phone can show them.
+  fit: function () {
+    var page = SpellSpinPage;
+    var ratio = window.devicePixelRatio || 1;
+    var width = Math.max(1, Math.round(page.canvas.clientWidth * ratio));
+    var height = Math.max(1, Math.round(page.canvas.clientHeight * ratio));
+    if (page.canvas.width !== width || page.canvas.height !== height) {
+      page.canvas.width = width;
+      page.canvas.height = height;
+    }
+  },
+
+  toCanvas: function (event) {
+    var rect = SpellSpinPage.canvas.getBoundingClientRect();
+    var ratio = SpellSpinPage.canvas.width / Math.max(1, rect.width);
+    return {x: (event.clientX - rect.left) * ratio, y: (event.clientY - rect.top) * ratio};
+  },
+
+  // One finger is the mouse: a second finger on the glass is ignored, and
+  // the page neither scrolls nor zooms under the game.
+  listenToPointer: function () {
+    var page = SpellSpinPage;
+    var down = function (event) {
+      if (!event.isPrimary) return;
+      event.preventDefault();
+      page.resumeAudio();
+      var at = page.toCanvas(event);
+      page.queue.push({kind: page.DOWN, x: at.x, y: at.y});
+    };
+    var up = function (event) {
+      if (!event.isPrimary) return;
+      event.preventDefault();
+      var at = page.toCanvas(event);
+      page.queue.push({kind: page.UP, x: at.x, y: at.y});
+      // The keyboard opens only inside the tap that asked for it.
+      if (page.inputBoxes.some(function (b) {
+        return at.x >= b[0] && at.x < b[0] + b[2] && at.y >= b[1] && at.y < b[1] + b[3];
+      })) {
+        page.keys.focus({preventScroll: true});
+      }
+    };
+    page.canvas.addEventListener('pointerdown', down);
+    page.canvas.addEventListener('pointerup', up);
+    page.canvas.addEventListener('touchstart', function (e) { e.preventDefault(); }, {passive: false});
+    page.canvas.addEventListener('touchmove', function (e) { e.preventDefault(); }, {passive: false});
+    page.canvas.addEventListener('dblclick', function (e) { e.preventDefault(); });
+    page.canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  },
+
+  // Typing goes into a hidden field that is never left holding text: each
+  // character, each deletion and each committed composition (a Chinese
+  // input method's word) is handed to the game as it comes.
+  listenToKeys: function () {
+    var page = SpellSpinPage;
+    var names = {Backspace: 0, Enter: 1, Escape: 2};
+    page.keys.addEventListener('keydown', function (event) {
+      if (event.key in names) {
+        event.preventDefault();
+        page.queue.push({kind: page.KEY, key: names[event.key]});
+      }
+    });
+    page.keys.addEventListener('beforeinput', function (event) {
+      if (event.isComposing) return;
+      if (event.inputType === 'insertText' && event.data) {
+        event.preventDefault();
+        page.queue.push({kind: page.TEXT, text: event.data});
+      } else if (event.inputType === 'deleteContentBackward') {
+        event.preventDefault();
+        page.queue.push({kind: page.KEY, key: names.Backspace});
+      }
+    });
+    page.keys.addEventListener('compositionend', function (event) {
+      if (event.data) page.queue.push({kind: page.TEXT, text: event.data});
+      page.keys.value = '';
+    });
+  },
+
+  // The input fields of this frame, so that the tap on one opens the
+  // keyboard; the keyboard closes when no field has the focus.
+  setInputs: function (boxes, focused) {
+    SpellSpinPage.inputBoxes = boxes;
+    if (!focused && document.activeElement === SpellSpinPage.keys) {
+      SpellSpinPage.keys.blur();
+    }
+  },
+
+  // Art is fetched as text, so that art drawn to fill its box can be told
+  // from art that keeps its proportions, and shown once it has arrived.
+  image: function (sprite) {
+    var page = SpellSpinPage;
+    var entry = page.art[sprite];
+    if (entry) return entry.ready ? entry : null;
+    entry = page.art[sprite] = {ready: false, image: new Image(), stretch: false};
+    fetch('art/' + encodeURIComponent(sprite) + '.svg').then(function (reply) {
+      if (!reply.ok) throw new Error('HTTP ' + reply.status);
+      return reply.text();
+    }).then(function (svg) {
+      entry.stretch = /preserveAspectRatio\s*=\s*["']none["']/.test(svg);
+      entry.image.onload = function () { entry.ready = true; page.artArrived = true; };
+      entry.image.src = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+    }).catch(function (error) {
+      console.warn('spellspin: no art for ' + sprite + ' (' + error.message + ')');
+    });
+    return null;
+  },
+
+  takeArtArrived: function () {
+    var arrived = SpellSpinPage.artArrived;
+    SpellSpinPage.artArrived = false;
+    return arrived;
+  },
+
+  // Art is white where it takes the tint: each tint and size is drawn once
+  // into a picture of its own and kept while frames use it.
+  tintedPicture: function (entry, sprite, w, h, r, g, b) {
+    var page = SpellSpinPage;
+    var key = sprite + '|' + w + '|' + h + '|' + r + ',' + g + ',' + b;
+    page.tintedUsed.add(key);
+    var picture = page.tinted.get(key);
+    if (picture) return picture;
+    picture = document.createElement('canvas');
+    picture.width = Math.max(1, w);
+    picture.height = Math.max(1, h);
+    var c = picture.getContext('2d');
+    c.drawImage(entry.image, 0, 0, picture.width, picture.height);
+    if (r < 255 || g < 255 || b < 255) {
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+      c.fillRect(0, 0, picture.width, picture.height);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(entry.image, 0, 0, picture.width, picture.height);
+    }
+    page.tinted.set(key, picture);
+    return picture;
+  },
+
+  // The box an image is drawn in: the whole box, or the middle of it at the
+  // picture's own proportions.
+  fitted: function (entry, x, y, w, h) {
+    if (entry.stretch || !entry.image.naturalWidth || !entry.image.naturalHeight) return [x, y, w, h];
+    var s = Math.min(w / entry.image.naturalWidth, h / entry.image.naturalHeight);
+    var fw = entry.image.naturalWidth * s;
+    var fh = entry.image.naturalHeight * s;
+    return [x + (w - fw) / 2, y + (h - fh) / 2, fw, fh];
+  },
+
+  font: function (px) { return px + 'px ' + SpellSpinPage.fontFamily; },
+
+  measure: function (text, px) {
+    var c = SpellSpinPage.measureCtx;
+    c.font = SpellSpinPage.font(px);
+    return c.measureText(text).width;
+  },
+
+  lineSkip: function (px) { return Math.round(px * 1.17); },
+
+  // Painting one frame, item by item, as web_renderer.cpp asks.
+  begin: function (letterbox, paper, x, y, w, h) {
+    var page = SpellSpinPage;
+    var c = page.ctx;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.fillStyle = letterbox;
+    c.fillRect(0, 0, page.canvas.width, page.canvas.height);
+    c.fillStyle = paper;
+    c.fillRect(x, y, w, h);
+    c.save();
+  },
+
+  end: function () {
+    var page = SpellSpinPage;
+    page.ctx.restore();
+    page.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    page.tinted.forEach(function (_, key) {
+      if (!page.tintedUsed.has(key)) page.tinted.delete(key);
+    });
+    page.tintedUsed.clear();
+  },
+
+  // A tile turning about its vertical axis shows narrower about its middle.
+  item: function (clip, squeeze, pivotX) {
+    var c = SpellSpinPage.ctx;
+    c.restore();
+    c.save();
+    c.beginPath();
+    c.rect(clip[0], clip[1], clip[2], clip[3]);
+    c.clip();
+    c.setTransform(squeeze, 0, 0, 1, pivotX * (1 - squeeze), 0);
+  },
+
+  drawImage: function (sprite, x, y, w, h, r, g, b, a) {
+    var page = SpellSpinPage;
+    var entry = page.image(sprite);
+    if (!entry || a <= 0) return;
+    var box = page.fitted(entry, x, y, w, h);
+    var picture = page.tintedPicture(entry, sprite, Math.round(box[2]), Math.round(box[3]), r, g, b);
+    page.ctx.globalAlpha = a;
+    page.ctx.drawImage(picture, box[0], box[1], box[2], box[3]);
+    page.ctx.globalAlpha = 1;
+  },
+
+  // A material scrolls by its texture offset and wraps round.
+  drawTexture: function (material, x, y, w, h, offsetX, offsetY) {
+    var page = SpellSpinPage;
+    var entry = page.image(material);
+    if (!entry) return;
+    var picture = page.tintedPicture(entry, material, Math.round(w), Math.round(h), 255, 255, 255);
+    var sx = (offsetX - Math.floor(offsetX)) * w;
+    var sy = (offsetY - Math.floor(offsetY)) * h;
+    var c = page.ctx;
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+    for (var dx = -sx; dx < w; dx += w) {
+      for (var dy = -sy; dy < h; dy += h) {
+        c.drawImage(picture, x + dx, y + dy, w, h);
+      }
+    }
+    c.restore();
+  },
+
+  drawText: function (text, x, y, px, align, r, g, b, a) {
+    var c = SpellSpinPage.ctx;
+    c.font = SpellSpinPage.font(px);
+    c.textAlign = ['left', 'center', 'right'][align];
+    c.textBaseline = 'middle';
+    c.fillStyle = 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')';
+    c.fillText(text, x, y);
+  },
+
+  drawCaret: function (x, y, w, h, r, g, b) {
+    var c = SpellSpinPage.ctx;
+    c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    c.fillRect(x, y, w, h);
+  },
+
+  // Sound starts only after the player's first touch, as browsers ask.
+  resumeAudio: function () {
+    var page = SpellSpinPage;
+    if (!page.audio) {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      page.audio = new Context();
+    }
+    if (page.audio.state === 'suspended') page.audio.resume();
+  },
+
+  audioRate: function () {
+    SpellSpinPage.resumeAudio();
+    return SpellSpinPage.audio ? SpellSpinPage.audio.sampleRate : 0;
+  },
+
+  addClip: function (id, samples, rate) {
+    var page = SpellSpinPage;
+    if (!page.audio || samples.length === 0) return;
+    var buffer = page.audio.createBuffer(1, samples.length, rate);
+    buffer.copyToChannel(samples, 0);
+    page.clips[id] = buffer;
+  },
+
+  hasClip: function (id) { return id in SpellSpinPage.clips; },
+
+  play: function (id) {
+    var page = SpellSpinPage;
+    var buffer = page.clips[id];
+    if (!page.audio || !buffer || page.audio.state !== 'running') return;
+    var source = page.audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(page.audio.destination);
+    source.start();
+  }
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/backends/backend.h"
+#include "platform/backends/sdl/focus_pause.h"
+#include "platform/backends/web/browser_device.h"
+#include "platform/backends/web/canvas_measurer.h"
+#include "platform/backends/web/canvas_renderer.h"
+#include "platform/backends/web/web_audio.h"
+#include "platform/net/web_requests.h"
+#include "platform/signin/local_apple_sign_in.h"
+#include "platform/signin/local_facebook.h"
+
+namespace spellspin::platform {
+class Scheduler;
+struct Display;
+}  // namespace spellspin::platform
+
+namespace spellspin::platform::web {
+
+// The game in a browser page: a canvas the size of the page, one finger or
+// the mouse, the on-screen keyboard for input fields, WebAudio, fetch to the
+// server that served the page, localStorage for the settings.
+class WebBackend final : public Backend {
+public:
+    WebBackend();
+    ~WebBackend() override;
+
+    void ProvideServices(Services& services) override;
+    void PollInput(std::vector<InputEvent>& out) override;
+    draw::Renderer& renderer() override { return renderer_; }
+
+    // Whether the page is out of sight: the browser then runs no frames, and
+    // the time away is not played when it returns.
+    bool hidden() const { return pause_.paused(); }
+
+private:
+    void UpdateDisplaySize();
+
+    CanvasMeasurer measurer_;
+    CanvasRenderer renderer_;
+    std::unique_ptr<WebAudio> audio_;
+    std::unique_ptr<WebRequests> requests_;
+    std::unique_ptr<BrowserDevice> device_;
+    LocalFacebook facebook_;
+    LocalAppleSignIn apple_;
+    sdl::FocusPause pause_;
+    Display* display_ = nullptr;
+    Scheduler* scheduler_ = nullptr;
+};
+
+}  // namespace spellspin::platform::web
