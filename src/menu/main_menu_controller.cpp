@@ -128,7 +128,7 @@ void MainMenuController::RegisterOperations() {
         {"GetThemes", &MainMenuController::GetThemes},
     }};
     for (const auto& [name, operation] : operations) {
-        AddOperation(name, [this, operation] { (this->*operation)(); });
+        AddOperation(name, [this, operation = operation] { (this->*operation)(); });
     }
     AddOperation("CheckExistingTheme", [this] { CheckExistingTheme(); });
     // The Google button has no sign-in behind it: pressing it does nothing.
