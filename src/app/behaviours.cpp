@@ -7,8 +7,16 @@
 #include "game/effects/render_particles_effect.h"
 #include "game/effects/scale_grid.h"
 #include "game/game_gen.h"
+#include "game/game_over_page.h"
 #include "menu/main_menu_controller.h"
 #include "platform/screens/behaviour_registry.h"
+#include "platform/widgets/layout_element.h"
+#include "scores/help_page.h"
+#include "scores/high_score_animations.h"
+#include "scores/high_score_test.h"
+#include "scores/monster_grid_layout.h"
+#include "scores/score_item.h"
+#include "scores/scroll.h"
 
 namespace spellspin::app {
 
@@ -21,6 +29,14 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<game::JewelObject>();
     registry.Register<game::RenderParticlesEffect>();
     registry.Register<game::ScaleGrid>();
+    registry.Register<game::GameOverPage>();
+    registry.Register<platform::LayoutElement>();
+    registry.Register<scores::MonsterGridLayout>();
+    registry.Register<scores::HelpPage>();
+    registry.Register<scores::Scroll>();
+    registry.Register<scores::ScoreItem>();
+    registry.Register<scores::HighScoreTest>();
+    registry.Register<scores::HighScoreAnimations>();
     registry.Register<menu::MainMenuController>();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/files/build_settings.h"
 #include "platform/files/paths.h"
+#include "scores/high_score_manager.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ platform::BuildSettings SettingsFor(const app::DesktopOptions& options) {
 std::optional<std::string> OpenFirstScreen(platform::Engine& engine, const app::DesktopOptions& options) {
     app::RegisterAllBehaviours(engine.registry());
     engine.services().Add(std::make_unique<platform::BuildSettings>(SettingsFor(options)));
+    spellspin::scores::HighScoreManager::Instance(engine.services());
     if (options.seed) {
         engine.services().random().Seed(*options.seed);
     }

@@ -9,6 +9,7 @@
 #include "app/behaviours.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
+#include "platform/files/build_settings.h"
 #include "platform/screens/layout_loader.h"
 #include "platform/screens/screen.h"
 
@@ -20,6 +21,8 @@ class GameEngineTest : public ::testing::Test {
 protected:
     explicit GameEngineTest(uint64_t seed = 1) : engine_(QuietConfig(backendMade_)), backend_(*backendMade_) {
         app::RegisterAllBehaviours(engine_.registry());
+        // As the programs do: the game-over screen sends to the build's server.
+        engine_.services().Add(std::make_unique<platform::BuildSettings>(platform::ConfiguredSettings()));
         engine_.services().random().Seed(seed);
     }
 

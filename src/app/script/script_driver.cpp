@@ -9,6 +9,7 @@
 #include "platform/files/build_settings.h"
 #include "platform/scene/ui_object.h"
 #include "platform/screens/screen.h"
+#include "scores/high_score_manager.h"
 
 namespace spellspin::app {
 
@@ -42,6 +43,7 @@ ScriptDriver::ScriptDriver(DriverOptions options, platform::HeadlessBackend* bac
         settings.serverUrl = platform::WithoutTrailingSlash(options.server);
     }
     engine_.services().Add(std::make_unique<platform::BuildSettings>(std::move(settings)));
+    scores::HighScoreManager::Instance(engine_.services());
     if (options.seed) {
         engine_.services().random().Seed(*options.seed);
     }

@@ -73,8 +73,11 @@ void ScriptDriver::RegisterObjectVerbs() {
     });
     Query("interactable", 1, [this](const Args& a) {
         UiObject& o = Object(a[0]);
+        if (o.input && !o.button) {
+            return std::string(o.input->interactable ? "1" : "0");
+        }
         if (!o.button) {
-            throw DriverError{"\"" + a[0] + "\" has no button"};
+            throw DriverError{"\"" + a[0] + "\" has no button or input field"};
         }
         return std::string(o.button->interactable && o.button->enabled ? "1" : "0");
     });

@@ -31,6 +31,9 @@ void ScriptDriver::RegisterScreenVerbs() {
         if (!o.input) {
             return QuoteToken(a[0]) + " is not an input field";
         }
+        if (!o.input->interactable) {
+            return QuoteToken(a[0]) + " is not interactable";
+        }
         o.input->text = a[1];
         return std::nullopt;
     });

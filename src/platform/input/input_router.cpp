@@ -76,7 +76,7 @@ void InputRouter::Release(float x, float y, InputTargets& targets) {
         Focus(list, nullptr);
         return;
     }
-    if (hit->object->input) {
+    if (hit->object->input && hit->object->input->interactable) {
         Focus(list, hit->object);
         return;
     }
@@ -88,7 +88,7 @@ void InputRouter::Release(float x, float y, InputTargets& targets) {
 
 void InputRouter::Type(const InputEvent& event, const draw::DrawList& list) {
     InputField* field = FocusedField(list);
-    if (field == nullptr) {
+    if (field == nullptr || !field->interactable) {
         return;
     }
     if (event.kind == InputEvent::Kind::Text) {

@@ -61,6 +61,7 @@ struct InputField {
     std::string placeholder;
     bool focused = false;
     bool password = false;
+    bool interactable = true;  // a field that is not takes neither focus nor typing
 
     bool operator==(const InputField&) const = default;
 };

@@ -1,67 +1,73 @@
-"""The result panel with the new-game and menu buttons."""
+"""The result panel: the score, the words, the rewards, the name input for
+the local list, and the new-game and menu buttons.
 
-LANDSCAPE = {}
+The panel is 960 x 1000 so that it stands whole on either canvas: in the
+upper part of the portrait screen with the buttons below it, on the left of
+the landscape screen with the buttons beside it.
+"""
+from parts import button, image, label
+
+PANEL_W, PANEL_H = 960, 1000
+BUTTON_W, BUTTON_H = 420, 150
+
+LANDSCAPE = {
+    "background": [960, 540, 1920, 1080],
+    "gameover_panel": [620, 540, PANEL_W, PANEL_H],
+    "newGameButton": [1500, 400, BUTTON_W, BUTTON_H],
+    "menuButton": [1500, 680, BUTTON_W, BUTTON_H],
+}
+
+
+def result():
+    """The title, the score, the line under it and the words made."""
+    return [
+        label("titleText", "your score was:", 0, -420, 900, 80, size=56),
+        label("scoreText", "0", 0, -310, 900, 150, size=140),
+        label("scoreSubText", "", 0, -210, 900, 56, size=36),
+        wrapped(label("wordsText", "", 0, -90, 900, 160, size=36)),
+    ]
+
+
+def wrapped(obj):
+    """A label that breaks its lines at spaces to fit its width."""
+    obj["label"]["wrap"] = True
+    return obj
+
+
+def reward(side, x, count_name, caption_name, caption):
+    """One column of the rewards: an icon, a count and its caption."""
+    return [
+        image("icon" + side, "jewelSprite", x, 40, 90, 90),
+        label(count_name, "0", x, 130, 260, 80, size=64),
+        label(caption_name, caption, x, 200, 320, 50, size=32),
+    ]
+
+
+def name_panel():
+    """The name under which the score goes into the local list."""
+    return {"name": "inputObject", "rect": [0, 380, 900, 160], "children": [
+        image("nameInput", "inputField", -120, 0, 560, 110, input={"text": "", "placeholder": "your name"},
+              children=[label("nameInputText", "", 0, 0, 540, 100, size=44)]),
+        button("saveOfflineButton", "saveButton", "SaveScoreOffline", 320, 0, 200, 110, children=[
+            label("saveOfflineText", "save", 0, 0, 200, 100, size=40),
+        ]),
+    ]}
 
 
 def objects():
-    return [{'name': 'background', 'rect': [540, 960, 1080, 1920], 'image': {'sprite': 'gameOverClassicBg'}},
-            {'name': 'gameover_panel',
-             'rect': [540, 900, 960, 1400],
-             'image': {'sprite': 'gameOverPanel'},
-             'children': [{'name': 'titleText',
-                           'rect': [0, -560, 900, 90],
-                           'label': {'text': 'your score was:', 'size': 56, 'color': [0.1, 0.1, 0.15, 1]}},
-                          {'name': 'scoreText',
-                           'rect': [0, -440, 900, 160],
-                           'label': {'text': '0', 'size': 140, 'color': [0.1, 0.1, 0.15, 1]}},
-                          {'name': 'scoreSubText',
-                           'rect': [0, -330, 900, 60],
-                           'label': {'text': '', 'size': 36, 'color': [0.1, 0.1, 0.15, 1]}},
-                          {'name': 'wordsText',
-                           'rect': [0, -180, 900, 220],
-                           'label': {'text': '', 'size': 36, 'color': [0.1, 0.1, 0.15, 1]}},
-                          {'name': 'iconLeft', 'rect': [-300, 0, 90, 90], 'image': {'sprite': 'jewelSprite'}},
-                          {'name': 'gameJewelsText',
-                           'rect': [-300, 100, 200, 80],
-                           'label': {'text': '0', 'size': 64, 'color': [0.1, 0.1, 0.15, 1]}},
-                          {'name': 'textLeft',
-                           'rect': [-300, 170, 300, 50],
-                           'label': {'text': 'game jewels', 'size': 32, 'color': [0.1, 0.1, 0.15, 1]}},
-                          {'name': 'iconRight', 'rect': [300, 0, 90, 90], 'image': {'sprite': 'jewelSprite'}},
-                          {'name': 'jewelsText',
-                           'rect': [300, 100, 200, 80],
-                           'label': {'text': '0', 'size': 64, 'color': [0.1, 0.1, 0.15, 1]}},
-                          {'name': 'textRight',
-                           'rect': [300, 170, 300, 50],
-                           'label': {'text': 'total jewels', 'size': 32, 'color': [0.1, 0.1, 0.15, 1]}},
-                          {'name': 'inputObject',
-                           'rect': [0, 380, 900, 200],
-                           'children': [{'name': 'nameInput',
-                                         'rect': [-120, 0, 560, 110],
-                                         'image': {'sprite': 'inputField'},
-                                         'input': {'text': '', 'placeholder': 'your name'},
-                                         'children': [{'name': 'nameInputText',
-                                                       'rect': [0, 0, 540, 100],
-                                                       'label': {'text': '',
-                                                                 'size': 44,
-                                                                 'color': [0.1, 0.1, 0.15, 1]}}]},
-                                        {'name': 'saveOfflineButton',
-                                         'rect': [320, 0, 200, 110],
-                                         'image': {'sprite': 'saveButton'},
-                                         'children': [{'name': 'saveOfflineText',
-                                                       'rect': [0, 0, 200, 100],
-                                                       'label': {'text': 'save',
-                                                                 'size': 40,
-                                                                 'color': [0.1, 0.1, 0.15, 1]}}]}]}]},
-            {'name': 'newGameButton',
-             'rect': [300, 1760, 420, 150],
-             'image': {'sprite': 'newGameButton'},
-             'children': [{'name': 'newGameText',
-                           'rect': [0, 0, 400, 140],
-                           'label': {'text': 'new game', 'size': 48, 'color': [0.1, 0.1, 0.15, 1]}}]},
-            {'name': 'menuButton',
-             'rect': [780, 1760, 420, 150],
-             'image': {'sprite': 'menuButton'},
-             'children': [{'name': 'menuText',
-                           'rect': [0, 0, 400, 140],
-                           'label': {'text': 'menu', 'size': 48, 'color': [0.1, 0.1, 0.15, 1]}}]}]
+    return [
+        {"name": "GameOverPage", "behaviours": ["GameOverPage"]},
+        image("background", "gameOverClassicBg", 540, 960, 1080, 1920),
+        image("gameover_panel", "gameOverPanel", 540, 760, PANEL_W, PANEL_H, children=[
+            *result(),
+            *reward("Left", -260, "gameJewelsText", "textLeft", "game jewels"),
+            *reward("Right", 260, "jewelsText", "textRight", "total jewels"),
+            name_panel(),
+        ]),
+        button("newGameButton", "newGameButton", "NewGame", 300, 1560, BUTTON_W, BUTTON_H, children=[
+            label("newGameText", "new game", 0, 0, BUTTON_W - 20, BUTTON_H - 10, size=48),
+        ]),
+        button("menuButton", "menuButton", "GoToMenu", 780, 1560, BUTTON_W, BUTTON_H, children=[
+            label("menuText", "menu", 0, 0, BUTTON_W - 20, BUTTON_H - 10, size=48),
+        ]),
+    ]
