@@ -29,9 +29,7 @@ test: build-asan
 # The browser build in build/web/site, from its own configure with the
 # emscripten toolchain; `spellspin-server --web build/web/site` serves it.
 web: deps
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web -DSPELLSPIN_WEB=ON -DCMAKE_BUILD_TYPE=Release \
-	  -DSPELLSPIN_BUILD_TESTS=OFF -DSPELLSPIN_BUILD_BENCH=OFF -DSPELLSPIN_BUILD_SERVER=OFF >/dev/null
-	NODE_PATH=/usr/share/nodejs cmake --build build/web -j $(JOBS)
+	@JOBS=$(JOBS) ./scripts/build-web.sh
 
 bench: build-release
 	@./scripts/run-bench.sh build/release

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -22,6 +23,7 @@
 #include "server/store/connection_pool.h"
 #include "server/store/postgres_database.h"
 #include "server/store/write_queue.h"
+#include "server/web/static_site.h"
 #include "server/work/bounded_pool.h"
 
 namespace spellspin::server {
@@ -133,7 +135,18 @@ int Serve(const Options& options, Logger& log) {
     Services services{pool, writes, hasher, hashPool, *mailer, daily, log, {}, AccountRules{}};
     Router router(log);
     AddGamePaths(router, services);
-    HttpServer server(HttpSettingsFrom(options, *address), [&router](const Request& r) { return router.Handle(r); },
+    std::optional<StaticSite> site;
+    if (!options.webFolder.empty()) {
+        site.emplace(options.webFolder);
+        log.Info("serving the browser build at /play/: " + std::to_string(site->fileCount()) + " files");
+    }
+    HttpServer server(HttpSettingsFrom(options, *address),
+                      [&router, &site](const Request& r) -> Outcome {
+                          if (site && site->Owns(r.path)) {
+                              return site->Serve(r);
+                          }
+                          return router.Handle(r);
+                      },
                       log);
     server.Listen();
     services.publicUrl = PublicUrl(options, *address, server);

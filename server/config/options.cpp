@@ -108,6 +108,8 @@ std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv) {
     app.add_option("--trusted-proxy", options.trustedProxy,
                    "address of a TLS proxy in front; its X-Real-IP header names the client");
     app.add_flag("--access-log", options.accessLog, "log one line per request: method, path, status, time");
+    app.add_option("--web", options.webFolder, "serve the browser build in this folder (make web: build/web/site) at /play/")
+        ->check(CLI::ExistingDirectory);
 
     auto* copy = app.add_subcommand("migrate", "copy an SQLite database into an empty PostgreSQL database");
     copy->add_option("--from", migrate.from, "the SQLite file")->required()->check(CLI::ExistingFile);

@@ -28,6 +28,7 @@ struct Options {
     bool reusePort = false;
     std::string trustedProxy;
     bool accessLog = false;
+    std::string webFolder;  // the browser build, served at /play/; empty: none
 };
 
 // `spellspin-server migrate --from FILE --to URI`: copies an SQLite database

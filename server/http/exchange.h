@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "server/http/query.h"
 
@@ -14,6 +16,12 @@ namespace spellspin::server {
 struct Reply {
     unsigned status = 200;
     std::string body;
+    // The game's replies are short texts that are never cached; a file of
+    // the browser build says what it is, how it may be kept and how it is
+    // compressed.
+    std::string contentType = "text/plain; charset=utf-8";
+    std::string cacheControl = "no-store";
+    std::vector<std::pair<std::string, std::string>> headers = {};
 };
 
 struct Request {
@@ -22,6 +30,9 @@ struct Request {
     const Query& query;
     std::string_view clientAddress;
     std::int64_t now = 0;  // seconds since 1970
+    // The two headers the browser build's files are served by.
+    std::string_view acceptEncoding = {};
+    std::string_view ifNoneMatch = {};
 };
 
 // A reply whose slow part (a password hash) runs on another thread, so the

@@ -303,7 +303,10 @@ bool HttpServer::Handle(MHD_Connection* connection, Exchange& exchange, const ch
     exchange.method = method;
     const Query query = Query::Parse(exchange.RawQuery());
     const std::string client = ClientAddress(connection);
-    const Request request{exchange.method, exchange.Path(), query, client, std::time(nullptr)};
+    const char* encodings = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    const char* etag = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_NONE_MATCH);
+    const Request request{exchange.method, exchange.Path(), query, client, std::time(nullptr),
+                          encodings != nullptr ? encodings : "", etag != nullptr ? etag : ""};
     Outcome outcome = handler_(request);
     if (auto* reply = std::get_if<Reply>(&outcome)) {
         return Send(connection, exchange, *reply);
@@ -328,8 +331,11 @@ bool HttpServer::Send(MHD_Connection* connection, Exchange& exchange, const Repl
     if (response == nullptr) {
         return false;
     }
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, reply.cacheControl.c_str());
+    for (const auto& [name, value] : reply.headers) {
+        MHD_add_response_header(response, name.c_str(), value.c_str());
+    }
     if (reply.status == MHD_HTTP_METHOD_NOT_ALLOWED) {
         MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET");
     }

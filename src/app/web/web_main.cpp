@@ -29,19 +29,16 @@ std::string probeReply;
 // Probes for the browser tests and benchmarks, called through Module.ccall.
 extern "C" {
 
-// The window box of an object as the last frame drew it, "left top width
-// height" in canvas pixels, or the empty text when it was not drawn.
+// The window box of an object as the current frame draws it, the dialog
+// layer included, "left top width height" in canvas pixels, or the empty
+// text when it is not drawn.
 EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_box(const char* name) {
     probeReply.clear();
-    auto* screen = game->engine().screens().current();
-    if (screen == nullptr) {
-        return probeReply.c_str();
-    }
-    const auto* object = spellspin::platform::FindIncludingInactive(screen->root(), name);
-    const auto& list = game->engine().CurrentDrawList();
-    if (const auto* item = object != nullptr ? list.Find(*object) : nullptr) {
-        probeReply = std::to_string(item->window.left) + " " + std::to_string(item->window.top) + " " +
-                     std::to_string(item->window.width) + " " + std::to_string(item->window.height);
+    for (const auto& item : game->engine().CurrentDrawList().items) {
+        if (item.object->name() == name) {
+            probeReply = std::to_string(item.window.left) + " " + std::to_string(item.window.top) + " " +
+                         std::to_string(item.window.width) + " " + std::to_string(item.window.height);
+        }
     }
     return probeReply.c_str();
 }

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the browser build into build/web/site from a configure of its own
+# with the emscripten toolchain (make web; the browser tests run it too).
+set -euo pipefail
+if ! command -v emcmake >/dev/null 2>&1; then
+  echo "build-web: emscripten is not installed; run scripts/setup-deps.sh" >&2
+  exit 1
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+# Debian's emcc finds its JavaScript modules (acorn) there.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S "$root" -B "$root/build/web" -DSPELLSPIN_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+  -DSPELLSPIN_BUILD_TESTS=OFF -DSPELLSPIN_BUILD_BENCH=OFF -DSPELLSPIN_BUILD_SERVER=OFF >/dev/null
+cmake --build "$root/build/web" -j "${JOBS:-$(nproc)}"

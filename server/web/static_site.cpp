@@ -1,0 +1,178 @@
+#include "server/web/static_site.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace spellspin::server {
+
+namespace {
+
+// Browsers check each file again before using it: the build's file names
+// stay the same from one build to the next, so a file kept for a while would
+// mix two builds. An unchanged file costs a 304 without a body; the service
+// worker keeps the whole build for playing offline.
+constexpr const char* kCacheControl = "no-cache";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Gzip(const std::string& body) {
+    z_stream stream{};
+    // 15 window bits plus 16: a gzip wrapper, which every browser takes.
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+        return {};
+    }
+    std::string out(deflateBound(&stream, body.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+    stream.avail_in = static_cast<uInt>(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : std::string();
+}
+
+// A strong tag of the bytes: FNV-1a of the body, with its length.
+std::string EtagOf(const std::string& body) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : body) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    std::array<char, 48> text{};
+    std::snprintf(text.data(), text.size(), "\"%zx-%016llx\"", body.size(), static_cast<unsigned long long>(hash));
+    return text.data();
+}
+
+bool Compressible(std::string_view type) {
+    return type.starts_with("text/") || type.starts_with("image/svg") || type == "application/wasm" ||
+           type == "application/octet-stream" || type == "application/manifest+json" || type == "application/json";
+}
+
+Reply Plain(unsigned status, std::string body) { return Reply{status, std::move(body)}; }
+
+}  // namespace
+
+std::string_view ContentTypeOf(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kTypes{{
+        {".html", "text/html; charset=utf-8"},
+        {".js", "text/javascript; charset=utf-8"},
+        {".wasm", "application/wasm"},
+        {".data", "application/octet-stream"},
+        {".svg", "image/svg+xml"},
+        {".webmanifest", "application/manifest+json"},
+        {".json", "application/json"},
+        {".png", "image/png"},
+        {".css", "text/css; charset=utf-8"},
+    }};
+    for (const auto& [ending, type] : kTypes) {
+        if (name.ends_with(ending)) {
+            return type;
+        }
+    }
+    return "application/octet-stream";
+}
+
+bool AcceptsGzip(std::string_view acceptEncoding) {
+    while (!acceptEncoding.empty()) {
+        const std::size_t comma = acceptEncoding.find(',');
+        std::string_view part = acceptEncoding.substr(0, comma);
+        acceptEncoding = comma == std::string_view::npos ? std::string_view() : acceptEncoding.substr(comma + 1);
+        while (part.starts_with(' ')) {
+            part.remove_prefix(1);
+        }
+        const std::size_t semicolon = part.find(';');
+        std::string_view coding = part.substr(0, semicolon);
+        while (coding.ends_with(' ')) {
+            coding.remove_suffix(1);
+        }
+        if (coding != "gzip") {
+            continue;
+        }
+        // A weight of 0 ("gzip;q=0") refuses it.
+        const std::size_t q = part.find("q=", semicolon == std::string_view::npos ? part.size() : semicolon);
+        return q == std::string_view::npos || std::strtod(std::string(part.substr(q + 2)).c_str(), nullptr) > 0.0;
+    }
+    return false;
+}
+
+StaticSite::StaticSite(const std::string& folder) {
+    const std::filesystem::path root(folder);
+    if (!std::filesystem::is_regular_file(root / "index.html")) {
+        throw std::runtime_error("--web " + folder + " holds no index.html: build it with make web");
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+        File file;
+        file.type = ContentTypeOf(name);
+        file.body = ReadFile(entry.path());
+        if (Compressible(file.type)) {
+            std::string gzipped = Gzip(file.body);
+            if (!gzipped.empty() && gzipped.size() < file.body.size()) {
+                file.gzipped = std::move(gzipped);
+            }
+        }
+        file.etag = EtagOf(file.body);
+        files_.emplace(name, std::move(file));
+    }
+}
+
+bool StaticSite::Owns(std::string_view path) const {
+    return path == kPrefix || (path.starts_with(kPrefix) && path[kPrefix.size()] == '/');
+}
+
+Reply StaticSite::Serve(const Request& request) const {
+    if (request.method != "GET" && request.method != "HEAD") {
+        return Plain(405, "GET only");
+    }
+    if (request.path == kPrefix) {
+        Reply moved = Plain(301, "moved to /play/");
+        moved.headers.emplace_back("Location", "/play/");
+        return moved;
+    }
+    std::string_view name = request.path.substr(kPrefix.size() + 1);
+    if (name.empty()) {
+        name = "index.html";
+    }
+    const auto found = files_.find(name);
+    if (found == files_.end()) {
+        return Plain(404, "no such file");
+    }
+    const File& file = found->second;
+    Reply reply;
+    reply.contentType = file.type;
+    reply.cacheControl = kCacheControl;
+    reply.headers.emplace_back("ETag", file.etag);
+    reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
+    if (!file.gzipped.empty()) {
+        reply.headers.emplace_back("Vary", "Accept-Encoding");
+    }
+    if (request.ifNoneMatch == file.etag) {
+        reply.status = 304;
+        return reply;
+    }
+    if (!file.gzipped.empty() && AcceptsGzip(request.acceptEncoding)) {
+        reply.headers.emplace_back("Content-Encoding", "gzip");
+        reply.body = file.gzipped;
+    } else {
+        reply.body = file.body;
+    }
+    return reply;
+}
+
+}  // namespace spellspin::server

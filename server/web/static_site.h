@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "server/http/exchange.h"
+
+namespace spellspin::server {
+
+// The browser build, served at /play/ beside the game's paths, so the game
+// in the page sends its requests to the server that served it. Every file is
+// read, given its type and its entity tag, and compressed once as the server
+// starts; a request then costs a lookup.
+class StaticSite {
+public:
+    static constexpr std::string_view kPrefix = "/play";
+
+    // Throws std::runtime_error naming the folder when it holds no index.html.
+    explicit StaticSite(const std::string& folder);
+
+    bool Owns(std::string_view path) const;
+    Reply Serve(const Request& request) const;
+    std::size_t fileCount() const { return files_.size(); }
+
+private:
+    struct File {
+        std::string type;
+        std::string body;
+        std::string gzipped;  // empty when compressing does not pay
+        std::string etag;
+    };
+
+    std::map<std::string, File, std::less<>> files_;  // by path below /play/
+};
+
+// The content type of a file of the browser build, by its name.
+std::string_view ContentTypeOf(std::string_view name);
+
+// Whether an Accept-Encoding header takes gzip.
+bool AcceptsGzip(std::string_view acceptEncoding);
+
+}  // namespace spellspin::server

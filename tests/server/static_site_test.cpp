@@ -1,0 +1,128 @@
+#include "server/web/static_site.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace spellspin::server {
+namespace {
+
+std::string Gunzip(const std::string& data) {
+    z_stream stream{};
+    EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string out(1 << 20, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    inflateEnd(&stream);
+    return out;
+}
+
+std::string HeaderOf(const Reply& reply, const std::string& name) {
+    for (const auto& [key, value] : reply.headers) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return "(none)";
+}
+
+class StaticSiteTest : public ::testing::Test {
+protected:
+    StaticSiteTest() {
+        folder_.Write("index.html", "<!doctype html><title>Spell Spin</title>");
+        folder_.Write("spellspin.js", std::string(4000, 'a') + "var Module;");
+        folder_.Write("spellspin.wasm", std::string("\0asm", 4) + std::string(4000, '\0'));
+        folder_.Write("art/jewelSprite.svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>");
+    }
+
+    Reply Get(std::string_view path, std::string_view encodings = "", std::string_view etag = "") {
+        const Query query = Query::Parse("");
+        return site().Serve(Request{"GET", path, query, "127.0.0.1", 0, encodings, etag});
+    }
+    StaticSite& site() {
+        if (!site_) {
+            site_.emplace(folder_.path().string());
+        }
+        return *site_;
+    }
+
+    test_support::TempFolder folder_;
+    std::optional<StaticSite> site_;
+};
+
+TEST_F(StaticSiteTest, ServesTheBuildUnderPlayWithItsTypes) {
+    EXPECT_TRUE(site().Owns("/play"));
+    EXPECT_TRUE(site().Owns("/play/spellspin.wasm"));
+    EXPECT_FALSE(site().Owns("/playground"));
+    EXPECT_FALSE(site().Owns("/getTotals"));
+
+    const Reply index = Get("/play/");
+    EXPECT_EQ(index.status, 200u);
+    EXPECT_EQ(index.contentType, "text/html; charset=utf-8");
+    EXPECT_EQ(index.body, "<!doctype html><title>Spell Spin</title>");
+    EXPECT_EQ(Get("/play/spellspin.wasm").contentType, "application/wasm");
+    EXPECT_EQ(Get("/play/spellspin.js").contentType, "text/javascript; charset=utf-8");
+    EXPECT_EQ(Get("/play/art/jewelSprite.svg").contentType, "image/svg+xml");
+    EXPECT_EQ(Get("/play/missing.js").status, 404u);
+    EXPECT_EQ(Get("/play/../CMakeLists.txt").status, 404u);
+
+    const Reply moved = Get("/play");
+    EXPECT_EQ(moved.status, 301u);
+    EXPECT_EQ(HeaderOf(moved, "Location"), "/play/");
+}
+
+TEST_F(StaticSiteTest, CompressesForBrowsersThatTakeGzip) {
+    const Reply plain = Get("/play/spellspin.js", "br");
+    EXPECT_EQ(HeaderOf(plain, "Content-Encoding"), "(none)");
+    EXPECT_EQ(plain.body.size(), 4011u);
+
+    const Reply packed = Get("/play/spellspin.js", "br, gzip, deflate");
+    EXPECT_EQ(HeaderOf(packed, "Content-Encoding"), "gzip");
+    EXPECT_EQ(HeaderOf(packed, "Vary"), "Accept-Encoding");
+    EXPECT_LT(packed.body.size(), 200u);
+    EXPECT_EQ(Gunzip(packed.body), plain.body);
+
+    EXPECT_EQ(HeaderOf(Get("/play/spellspin.js", "gzip;q=0"), "Content-Encoding"), "(none)");
+    EXPECT_EQ(HeaderOf(Get("/play/spellspin.wasm", "gzip;q=0.5"), "Content-Encoding"), "gzip");
+}
+
+TEST_F(StaticSiteTest, ABrowserChecksItsCopyAndAnUnchangedOneCostsNoBody) {
+    const Reply first = Get("/play/spellspin.wasm");
+    EXPECT_EQ(first.cacheControl, "no-cache");
+    const std::string etag = HeaderOf(first, "ETag");
+    ASSERT_NE(etag, "(none)");
+    EXPECT_NE(etag, HeaderOf(Get("/play/spellspin.js"), "ETag"));
+
+    const Reply again = Get("/play/spellspin.wasm", "gzip", etag);
+    EXPECT_EQ(again.status, 304u);
+    EXPECT_TRUE(again.body.empty());
+    EXPECT_EQ(Get("/play/spellspin.wasm", "", "\"stale\"").status, 200u);
+}
+
+TEST_F(StaticSiteTest, AFolderWithoutThePageIsRefusedWithAReason) {
+    test_support::TempFolder empty;
+    try {
+        StaticSite site(empty.path().string());
+        FAIL() << "an empty folder was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("make web"), std::string::npos) << error.what();
+    }
+}
+
+TEST(GameReplies, StayUncachedPlainText) {
+    const Reply reply{200, "ok"};
+    EXPECT_EQ(reply.contentType, "text/plain; charset=utf-8");
+    EXPECT_EQ(reply.cacheControl, "no-store");
+}
+
+}  // namespace
+}  // namespace spellspin::server

@@ -1,0 +1,134 @@
+// What the browser tests and benchmarks share: spellspin-server on loopback
+// serving the browser build, Debian's Chromium driven by playwright-core,
+// and the probes the page answers. Whatever is started here is stopped here.
+'use strict';
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+function fail(message) {
+  throw new Error(message);
+}
+
+function findOnPath(names) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of names) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch (_) { /* not here */ }
+    }
+  }
+  return null;
+}
+
+// spellspin-server --web SITE on a free loopback port, with a database of its own.
+async function startServer(serverProgram, site) {
+  if (!fs.existsSync(path.join(site, 'index.html'))) fail(`no browser build in ${site}: run make web`);
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'spellspin-web-'));
+  const child = spawn(serverProgram, ['--listen', '127.0.0.1:0', '--db', path.join(data, 'server.sqlite3'),
+    '--web', site], { stdio: ['ignore', 'pipe', 'pipe'] });
+  let output = '';
+  const origin = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`spellspin-server did not start:\n${output}`)), 20000);
+    const read = (chunk) => {
+      output += chunk;
+      const found = /listening on (http:\/\/127\.0\.0\.1:\d+)/.exec(output);
+      if (found) {
+        clearTimeout(timer);
+        resolve(found[1]);
+      }
+    };
+    child.stdout.on('data', read);
+    child.stderr.on('data', read);
+    child.on('exit', (code) => reject(new Error(`spellspin-server ended with ${code}:\n${output}`)));
+  });
+  return {
+    origin,
+    stop: async () => {
+      child.removeAllListeners('exit');
+      const ended = new Promise((resolve) => child.on('exit', resolve));
+      child.kill('SIGTERM');
+      await ended;
+      fs.rmSync(data, { recursive: true, force: true });
+    },
+  };
+}
+
+// Chromium headless; playwright gives each launch a fresh profile of its
+// own. Chromium's background services are off: they open connections of
+// their own, which a closed network refuses.
+async function startBrowser() {
+  let playwright;
+  try {
+    playwright = require('playwright-core');
+  } catch (_) {
+    fail('playwright-core is missing: npm ci in tests/web (CTest does it in its web_npm step)');
+  }
+  const executablePath = findOnPath(['chromium', 'chromium-browser']);
+  if (!executablePath) fail('Chromium is not installed: run scripts/setup-deps.sh');
+  const browser = await playwright.chromium.launch({
+    executablePath,
+    // Chromium's sandbox cannot start as root; for anyone else it stays on.
+    chromiumSandbox: process.getuid() !== 0,
+    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+  return {
+    browser,
+    stop: () => browser.close(),
+  };
+}
+
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const LANDSCAPE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+// A page of the game, loaded and showing its first screen; page errors fail the test.
+async function openGame(context, origin) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.goto(`${origin}/play/`);
+  await page.waitForFunction(() => document.body.dataset.state !== 'loading', null, { timeout: 30000 });
+  const state = await page.evaluate(() => document.body.dataset.state);
+  if (state !== 'playing') fail(`the game did not start: ${await page.textContent('#status')}`);
+  return page;
+}
+
+function probe(page, name, ...args) {
+  return page.evaluate(([fn, values]) => Module.ccall(fn, fn === 'spellspin_probe_time_scale' ? null : 'string',
+    values.map((v) => (typeof v === 'number' ? 'number' : 'string')), values), [name, args]);
+}
+
+// The box an object is drawn in, in the page's CSS pixels; null when not drawn.
+async function boxOf(page, name) {
+  const text = await probe(page, 'spellspin_probe_box', name);
+  if (!text) return null;
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const [left, top, width, height] = text.split(' ').map(Number);
+  return { left: left / ratio, top: top / ratio, width: width / ratio, height: height / ratio };
+}
+
+async function waitFor(what, check, timeoutMs = 15000) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > until) fail(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// A finger's tap in the middle of an object, as the touch screen sends it.
+async function tap(page, name) {
+  const box = await waitFor(`${name} to be drawn`, () => boxOf(page, name));
+  await page.touchscreen.tap(box.left + box.width / 2, box.top + box.height / 2);
+  // The frame after the tap has handled it.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+module.exports = { fail, findOnPath, startServer, startBrowser, openGame, probe, boxOf, waitFor, tap, PHONE, LANDSCAPE,
+  execFileSync };

@@ -1,0 +1,160 @@
+// The game in Chromium, as a phone shows it: node play_test.js CASE, with
+// SPELLSPIN_SERVER_PROGRAM (spellspin-server), SPELLSPIN_WEB_SITE (the build
+// of make web) and SPELLSPIN_WEB_SHOTS (where the screenshots go).
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const b = require('./browser');
+const { distinctColours, whyNoTextIn } = require('./pictures');
+
+const server = process.env.SPELLSPIN_SERVER_PROGRAM || b.fail('SPELLSPIN_SERVER_PROGRAM is not set');
+const site = process.env.SPELLSPIN_WEB_SITE || b.fail('SPELLSPIN_WEB_SITE is not set');
+const shots = process.env.SPELLSPIN_WEB_SHOTS || b.fail('SPELLSPIN_WEB_SHOTS is not set');
+
+function check(condition, message) {
+  if (!condition) b.fail(message);
+}
+
+async function screenshot(page, name) {
+  fs.mkdirSync(shots, { recursive: true });
+  await page.screenshot({ path: path.join(shots, `${name}.png`) });
+  const colours = await distinctColours(page);
+  check(colours > 8, `${name}: the canvas is blank (${colours} colours)`);
+}
+
+// The first run asks for a difficulty; easy is chosen by a tap.
+async function chooseEasy(page) {
+  await b.waitFor('the first-run question', async () => (await b.boxOf(page, 'dialog_message')) !== null);
+  await b.tap(page, 'dialog_button_1');
+  await b.waitFor('the question to close', async () => (await b.boxOf(page, 'dialog_message')) === null);
+}
+
+async function startPractice(page) {
+  await b.tap(page, 'menuButtonOfflinePracticeImage');
+  await b.waitFor('the game screen', async () => (await b.probe(page, 'spellspin_probe_screen')) === 'Game');
+}
+
+// The slot of the tile showing `letters`, 1 to 12.
+async function slotOf(page, kind, letters) {
+  return b.waitFor(`the ${kind} tile "${letters}"`, async () => {
+    for (let n = 1; n <= 12; n += 1) {
+      if ((await b.probe(page, 'spellspin_probe_text', `${kind}_${n}_text`)) === letters) return n;
+    }
+    return 0;
+  });
+}
+
+// Every tile's letters are drawn inside the tile, where the draw list puts it.
+async function checkTileLetters(page, label) {
+  for (const kind of ['onset', 'rime']) {
+    for (let n = 1; n <= 12; n += 1) {
+      const box = await b.boxOf(page, `${kind}_${n}_text`);
+      check(box !== null, `${label}: ${kind}_${n}_text is not drawn`);
+      const why = await whyNoTextIn(page, box);
+      check(why === '', `${label}: ${kind}_${n} shows no letters: ${why}`);
+    }
+  }
+}
+
+const cases = {
+  // Portrait phone: the menu, a word made by taps, the tiles drawn, a
+  // practice game played to its end.
+  async phone(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    const page = await b.openGame(context, origin);
+    await screenshot(page, 'phone-first-run');
+    await chooseEasy(page);
+    await screenshot(page, 'phone-menu');
+    await startPractice(page);
+    // The countdown before the board opens.
+    await b.waitFor('the board', async () => (await b.boxOf(page, 'onset_12_text')) !== null, 20000);
+    await page.waitForTimeout(4500);
+    await checkTileLetters(page, 'phone');
+    await screenshot(page, 'phone-board');
+    const before = await b.probe(page, 'spellspin_probe_text', 'score_text');
+    await b.tap(page, `onset_${await slotOf(page, 'onset', 'sp')}`);
+    await b.tap(page, `rime_${await slotOf(page, 'rime', 'ell')}`);
+    const after = await b.waitFor('the score to change', async () => {
+      const score = await b.probe(page, 'spellspin_probe_text', 'score_text');
+      return score !== before ? score : null;
+    });
+    check(Number(after) > Number(before || 0), `making "spell" took the score from ${before} to ${after}`);
+    await screenshot(page, 'phone-word-made');
+    // A practice game ends after a while without a tap; the clock runs fast.
+    await b.probe(page, 'spellspin_probe_time_scale', 40);
+    await b.waitFor('the game-over screen', async () =>
+      (await b.probe(page, 'spellspin_probe_screen')) === 'Game Over', 30000);
+    await b.probe(page, 'spellspin_probe_time_scale', 1);
+    await page.waitForTimeout(500);
+    await screenshot(page, 'phone-game-over');
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+
+  // Landscape: the board laid out across, every tile's letters drawn.
+  async landscape(browser, origin) {
+    const context = await browser.newContext(b.LANDSCAPE);
+    const page = await b.openGame(context, origin);
+    await chooseEasy(page);
+    await screenshot(page, 'landscape-menu');
+    await startPractice(page);
+    await b.waitFor('the board', async () => (await b.boxOf(page, 'onset_12_text')) !== null, 20000);
+    await page.waitForTimeout(4500);
+    const onset = await b.boxOf(page, 'onset_1');
+    check(onset.width > 0 && onset.left + onset.width <= 844, `onset_1 lies at ${JSON.stringify(onset)}`);
+    await checkTileLetters(page, 'landscape');
+    await screenshot(page, 'landscape-board');
+    await context.close();
+  },
+
+  // The settings outlive a reload: the first-run question is answered once.
+  async reload(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    let page = await b.openGame(context, origin);
+    await chooseEasy(page);
+    const stored = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('spellspin/')));
+    check(stored.length > 0, 'nothing was written to localStorage');
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 30000 });
+    await page.waitForTimeout(1000);
+    check((await b.boxOf(page, 'dialog_message')) === null, 'the first-run question came again after a reload');
+    await screenshot(page, 'phone-after-reload');
+    await context.close();
+  },
+
+  // A full storage is a log line, and the game plays on with its settings
+  // for the visit.
+  async refusedStorage(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    await context.addInitScript(() => {
+      Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    const lines = [];
+    const page = await context.newPage();
+    page.on('console', (message) => lines.push(message.text()));
+    await page.goto(`${origin}/play/`);
+    await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 30000 });
+    await chooseEasy(page);
+    check(lines.some((l) => l.includes("storage refused a write")), `no log line of the refusal: ${lines.join(' | ')}`);
+    await startPractice(page);
+    await context.close();
+  },
+};
+
+(async () => {
+  const name = process.argv[2];
+  const run = cases[name] || b.fail(`no case ${name}; cases: ${Object.keys(cases).join(', ')}`);
+  const started = await b.startServer(server, site);
+  let browser = null;
+  try {
+    browser = await b.startBrowser();
+    await run(browser.browser, started.origin);
+    console.log(`${name}: passed`);
+  } finally {
+    if (browser) await browser.stop();
+    await started.stop();
+  }
+})().catch((error) => {
+  console.error(`${process.argv[2]}: FAILED: ${error.message}`);
+  process.exit(1);
+});
