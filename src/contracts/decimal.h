@@ -26,4 +26,13 @@ inline std::optional<int32_t> ParseDecimalInt32(std::string_view text) {
     return value;
 }
 
+// A count (a jewel or trophy total): the int32 reader with the sign refused,
+// since no total is below 0, and "-0" is no total either.
+inline std::optional<int32_t> ParseDecimalCount(std::string_view text) {
+    if (text.starts_with('-')) {
+        return std::nullopt;
+    }
+    return ParseDecimalInt32(text);
+}
+
 }  // namespace spellspin::contracts

@@ -22,7 +22,7 @@ MainMenuController::MainMenuController(UiObject& object, platform::Screen& scree
 // Each object the controller drives, by the name the layout gives it; the
 // field table and the binding as the screen loads both read this one list.
 std::vector<std::pair<std::string_view, UiObject**>> MainMenuController::ObjectFields() {
-    return {
+    std::vector<std::pair<std::string_view, UiObject**>> fields{
         {"menuPageObject", &menuPageObject},
         {"menuFooterObject", &menuFooterObject},
         {"themesPageObject", &themesPageObject},
@@ -68,6 +68,10 @@ std::vector<std::pair<std::string_view, UiObject**>> MainMenuController::ObjectF
         {"highScoresGCText", &highScoresGCText},
         {"dailyGameText", &dailyGameText},
     };
+    for (const auto& account : AccountObjectFields()) {
+        fields.push_back(account);
+    }
+    return fields;
 }
 
 void MainMenuController::RegisterFields() {
@@ -133,6 +137,7 @@ void MainMenuController::RegisterOperations() {
     AddOperation("CheckExistingTheme", [this] { CheckExistingTheme(); });
     // The Google button has no sign-in behind it: pressing it does nothing.
     AddOperation("GoogleLogin", [] {});
+    RegisterAccount();
 }
 
 bool MainMenuController::StoreFlag(std::string_view key) const { return store().GetInt(key) == 1; }

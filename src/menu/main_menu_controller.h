@@ -1,13 +1,26 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "contracts/server_endpoints.h"
+#include "contracts/server_replies.h"
+#include "menu/clock_hold.h"
 #include "menu/rules/menu_language.h"
+#include "platform/net/web_requests.h"
 #include "platform/screens/behaviour.h"
+
+namespace spellspin::platform {
+class Facebook;
+struct AppleCredential;
+struct GraphResult;
+}  // namespace spellspin::platform
 
 namespace spellspin::menu {
 
@@ -77,6 +90,26 @@ public:
     // Applies a theme's art to the menu through the theme shop.
     void ApplyTheme(int32_t theme);
 
+    // Sign-in (signin_facebook.cpp, signin_apple.cpp, signin_email.cpp,
+    // profile.cpp) and the account's totals and online lists
+    // (sync_totals.cpp, online_boards.cpp).
+    void FBLoginTest();
+    void FBLogout();
+    void LoginToApple();
+    void emailLogin();
+    void emailSignUp();
+    void verifyTest();
+    void ClearEmail();
+    void saveUsername();
+    void Logout();
+    void UpdateJewels();
+    void UpdateTrophies();
+    void OnlineClicked();
+    void TrophyBtnClicked();
+    void OfflineClicked();
+    // Runs the Sign in with Apple service's step once a login has started.
+    void Update() override;
+
 private:
     // State.
     bool proMode = true;
@@ -141,6 +174,70 @@ private:
 
     // Daily page.
     platform::UiObject* dailyGameText = nullptr;
+
+    // Account state.
+    static constexpr std::size_t kOnlineLines = contracts::kListLines;
+    enum class ScoreTable { Offline, Online, Trophies };
+    std::string typeLogin;
+    // The address of the last e-mail attempt; after a Sign in with Apple, the
+    // identity token, so neither it nor `Token` is in the field table.
+    std::string emailUser;
+    std::string Token;
+    std::string Error;
+    bool appleStarted = false;
+    ClockHold facebookCover;
+
+    // Account pages and the labels that show the account elsewhere.
+    platform::UiObject* profileUsernameText = nullptr;
+    platform::UiObject* emailText = nullptr;
+    platform::UiObject* emailPasswordText = nullptr;
+    platform::UiObject* loginBtnText = nullptr;
+    platform::UiObject* loginText = nullptr;
+    platform::UiObject* dailyLoginText = nullptr;
+    platform::UiObject* themesLoginText = nullptr;
+    platform::UiObject* loginType = nullptr;
+    platform::UiObject* loginErrorInfo = nullptr;
+    platform::UiObject* loginTextObj = nullptr;
+    platform::UiObject* fbBtnObj = nullptr;
+    platform::UiObject* appleBtnObj = nullptr;
+    platform::UiObject* appleObj = nullptr;
+    platform::UiObject* signupBtnObj = nullptr;
+    platform::UiObject* loginBtnObj = nullptr;
+    platform::UiObject* verifyBtnObj = nullptr;
+    platform::UiObject* emailTextImage = nullptr;
+    platform::UiObject* emailTextPasswordImage = nullptr;
+
+    // High-score page tables.
+    platform::UiObject* highScoreTitleText = nullptr;
+    platform::UiObject* offlineTable = nullptr;
+    platform::UiObject* onlineTable = nullptr;
+    platform::UiObject* trophyTable = nullptr;
+    platform::UiObject* offlineBtnBtn = nullptr;
+    platform::UiObject* onlineBtnBtn = nullptr;
+    platform::UiObject* trophyBtnBtn = nullptr;
+    std::array<platform::UiObject*, kOnlineLines> highScoreLines{};
+    std::array<platform::UiObject*, kOnlineLines> trophyLines{};
+
+    std::vector<std::pair<std::string_view, platform::UiObject**>> AccountObjectFields();
+    void RegisterAccount();
+    static std::string_view FieldText(const platform::UiObject* field);
+    static void SetFieldText(platform::UiObject* field, std::string_view text);
+    static void WipeField(platform::UiObject* field);
+    platform::Facebook& FacebookService() const;
+    void FacebookIdArrived(const platform::GraphResult& result);
+    void FacebookNameArrived(const platform::GraphResult& result);
+    void AppleSignedIn(const platform::AppleCredential& credential);
+    void RegisterAppleAccount();
+    void AppleFailed();
+    void SendWithPassword(const contracts::Endpoint<2>& endpoint, platform::WebRequests::Continuation then);
+    void CompleteEmailSignIn(std::string address);
+    void MarkEmailFields(std::string_view message);
+    void ShowSignedInName(const std::string& name);
+    void ShowMessage(std::string_view title, std::string_view message, std::function<void()> okay);
+    void FetchAccount();
+    void TakeTotal(std::string_view key, const std::string& reply, std::initializer_list<platform::UiObject*> labels);
+    void ShowTable(ScoreTable shown);
+    void FillList(const std::array<platform::UiObject*, kOnlineLines>& lines, const std::string& reply);
 
     void RegisterFields();
     void RegisterOperations();

@@ -36,5 +36,21 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"0x10", std::nullopt}, DecimalCase{"--1", std::nullopt},
                       DecimalCase{"1e3", std::nullopt}, DecimalCase{"\xef\xbc\x91", std::nullopt}));
 
+class ParseDecimalCountTest : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(ParseDecimalCountTest, ReadsOnlyUnsignedInt32Decimals) {
+    const DecimalCase& c = GetParam();
+    EXPECT_EQ(ParseDecimalCount(c.text), c.expected) << "text \"" << c.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ParseDecimalCountTest,
+    ::testing::Values(DecimalCase{"0", 0}, DecimalCase{"17", 17}, DecimalCase{"2147483647", 2147483647},
+                      DecimalCase{"-5", std::nullopt}, DecimalCase{"-0", std::nullopt},
+                      DecimalCase{"2147483648", std::nullopt}, DecimalCase{"99999999999", std::nullopt},
+                      DecimalCase{"+5", std::nullopt}, DecimalCase{" 5", std::nullopt},
+                      DecimalCase{"5 ", std::nullopt}, DecimalCase{"12abc", std::nullopt},
+                      DecimalCase{"", std::nullopt}));
+
 }  // namespace
 }  // namespace spellspin::contracts

@@ -8,24 +8,11 @@
 
 namespace spellspin::game {
 
-namespace {
-
-// The int32 reader with the sign refused: no total is below 0, and "-0" is
-// no total either, so the rule needs no exception for it.
-std::optional<int32_t> ParseTotal(std::string_view text) {
-    if (text.starts_with('-')) {
-        return std::nullopt;
-    }
-    return contracts::ParseDecimalInt32(text);
-}
-
-}  // namespace
-
 TotalUpdate AddToStoredTotal(std::string_view key, std::string_view storedText, int32_t won) {
     TotalUpdate update;
     int32_t stored = 0;
     if (!storedText.empty()) {
-        if (const std::optional<int32_t> parsed = ParseTotal(storedText)) {
+        if (const std::optional<int32_t> parsed = contracts::ParseDecimalCount(storedText)) {
             stored = *parsed;
         } else {
             update.notes.push_back("stored total \"" + std::string(key) +

@@ -29,7 +29,9 @@ def objects():
                         "achievements"),
             menu_button("menuButtonThemesImage", "ThemesPressed", 120, "menuButtonThemesText", "themes"),
             menu_button("menuButtonProfileImage", "ShowLogin", 280, "loginBtnText", "login"),
-            label("loginText", "", 0, 380, 900, 70, size=36, color=BLACK),
+            {"name": "loginTextObj", "rect": [0, 370, 560, 90], "active": False, "children": [
+                label("loginText", "", 0, 0, 560, 90, size=32, color=BLACK),
+            ]},
             button("settingsButton", "settingsIcon", "SettingsPressed", -300, 420, 100, 100),
             button("languageButton", "languageIcon", "ChangeLanguage", 300, 420, 100, 100),
         ]},

@@ -1,0 +1,77 @@
+#include <string>
+
+#include "contracts/server_endpoints.h"
+#include "contracts/settings_keys.h"
+#include "menu/main_menu_controller.h"
+#include "menu/rules/account_store.h"
+#include "menu/rules/signin_replies.h"
+#include "menu/rules/signin_texts.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/net/game_server.h"
+#include "platform/scene/ui_access.h"
+#include "platform/store/settings_store.h"
+
+namespace spellspin::menu {
+
+namespace keys = contracts::keys;
+
+void MainMenuController::ShowSignedInName(const std::string& name) {
+    for (platform::UiObject* line : {loginBtnText, loginText, dailyLoginText}) {
+        platform::SetText(*line, signin::LoggedInLine(name));
+    }
+    platform::SetText(*themesLoginText, signin::ThemesLoginLine(name));
+    SetFieldText(profileUsernameText, name);
+}
+
+void MainMenuController::RestoreSignedIn() {
+    loggedIn = true;
+    loginTextObj->SetActive(true);
+    ShowSignedInName(store().GetText(keys::kUsername));
+}
+
+// The name is saved here at once; the server's check only decides whether a
+// Facebook account is registered under it, and a taken name stays saved.
+void MainMenuController::saveUsername() {
+    const std::string name(FieldText(profileUsernameText));
+    platform::SendRequest(services(), *this, contracts::kCheckUsername, {name}, [this](const std::string& reply) {
+        if (signin::UsernameTaken(reply) || typeLogin != "fb") {
+            return;
+        }
+        const std::string facebookId = store().GetText(keys::kFbId);
+        platform::SendRequest(services(), *this, contracts::kFacebookRegister,
+                              {facebookId, FieldText(profileUsernameText)}, [this](const std::string& registered) {
+                                  if (signin::Succeeded(registered)) {
+                                      HomeButtonPressed();
+                                  }
+                                  FetchAccount();
+                              });
+    });
+    platform::SetText(*loginText, name);
+    platform::SetText(*dailyLoginText, name);
+    signin::StoreUsername(store(), name);
+    platform::SetText(*themesLoginText, name);
+    platform::SetText(*loginBtnText, name);
+    ShowMessage(signin::kUsernameSavedTitle, signin::kUsernameSavedMessage, [this] { HomeButtonPressed(); });
+}
+
+void MainMenuController::Logout() {
+    loggedIn = false;
+    for (platform::UiObject* line : {loginText, dailyLoginText, themesLoginText}) {
+        platform::SetText(*line, "");
+    }
+    signin::StoreSignedOut(store());
+    ApplyTheme(0);
+    for (platform::UiObject* total : {jewelsText, jewelsTextThemes, trophyText}) {
+        platform::SetText(*total, "0");
+    }
+    HomeButtonPressed();
+    platform::SetText(*loginBtnText, signin::kLoginButton);
+    ShowMessage(signin::kLogoutTitle, signin::kLogoutMessage, [] {});
+}
+
+void MainMenuController::ShowMessage(std::string_view title, std::string_view message, std::function<void()> okay) {
+    services().Get<platform::Dialogs>().Show(
+        *this, platform::Dialog{std::string(title), std::string(message), {{std::string(signin::kOkay), std::move(okay)}}});
+}
+
+}  // namespace spellspin::menu
