@@ -122,6 +122,24 @@ const cases = {
     await context.close();
   },
 
+  // Once the service worker has the build, the game starts without a network.
+  async offline(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    const page = await b.openGame(context, origin);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await b.waitFor('the service worker to control the page', () =>
+      page.evaluate(() => navigator.serviceWorker.controller !== null).then((yes) => yes ||
+        page.reload().then(() => false)));
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 30000 });
+    // The first load asked the first-run question and kept the asking.
+    await page.waitForTimeout(1000);
+    await screenshot(page, 'phone-offline');
+    await startPractice(page);
+    await context.close();
+  },
+
   // A full storage is a log line, and the game plays on with its settings
   // for the visit.
   async refusedStorage(browser, origin) {

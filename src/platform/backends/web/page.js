@@ -205,8 +205,13 @@ var SpellSpinPage = {
   lineSkip: function (px) { return Math.round(px * 1.17); },
 
   // Painting one frame, item by item, as web_renderer.cpp asks.
+  // When the first frame was drawn, in milliseconds from the navigation:
+  // the benchmarks read it.
+  firstFrameMs: 0,
+
   begin: function (letterbox, paper, x, y, w, h) {
     var page = SpellSpinPage;
+    if (!page.firstFrameMs) page.firstFrameMs = performance.now();
     var c = page.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
