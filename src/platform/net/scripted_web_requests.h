@@ -14,7 +14,7 @@ namespace spellspin::platform {
 // unreachable server does.
 class ScriptedWebRequests final : public WebRequests {
 public:
-    using WebRequests::WebRequests;
+    explicit ScriptedWebRequests(Log& log) : WebRequests(log) { KeepSent(); }
 
     // The answer to every later request of `path` (without its query).
     void SetReply(std::string path, std::string text) { replies_[std::move(path)] = std::move(text); }

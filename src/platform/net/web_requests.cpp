@@ -17,7 +17,9 @@ void WebRequests::Get(const OperationTarget& owner, const std::string& url, Cont
         refused_.push_back(Arrival{task, std::nullopt, {}});
         return;
     }
-    sent_.push_back(TargetOf(url));
+    if (keepSent_) {
+        sent_.push_back(TargetOf(url));
+    }
     Send(task, url);
 }
 

@@ -39,8 +39,12 @@ public:
     void CancelOwner(const OperationTarget& owner) override;
 
     std::size_t PendingFor(const OperationTarget& owner) const;
+    // From now on, keeps the path and query of each request for DrainSent.
+    // Only the driver and tests ask for it: a query can carry a password, so
+    // the game itself keeps none.
+    void KeepSent() { keepSent_ = true; }
     // The path and query of every request sent since the last call, exactly
-    // as sent; only the driver and tests read them.
+    // as sent, while they are kept.
     std::vector<std::string> DrainSent();
 
 protected:
@@ -68,6 +72,7 @@ private:
     std::vector<Arrival> refused_;
     std::set<std::string> refusalsLogged_;
     std::vector<std::string> sent_;
+    bool keepSent_ = false;
 };
 
 }  // namespace spellspin::platform

@@ -13,6 +13,7 @@ void HeadlessBackend::ProvideServices(Services& services) {
     services.Use<draw::TextMeasurer>(measurer_);
     if (network_ == Network::Real) {
         requests_ = MakePlatformWebRequests(services.log());
+        requests_->KeepSent();  // for the driver's net
     } else {
         auto scripted = std::make_unique<ScriptedWebRequests>(services.log());
         scripted_ = scripted.get();
