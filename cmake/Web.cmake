@@ -1,7 +1,7 @@
 # The browser build (SPELLSPIN_WEB, with the emscripten toolchain): the game's
-# libraries that need nothing but the C++ library and nlohmann-json, the web
-# backend and the page around them. The themes are left out until they read
-# their XML through the platform (pugixml has no WebAssembly build here).
+# libraries, which need nothing but the C++ library and nlohmann-json there
+# (the theme files are read by the browser's XML parser through the
+# platform), the web backend and the page around them.
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "SPELLSPIN_WEB wants the emscripten toolchain: emcmake cmake -DSPELLSPIN_WEB=ON ...")
 endif()
@@ -24,7 +24,7 @@ if(NOT SPELLSPIN_HAS_SOURCE_LOCATION)
   include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-compat)
 endif()
 
-foreach(dir contracts platform board scores game menu)
+foreach(dir contracts platform board scores themes game menu)
   if(EXISTS ${PROJECT_SOURCE_DIR}/src/${dir}/CMakeLists.txt)
     add_subdirectory(src/${dir})
   endif()

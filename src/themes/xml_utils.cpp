@@ -1,7 +1,5 @@
 #include "themes/xml_utils.h"
 
-#include <pugixml.hpp>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -12,12 +10,16 @@
 #include <type_traits>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/log/log.h"
+#include "platform/xml/xml_document.h"
 
 namespace spellspin::themes {
 
 namespace {
+
+using platform::XmlNode;
 
 // One record type's element name and its text fields, element name to member.
 template <typename T>
@@ -67,29 +69,29 @@ struct XmlShape<Theme> {
 
 // The element's own text: its character data and CDATA sections joined, as
 // the element-per-field mapping reads a text field.
-std::string ElementText(const pugi::xml_node& element) {
+std::string ElementText(const XmlNode& element) {
     std::string text;
-    for (const pugi::xml_node& part : element.children()) {
-        if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata) {
-            text += part.value();
+    for (const XmlNode& part : element.children) {
+        if (part.kind == XmlNode::Kind::Text) {
+            text += part.value;
         }
     }
     return text;
 }
 
 template <typename T>
-T ReadRecord(const pugi::xml_node& element);
+T ReadRecord(const XmlNode& element);
 
 // Matches children by name in any order; other elements are skipped. When a
 // name comes twice, the later element wins.
 template <typename T>
-void ReadTexts(const pugi::xml_node& element, T& record) {
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() != pugi::node_element) {
+void ReadTexts(const XmlNode& element, T& record) {
+    for (const XmlNode& child : element.children) {
+        if (child.kind != XmlNode::Kind::Element) {
             continue;
         }
         for (const auto& [name, member] : XmlShape<T>::kTexts) {
-            if (name == child.name()) {
+            if (name == child.name) {
                 record.*member = ElementText(child);
             }
         }
@@ -97,13 +99,13 @@ void ReadTexts(const pugi::xml_node& element, T& record) {
 }
 
 template <typename T>
-T ReadRecord(const pugi::xml_node& element) {
+T ReadRecord(const XmlNode& element) {
     T record;
     ReadTexts(element, record);
     if constexpr (std::is_same_v<T, Theme>) {
-        for (const pugi::xml_node& child : element.children()) {
-            const std::string_view name = child.name();
-            if (child.type() != pugi::node_element) {
+        for (const XmlNode& child : element.children) {
+            const std::string_view name = child.name;
+            if (child.kind != XmlNode::Kind::Element) {
                 continue;
             }
             if (name == XmlShape<PageXML>::kRoot) {
@@ -119,37 +121,34 @@ T ReadRecord(const pugi::xml_node& element) {
 // The one root element of a well-formed theme document; throws with the
 // reason otherwise. A document type declaration is refused outright, so no
 // entity of any kind, internal or external, can be declared.
-pugi::xml_node RootOf(const pugi::xml_document& document, std::string_view expected) {
-    pugi::xml_node root;
-    for (const pugi::xml_node& node : document.children()) {
-        switch (node.type()) {
-            case pugi::node_element:
-                if (root) {
+const XmlNode& RootOf(const std::vector<XmlNode>& document, std::string_view expected) {
+    const XmlNode* root = nullptr;
+    for (const XmlNode& node : document) {
+        switch (node.kind) {
+            case XmlNode::Kind::Element:
+                if (root != nullptr) {
                     throw std::runtime_error("more than one root element");
                 }
-                root = node;
+                root = &node;
                 break;
-            case pugi::node_doctype:
+            case XmlNode::Kind::Doctype:
                 throw std::runtime_error("a document type declaration is not allowed");
-            case pugi::node_pcdata:
-            case pugi::node_cdata:
+            case XmlNode::Kind::Text:
                 throw std::runtime_error("text outside the root element");
-            default:
+            case XmlNode::Kind::Other:
                 break;
         }
     }
-    if (!root) {
+    if (root == nullptr) {
         throw std::runtime_error("no root element");
     }
-    if (root.name() != expected) {
-        throw std::runtime_error("the root element is \"" + std::string(root.name()) + "\", not \"" +
-                                 std::string(expected) + "\"");
+    if (root->name != expected) {
+        throw std::runtime_error("the root element is \"" + root->name + "\", not \"" + std::string(expected) + "\"");
     }
-    if (const pugi::xml_attribute ns = root.attribute("xmlns"); ns && *ns.value() != '\0') {
-        throw std::runtime_error("the root element is in the namespace \"" + std::string(ns.value()) +
-                                 "\"; it takes none");
+    if (const auto ns = root->Attribute("xmlns"); ns && !ns->empty()) {
+        throw std::runtime_error("the root element is in the namespace \"" + std::string(*ns) + "\"; it takes none");
     }
-    return root;
+    return *root;
 }
 
 // The whole file as bytes. Only an existing regular file is opened, for
@@ -179,14 +178,11 @@ std::string ReadWholeFile(const std::string& path) {
 template <typename T>
 std::unique_ptr<T> XMLUtils::ImportXml(const std::string& path, platform::Log& log) {
     try {
-        const std::string bytes = ReadWholeFile(path);
-        pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer(
-            bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_fragment, pugi::encoding_auto);
-        if (!parsed) {
-            throw std::runtime_error(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
+        const platform::XmlParse parsed = platform::ParseXml(ReadWholeFile(path));
+        if (parsed.error) {
+            throw std::runtime_error(*parsed.error);
         }
-        return std::make_unique<T>(ReadRecord<T>(RootOf(document, XmlShape<T>::kRoot)));
+        return std::make_unique<T>(ReadRecord<T>(RootOf(parsed.nodes, XmlShape<T>::kRoot)));
     } catch (const std::exception& failure) {
         log.Error("Exception importing xml file: " + path + ": " + failure.what());
     }
