@@ -27,9 +27,13 @@ std::string FieldOf(const platform::GraphResult& result, std::string_view name) 
 
 platform::Facebook& MainMenuController::FacebookService() const { return services().Get<platform::Facebook>(); }
 
+// The visibility signal goes to this menu on every opening: the service was
+// initialised by an earlier one, whose listener ended with it.
 void MainMenuController::InitFacebook() {
     platform::Facebook& sdk = FacebookService();
+    auto visibility = [this](bool gameShown) { facebookCover.Set(services().scheduler(), !gameShown); };
     if (sdk.IsInitialized()) {
+        sdk.WatchVisibility(*this, visibility);
         sdk.ActivateApp();
         return;
     }
@@ -43,7 +47,7 @@ void MainMenuController::InitFacebook() {
                 log().Error(std::string(signin::kFacebookInitFailed));
             }
         },
-        [this](bool gameShown) { facebookCover.Set(services().scheduler(), !gameShown); });
+        visibility);
 }
 
 void MainMenuController::FBLoginTest() {

@@ -52,6 +52,10 @@ public:
     using GraphDone = std::function<void(const GraphResult&)>;
 
     virtual void Init(const OperationTarget& owner, InitDone done, Visibility visibility) = 0;
+    // Hands the visibility signal to a later owner, such as a menu opened
+    // again once the service is initialised: the service keeps one listener,
+    // and one that has ended hears nothing.
+    virtual void WatchVisibility(const OperationTarget& owner, Visibility visibility) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void ActivateApp() = 0;
     virtual void LogInWithReadPermissions(const OperationTarget& owner, std::vector<std::string> permissions,

@@ -5,8 +5,7 @@
 namespace spellspin::platform {
 
 void LocalFacebook::Init(const OperationTarget& owner, InitDone done, Visibility visibility) {
-    visibilityOwner_ = &owner;
-    visibility_ = std::move(visibility);
+    WatchVisibility(owner, std::move(visibility));
     pending_.Post(owner, [this, done = std::move(done)] {
         initialized_ = true;
         done();
@@ -34,6 +33,11 @@ void LocalFacebook::LogInWithReadPermissions(const OperationTarget& owner, std::
             done(FacebookLoginResult{cancelled, {}});
         });
     });
+}
+
+void LocalFacebook::WatchVisibility(const OperationTarget& owner, Visibility visibility) {
+    visibilityOwner_ = &owner;
+    visibility_ = std::move(visibility);
 }
 
 std::optional<FacebookAccessToken> LocalFacebook::AccessToken() const {

@@ -29,6 +29,7 @@ public:
         : configured_{FacebookOutcome::Kind::Success, identities.facebookId, identities.facebookFirstName} {}
 
     void Init(const OperationTarget& owner, InitDone done, Visibility visibility) override;
+    void WatchVisibility(const OperationTarget& owner, Visibility visibility) override;
     bool IsInitialized() const override { return initialized_; }
     void ActivateApp() override { ++activations_; }
     void LogInWithReadPermissions(const OperationTarget& owner, std::vector<std::string> permissions,

@@ -42,6 +42,20 @@ TEST_F(FacebookCoverTest, TheClockStopsWhileTheLoginCoversTheGame) {
     Run("expect get-text user_id == 1234");
 }
 
+TEST_F(FacebookCoverTest, AMenuOpenedAgainStopsTheClockToo) {
+    Run("set-int firstrun 1");
+    Run("open MainMenu");
+    Run("frames 2");
+    Run("open MainMenu");
+    Run("frames 2");
+    Run("signin fb success 1234 Ann");
+    Run("call FBLoginTest");
+    Run("frames 1");
+    EXPECT_EQ(TimeScale(), 0.0);
+    Run("frames 1");
+    EXPECT_EQ(TimeScale(), 1.0);
+}
+
 TEST_F(FacebookCoverTest, AMenuClosedWhileCoveredLeavesTheNextScreenRunning) {
     StartLogin();
     Run("frames 1");
