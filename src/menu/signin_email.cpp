@@ -17,8 +17,8 @@ constexpr platform::Color kMarkedField{1.0f, 0.7f, 0.7f, 1.0f};
 
 }  // namespace
 
-// The password goes out in one request and is then wiped from the field, so
-// it never stays in memory longer than it takes to send; it is never stored.
+// The password goes out in one request; then the field and the request text
+// built here are wiped, so the menu holds no copy of it. It is never stored.
 void MainMenuController::SendWithPassword(const contracts::Endpoint<2>& endpoint,
                                           platform::WebRequests::Continuation then) {
     std::string target = contracts::RequestTarget(endpoint, {FieldText(emailText), FieldText(emailPasswordText)});
