@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 DATA_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/spellspin
 SERVER_LISTEN ?= 127.0.0.1:8080
 
-.PHONY: deps run test server build-release build-asan bench web clean
+.PHONY: deps run test server build-release build-asan bench package web clean
 
 deps:
 	@./scripts/setup-deps.sh
@@ -33,6 +33,10 @@ web: deps
 
 bench: build-release
 	@./scripts/run-bench.sh build/release
+
+# build/release/spellspin_<version>_<arch>.deb, from the release build.
+package: build-release
+	cd build/release && cpack
 
 clean:
 	rm -rf build
