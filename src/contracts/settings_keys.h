@@ -12,6 +12,8 @@ inline constexpr std::string_view kFirstRun = "firstrun";
 inline constexpr std::string_view kLang = "lang";
 inline constexpr std::string_view kVolume = "volume";
 inline constexpr std::string_view kVolumeOn = "volume_on";
+// 1: the game draws its highlights in their strong, high-contrast art.
+inline constexpr std::string_view kHighContrast = "high_contrast";
 inline constexpr std::string_view kUsername = "username";
 inline constexpr std::string_view kUserId = "user_id";
 inline constexpr std::string_view kLoggedIn = "logged_in";

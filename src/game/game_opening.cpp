@@ -94,6 +94,16 @@ void GameGen::InitObjects() {
         SetSprite(r.headerImage, contracts::ThemedId("top", curTheme, "Img"));
         SetSprite(r.footerImage, contracts::ThemedId("footer", curTheme, "Img"));
     }
+    // The settings page's high contrast: the same shapes, bolder and rimmed,
+    // for a player who tells the highlights apart by shape alone.
+    if (StoreFlag(keys::kHighContrast)) {
+        SetSprite(r.greenOnset, "greenHighlightStrong");
+        SetSprite(r.greenRime, "greenHighlightStrong");
+        SetSprite(r.redOnset, "redHighlightStrong");
+        SetSprite(r.redRime, "redHighlightStrong");
+        SetSprite(r.rainbowOnset, "rainbowHighlightStrong");
+        SetSprite(r.rainbowRime, "rainbowHighlightStrong");
+    }
 
     r.onsetTopObj->SetActive(false);
     r.rimeTopObj->SetActive(false);

@@ -205,6 +205,32 @@ def highlight(kind):
     return svg(w, h, body, defs=defs)
 
 
+def strong_highlight(kind):
+    """The high-contrast setting's highlights: the same shapes with a dark rim
+    under thicker strokes at full opacity, so they stand out on any tile."""
+    w, h = 230, 140
+    rim = "#111111"
+    colour = {"green": "#1FA34A", "red": "#D62828", "rainbow": "url(#rb)"}[kind]
+    body = rrect(7, 7, w - 14, h - 14, 22, "none", rim, 14)
+    body += rrect(7, 7, w - 14, h - 14, 22, "none", colour, 8)
+    defs = ""
+    if kind == "green":
+        tick = f"20,{h - 34} 32,{h - 20} 52,{h - 46}"
+        for stroke, width in ((rim, 18), (colour, 11)):
+            body += (f'<polyline points="{tick}" fill="none" stroke="{stroke}" stroke-width="{width}" '
+                     f'stroke-linecap="round" stroke-linejoin="round"/>\n')
+    elif kind == "red":
+        cross = f"M 40 25 L {w - 40} {h - 25} M {w - 40} 25 L 40 {h - 25}"
+        for stroke, width in ((rim, 24), (colour, 16)):
+            body += f'<path d="{cross}" stroke="{stroke}" stroke-width="{width}" stroke-linecap="round"/>\n'
+    else:
+        stops = "".join(f'<stop offset="{i / 5:.2f}" stop-color="{c}"/>'
+                        for i, c in enumerate(["#FF3B3B", "#FF9F1C", "#FFE11C", "#3BD16F", "#2E9BFF", "#A04BFF"]))
+        defs = f'<linearGradient id="rb" x1="0" y1="0" x2="1" y2="1">{stops}</linearGradient>'
+        body += star(18, 18, 18, "#FFE11C") + star(w - 18, h - 18, 18, "#2E9BFF")
+    return svg(w, h, body, defs=defs)
+
+
 def jewel(light, mid, dark):
     w = h = 100
     body = f'<polygon points="28,14 72,14 94,40 50,92 6,40" fill="{mid}" stroke="{dark}" stroke-width="4" stroke-linejoin="round"/>\n'
@@ -330,6 +356,8 @@ def all_art():
     art["greenHighlight"] = highlight("green")
     art["redHighlight"] = highlight("red")
     art["rainbowHighlight"] = highlight("rainbow")
+    for kind in ("green", "red", "rainbow"):
+        art[f"{kind}HighlightStrong"] = strong_highlight(kind)
     art["pickedFrame"] = picked("frame")
     art["pickedBox"] = picked("box")
     art["jewelSprite"] = jewel("#FFF1A8", "#F2C14E", "#A87A12")
