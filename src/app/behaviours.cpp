@@ -10,6 +10,9 @@
 #include "game/game_over_page.h"
 #include "menu/main_menu_controller.h"
 #include "platform/screens/behaviour_registry.h"
+#include "themes/game_over_theme_manager.h"
+#include "themes/menu_themes.h"
+#include "themes/theme_manager.h"
 #include "platform/widgets/layout_element.h"
 #include "scores/help_page.h"
 #include "scores/high_score_animations.h"
@@ -38,6 +41,9 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<scores::HighScoreTest>();
     registry.Register<scores::HighScoreAnimations>();
     registry.Register<menu::MainMenuController>();
+    registry.Register<themes::MenuThemes>();
+    registry.Register<themes::ThemeManager>();
+    registry.Register<themes::GameOverThemeManager>();
 }
 
 }  // namespace spellspin::app

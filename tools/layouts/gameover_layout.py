@@ -10,7 +10,7 @@ import importlib
 
 from parts import with_landscape, write_screen
 
-PARTS = ["panel"]
+PARTS = ["themes", "panel"]
 
 
 def layout():

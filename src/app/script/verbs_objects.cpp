@@ -71,6 +71,13 @@ void ScriptDriver::RegisterObjectVerbs() {
         }
         return o.image->sprite;
     });
+    Query("material", 1, [this](const Args& a) {
+        UiObject& o = Object(a[0]);
+        if (!o.renderer) {
+            throw DriverError{"\"" + a[0] + "\" has no renderer"};
+        }
+        return o.renderer->material;
+    });
     Query("interactable", 1, [this](const Args& a) {
         UiObject& o = Object(a[0]);
         if (o.input && !o.button) {

@@ -11,7 +11,6 @@ PANEL_W, PANEL_H = 960, 1000
 BUTTON_W, BUTTON_H = 420, 150
 
 LANDSCAPE = {
-    "background": [960, 540, 1920, 1080],
     "gameover_panel": [620, 540, PANEL_W, PANEL_H],
     "newGameButton": [1500, 400, BUTTON_W, BUTTON_H],
     "menuButton": [1500, 680, BUTTON_W, BUTTON_H],
@@ -57,7 +56,6 @@ def name_panel():
 def objects():
     return [
         {"name": "GameOverPage", "behaviours": ["GameOverPage"]},
-        image("background", "gameOverClassicBg", 540, 960, 1080, 1920),
         image("gameover_panel", "gameOverPanel", 540, 760, PANEL_W, PANEL_H, children=[
             *result(),
             *reward("Left", -260, "gameJewelsText", "textLeft", "game jewels"),

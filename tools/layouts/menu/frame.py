@@ -1,9 +1,11 @@
-"""The menu's backdrop and what stands over every page: the controller, the
-logo with its difficulty badges, the subtitle and the jingle player."""
+"""The menu's backdrop (the tiled background and the bottom band, both
+themed) and what stands over every page: the controller, the logo with its
+difficulty badges, the subtitle and the jingle player."""
 from parts import BLACK, image, label
 
 LANDSCAPE = {
-    "background": [960, 540, 1920, 1080],
+    "bgRenderer": [960, 540, 1920, 1080],
+    "bottomImage": [960, 1010, 1920, 140],
     "logoObject": [420, 300, 700, 300],
     "menuSubtitleObject": [420, 300, 700, 300],
 }
@@ -11,7 +13,8 @@ LANDSCAPE = {
 
 def objects():
     return [
-        image("background", "menuClassicBg", 540, 960, 1080, 1920),
+        {"name": "bgRenderer", "rect": [540, 960, 1080, 1920], "renderer": {"material": "menuClassicBg"}},
+        image("bottomImage", "bottomClassic", 540, 1830, 1080, 180),
         {"name": "MainMenuController", "behaviours": ["MainMenuController"]},
         {"name": "jingleSoundSource", "audio": {"clip": "jingleClassic"}},
         image("logoObject", "", 540, 300, 700, 300, button={"operation": "LogoClicked"}, children=[

@@ -7,9 +7,10 @@ LANDSCAPE = {"menuPageObject": [1300, 470, 1000, 900]}
 BUTTON_W, BUTTON_H = 760, 130
 
 
-def menu_button(name, operation, y, text_name, text):
+def menu_button(name, operation, y, text_name, text, icon_name, icon):
     return button(name, "menuButton", operation, 0, y, BUTTON_W, BUTTON_H, children=[
         label(text_name, text, 0, 0, BUTTON_W - 80, BUTTON_H - 20, size=56, color=WHITE),
+        image(icon_name, icon, -300, 0, 90, 90),
     ])
 
 
@@ -17,18 +18,21 @@ def objects():
     return [
         {"name": "menuPageObject", "rect": [540, 1050, 1000, 900], "children": [
             menu_button("menuButtonOfflinePracticeImage", "OfflinePracticePressed", -360,
-                        "menuButtonOfflinePracticeText", "play"),
+                        "menuButtonOfflinePracticeText", "play", "btnPlayIcon", "btnPlayBlack"),
             {"name": "dailySoloButton", "rect": [0, -200, BUTTON_W, BUTTON_H],
              "button": {"operation": "DailySoloPressed"}, "children": [
                 image("dailySoloImg", "menuButton", 0, 0, BUTTON_W, BUTTON_H),
                 label("menuButtonDailySoloText", "practice", 0, 0, BUTTON_W - 200, BUTTON_H - 20, size=56,
                       color=WHITE),
                 image("dailyIcon", "dailyIconSprite", -300, 0, 90, 90, active=False),
+                image("btnDailyIcon", "btnDailyBlack", 300, 0, 90, 90),
             ]},
             menu_button("menuButtonHighScoresImage", "HighScoresPressed", -40, "menuButtonHighScoresText",
-                        "achievements"),
-            menu_button("menuButtonThemesImage", "ThemesPressed", 120, "menuButtonThemesText", "themes"),
-            menu_button("menuButtonProfileImage", "ShowLogin", 280, "loginBtnText", "login"),
+                        "achievements", "btnHighScoresIcon", "btnHighScoresBlack"),
+            menu_button("menuButtonThemesImage", "ThemesPressed", 120, "menuButtonThemesText", "themes",
+                        "btnThemesIcon", "btnThemesBlack"),
+            menu_button("menuButtonProfileImage", "ShowLogin", 280, "loginBtnText", "login", "btnLoginIcon",
+                        "btnLoginBlack"),
             {"name": "loginTextObj", "rect": [0, 370, 560, 90], "active": False, "children": [
                 label("loginText", "", 0, 0, 560, 90, size=32, color=BLACK),
             ]},

@@ -40,6 +40,7 @@ def objects():
             text_button("fbLoginButton", "FBLoginTest", "log in with facebook", 0, -240),
             {"name": "appleObj", "rect": [0, -100, BUTTON_W, BUTTON_H], "children": [
                 text_button("appleButton", "LoginToApple", "sign in with apple", 0, 0),
+                image("appleImage", "appleBlack", -320, 0, 80, 80),
             ]},
             text_button("googleButton", "GoogleLogin", "sign in with google", 0, 40),
             text_button("emailLoginButton", "showEmailLogin", "log in with e-mail", 0, 180),

@@ -1,0 +1,21 @@
+#include "themes/theme_manager.h"
+
+#include <string>
+
+#include "platform/screens/screen.h"
+
+namespace spellspin::themes {
+
+ThemeManager::ThemeManager(platform::UiObject& object, platform::Screen& screen) : Behaviour(object, screen) {
+    for (std::size_t i = 0; i < kThemedObjects.size(); ++i) {
+        fields().Add(std::string(kThemedObjects[i]), &found_[i]);
+    }
+}
+
+void ThemeManager::Load() {
+    for (std::size_t i = 0; i < kThemedObjects.size(); ++i) {
+        found_[i] = screen().Find(kThemedObjects[i]);
+    }
+}
+
+}  // namespace spellspin::themes
