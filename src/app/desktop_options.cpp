@@ -35,7 +35,10 @@ void AddDesktopOptions(CLI::App& cli, DesktopOptions& options) {
     std::map<std::string, platform::sdl::RendererKind> kinds{{"gpu", platform::sdl::RendererKind::Gpu},
                                                             {"software", platform::sdl::RendererKind::Software}};
     cli.add_option("--renderer", options.window.renderer,
-                   "gpu (the default: vsync, falls back to software) or software")
+                   "software (the default: on a machine without a GPU it starts sooner, takes less memory and "
+                   "draws a frame faster than OpenGL on Mesa's llvmpipe, and at the default window size it "
+                   "keeps 60 frames a second) or gpu (OpenGL with vsync, for a large window on a real GPU; "
+                   "falls back to software)")
         ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
     cli.add_option("--open", options.screen, "the screen to open on (default MainMenu)");
     cli.add_option("--frames", options.frames, "quit after this many frames")->check(CLI::NonNegativeNumber);

@@ -54,7 +54,10 @@ int64_t FrameLoop::Run(int64_t maxFrames) {
         const int64_t now = NowUs();
         engine_.RunFrame(now - last, still ? Engine::CatchUp::Whole : Engine::CatchUp::Bounded);
         last = now;
-        ++frames;
+        // The start-up figure of bench/desktop is read from this line.
+        if (++frames == 1) {
+            engine_.log().Info("first frame shown");
+        }
     }
     return frames;
 }

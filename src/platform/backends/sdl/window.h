@@ -12,7 +12,10 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
-    RendererKind renderer = RendererKind::Gpu;
+    // The figures of bench/desktop: without a GPU (Mesa's llvmpipe) the
+    // software renderer starts in half the time, in a third of the memory,
+    // and draws a frame faster; see the --renderer help.
+    RendererKind renderer = RendererKind::Software;
     std::string title = "Spell Spin";
 };
 

@@ -1,0 +1,90 @@
+// One drawn frame at 1080 x 1920 in a real window, under each renderer: the
+// game screen, and beside it the same window only cleared and shown. Needs a
+// display; run.sh starts an Xvfb for it.
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "app/behaviours.h"
+#include "platform/backends/sdl/frame_loop.h"
+#include "platform/backends/sdl/sdl_backend.h"
+#include "platform/backends/sdl/sdl_library.h"
+#include "platform/engine.h"
+#include "platform/files/paths.h"
+
+namespace {
+
+using namespace spellspin;
+namespace sdl = platform::sdl;
+
+sdl::WindowOptions Tall(sdl::RendererKind kind) {
+    sdl::WindowOptions options;
+    options.width = 1080;
+    options.height = 1920;
+    options.renderer = kind;
+    return options;
+}
+
+sdl::RendererKind KindOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? sdl::RendererKind::Software : sdl::RendererKind::Gpu;
+}
+
+// The game screen after its count-down, every frame painted as if it changed.
+void BM_GameScreenFrame(benchmark::State& state) {
+    auto backend = std::make_unique<sdl::SdlBackend>(Tall(KindOf(state)), platform::ResourcesDir(),
+                                                     "http://127.0.0.1:9");
+    sdl::SdlBackend& window = *backend;
+    platform::EngineConfig config;
+    config.logToStderr = false;
+    config.backend = std::move(backend);
+    platform::Engine engine(std::move(config));
+    app::RegisterAllBehaviours(engine.registry());
+    engine.services().random().Seed(7);
+    engine.screens().Open("Game");
+    if (auto failed = engine.screens().ApplyPending()) {
+        state.SkipWithError(failed->c_str());
+        return;
+    }
+    for (int i = 0; i < 6 * 60; ++i) {
+        engine.RunFrame(sdl::FrameLoop::kFrameUs);
+    }
+    state.SetLabel(window.window().rendererName());
+    for (auto _ : state) {
+        window.windowRenderer().Invalidate();
+        engine.RunFrame(sdl::FrameLoop::kFrameUs);
+        engine.log().Drain();
+    }
+}
+BENCHMARK(BM_GameScreenFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+
+// The yardstick: the same window and renderer, cleared and shown.
+void BM_BareWindowFrame(benchmark::State& state) {
+    sdl::SdlLibrary library(sdl::SdlLibrary::Parts::Window);
+    sdl::Window window(Tall(KindOf(state)), "");
+    SDL_Renderer& renderer = window.renderer();
+    state.SetLabel(window.rendererName());
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(&renderer, 30, 40, 60, 255);
+        SDL_RenderClear(&renderer);
+        SDL_RenderPresent(&renderer);
+        SDL_PumpEvents();
+    }
+}
+BENCHMARK(BM_BareWindowFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (SDL_getenv("DISPLAY") == nullptr) {
+        std::fprintf(stderr, "desktop_frame_bench needs a display: bench/desktop/run.sh starts one\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

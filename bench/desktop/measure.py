@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""The desktop window's figures under an Xvfb of their own, beside a bare SDL2
+window with the same renderer: the time from start to the first frame shown,
+the processor time of an idle main menu over 10 s, the peak memory after one
+game played to the game-over screen, and one drawn frame of the game screen
+at 1080 x 1920. Each figure is the median of several runs."""
+
+import argparse
+import json
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+RENDERERS = ("software", "gpu")
+# The count-down, the game's 60 s, and the game-over screen's first frames.
+GAME_SECONDS = 72
+IDLE_SECONDS = 10
+SETTLE_SECONDS = 2
+FIRST_FRAME = "first frame shown"
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x2000x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        xvfb.kill()
+        sys.exit("Xvfb did not start (scripts/setup-deps.sh installs xvfb)")
+    return xvfb, ":" + number
+
+
+class Run:
+    """One program started with its standard error read on a thread, so a
+    chatty log never blocks it; `shown` is set at the first frame."""
+
+    def __init__(self, args, env):
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.shown = threading.Event()
+        self.first_frame_s = None
+        self.lines = []
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stderr:
+            if FIRST_FRAME in line and not self.shown.is_set():
+                self.first_frame_s = time.monotonic() - self.started
+                self.shown.set()
+            self.lines.append(line.rstrip())
+
+    def cpu_s(self):
+        with open(f"/proc/{self.process.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def stop(self):
+        """Ends the program as closing its window does; its peak memory in MiB."""
+        self.process.send_signal(signal.SIGTERM)
+        _, status, usage = os.wait4(self.process.pid, 0)
+        self.process.returncode = os.waitstatus_to_exitcode(status)
+        self.reader.join()
+        if self.process.returncode != 0:
+            sys.exit(f"{self.process.args[0]} ended with {self.process.returncode}:\n" + "\n".join(self.lines[-10:]))
+        return usage.ru_maxrss / 1024
+
+
+def program_args(build, program, renderer, data, extra=()):
+    if program == "bare":
+        return [f"{build}/bench/desktop/spellspin-bare-window", "--renderer", renderer]
+    return [f"{build}/src/app/spellspin", "--renderer", renderer, "--verbose", "--data", data,
+            "--store", ":memory:", "--server", "http://127.0.0.1:9", *extra]
+
+
+def idle_menu(build, env, data, runs):
+    """Start-up and idle figures; rows of (program, renderer, first frame ms, cpu ms, peak MiB)."""
+    rows = []
+    for program in ("spellspin", "bare"):
+        for renderer in RENDERERS:
+            firsts, cpus, peaks = [], [], []
+            for _ in range(runs):
+                run = Run(program_args(build, program, renderer, data), env)
+                if not run.shown.wait(30):
+                    run.stop()
+                    sys.exit(f"{program} --renderer {renderer} showed no frame in 30 s")
+                time.sleep(SETTLE_SECONDS)
+                before = run.cpu_s()
+                time.sleep(IDLE_SECONDS)
+                cpus.append((run.cpu_s() - before) * 1000)
+                firsts.append(run.first_frame_s * 1000)
+                peaks.append(run.stop())
+            rows.append((program, renderer, statistics.median(firsts), statistics.median(cpus),
+                         statistics.median(peaks)))
+    return rows
+
+
+def played_game(build, env, data, runs, pictures):
+    """Peak memory of the game screen played out to the game-over screen, the
+    runs side by side; the window's last picture is kept to show where it ended."""
+    started = []
+    for renderer in RENDERERS:
+        for k in range(runs):
+            shot = os.path.join(pictures, f"game-{renderer}-{k}.png")
+            started.append((renderer, Run(program_args(build, "spellspin", renderer, data,
+                                                       ("--open", "Game", "--screenshot", shot)), env)))
+    time.sleep(GAME_SECONDS)
+    peaks = {renderer: [] for renderer in RENDERERS}
+    for renderer, run in started:
+        peaks[renderer].append(run.stop())
+    return {renderer: statistics.median(values) for renderer, values in peaks.items()}
+
+
+def bot_game(build, data):
+    """The same game without a window, played by the bot's taps."""
+    bot = subprocess.Popen([f"{build}/src/app/spellspin-script", "--data", data, "--store", ":memory:", "--seed", "7"],
+                           stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+    bot.stdin.write("play-bot 1\n")
+    bot.stdin.close()
+    _, status, usage = os.wait4(bot.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("spellspin-script could not play the bot's game")
+    return usage.ru_maxrss / 1024
+
+
+def frame_times(build, env, runs):
+    """Each run in a process of its own: SDL started again in the same
+    process after a window was closed does not always find the display."""
+    medians = {}
+    for bench in ("GameScreenFrame", "BareWindowFrame"):
+        for renderer, arg in (("software", 0), ("gpu", 1)):
+            walls, cpus, label = [], [], ""
+            for _ in range(runs):
+                out = subprocess.run([f"{build}/bench/desktop/desktop_frame_bench",
+                                      f"--benchmark_filter=BM_{bench}/gpu:{arg}/", "--benchmark_format=json"],
+                                     env=env, capture_output=True, text=True, check=True)
+                result = json.loads(out.stdout)["benchmarks"][0]
+                walls.append(result["real_time"])
+                cpus.append(result["cpu_time"])
+                label = result.get("label", "")
+            medians[f"{bench} {renderer}"] = (statistics.median(walls), statistics.median(cpus), label)
+    return medians
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", help="the release build folder")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--game-runs", type=int, default=3)
+    parser.add_argument("--pictures", default=tempfile.gettempdir(), help="folder for the game runs' last pictures")
+    args = parser.parse_args()
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    try:
+        with tempfile.TemporaryDirectory() as data:
+            print(f"Xvfb on {display}; medians of {args.runs} runs ({args.game_runs} for the played game)")
+            print("\nstart to first frame, idle main menu over 10 s, peak memory of that run")
+            print(f"{'program':<12}{'renderer':<10}{'first frame':>14}{'idle cpu':>12}{'peak':>10}")
+            for program, renderer, first, cpu, peak in idle_menu(args.build, env, data, args.runs):
+                print(f"{program:<12}{renderer:<10}{first:>11.0f} ms{cpu:>9.0f} ms{peak:>6.1f} MiB")
+            print("\none drawn frame at 1080 x 1920: wall time, processor time of all the program's threads")
+            for name, (ms, cpu, label) in frame_times(args.build, env, args.runs).items():
+                print(f"{name:<28}{ms:>8.2f} ms{cpu:>8.2f} ms  {label}")
+            print(f"\npeak memory after one game played to the game-over screen ({GAME_SECONDS} s)")
+            for renderer, peak in played_game(args.build, env, data, args.game_runs, args.pictures).items():
+                print(f"spellspin   {renderer:<10}{peak:>8.1f} MiB")
+            print(f"spellspin-script, bot   {bot_game(args.build, data):>6.1f} MiB (no window, for reference)")
+            print(f"last pictures of the game runs: {args.pictures}/game-*.png")
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
