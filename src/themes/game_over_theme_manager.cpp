@@ -43,7 +43,9 @@ GameOverThemeManager::GameOverThemeManager(UiObject& object, platform::Screen& s
              {"TrySaveOffline", &GameOverThemeManager::TrySaveOffline},
              {"NewGame", &GameOverThemeManager::NewGame},
          }) {
-        AddOperation(name, [this, op] { (this->*op)(); });
+        // Captured by copy under its own name: the browser build's compiler
+        // cannot capture a structured binding.
+        AddOperation(name, [this, op = op] { (this->*op)(); });
     }
 }
 
