@@ -10,16 +10,18 @@
 #include "game/game_over_page.h"
 #include "menu/main_menu_controller.h"
 #include "platform/screens/behaviour_registry.h"
-#include "themes/game_over_theme_manager.h"
-#include "themes/menu_themes.h"
-#include "themes/theme_manager.h"
+#include "platform/widgets/data_table.h"
 #include "platform/widgets/layout_element.h"
+#include "scores/example.h"
 #include "scores/help_page.h"
 #include "scores/high_score_animations.h"
 #include "scores/high_score_test.h"
 #include "scores/monster_grid_layout.h"
 #include "scores/score_item.h"
 #include "scores/scroll.h"
+#include "themes/game_over_theme_manager.h"
+#include "themes/menu_themes.h"
+#include "themes/theme_manager.h"
 
 namespace spellspin::app {
 
@@ -34,12 +36,14 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<game::ScaleGrid>();
     registry.Register<game::GameOverPage>();
     registry.Register<platform::LayoutElement>();
+    registry.Register<platform::DataTable>();
     registry.Register<scores::MonsterGridLayout>();
     registry.Register<scores::HelpPage>();
     registry.Register<scores::Scroll>();
     registry.Register<scores::ScoreItem>();
     registry.Register<scores::HighScoreTest>();
     registry.Register<scores::HighScoreAnimations>();
+    registry.Register<scores::Example>();
     registry.Register<menu::MainMenuController>();
     registry.Register<themes::MenuThemes>();
     registry.Register<themes::ThemeManager>();

@@ -6,6 +6,7 @@
 #include "platform/device/display.h"
 #include "platform/draw/draw_list_builder.h"
 #include "platform/files/paths.h"
+#include "platform/input/hit_test.h"
 #include "platform/log/log.h"
 #include "platform/net/web_requests.h"
 #include "platform/random/random.h"
@@ -31,6 +32,19 @@ Log& AddLog(Services& services, const EngineConfig& config) {
         log.SetFile(config.logFile);
     }
     return log;
+}
+
+// The scroll view a screen object belongs to: a behaviour of its own or of
+// the nearest ancestor that is one.
+Scrollable* ScrollableOf(const UiObject* object) {
+    for (const UiObject* o = object; o != nullptr; o = o->parent()) {
+        for (Behaviour* b : o->behaviours) {
+            if (auto* view = dynamic_cast<Scrollable*>(b)) {
+                return view;
+            }
+        }
+    }
+    return nullptr;
 }
 
 int64_t TimeOfUpdate(int64_t update) { return FrameClock::TimeOfFrame(update, Engine::kUpdatesPerSecond); }
@@ -128,6 +142,24 @@ void Engine::Back() {
     if (Behaviour* target = screen->ResolveOperation(screen->root(), "Back")) {
         target->RunOperation("Back");
     }
+}
+
+Scrollable* Engine::ScrollableAt(float x, float y) {
+    const draw::Item* top = TopItemAt(CurrentDrawList(), x, y);
+    return top != nullptr && top->layer == draw::Layer::Screen ? ScrollableOf(top->object) : nullptr;
+}
+
+Scrollable* Engine::KeyScrollable() {
+    if (dialogs_.IsOpen()) {
+        return nullptr;
+    }
+    const draw::DrawList& list = CurrentDrawList();
+    for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
+        if (Scrollable* view = ScrollableOf(it->object)) {
+            return view;
+        }
+    }
+    return nullptr;
 }
 
 bool Engine::Confirm() {

@@ -74,6 +74,8 @@ private:
     void Tap(const draw::Item& item) override;
     void Back() override;
     bool Confirm() override;
+    Scrollable* ScrollableAt(float x, float y) override;
+    Scrollable* KeyScrollable() override;
 
     std::unique_ptr<Backend> backend_;
     Services services_;

@@ -4,9 +4,15 @@
 
 namespace spellspin::scores {
 
+namespace {
+// Written out whole, so every picture's id can be found where it is named.
+constexpr std::array<const char*, 8> kPagePictures{"helpPage1", "helpPage2", "helpPage3", "helpPage4",
+                                                   "helpPage5", "helpPage6", "helpPage7", "helpPage8"};
+}  // namespace
+
 HelpPage::HelpPage(platform::UiObject& object, platform::Screen& screen) : Behaviour(object, screen) {
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        pages_[i] = "helpPage" + std::to_string(i + 1);
+        pages_[i] = kPagePictures[i];
         fields().Add("page" + std::to_string(i + 1), &pages_[i]);
     }
     fields().Add("pageImg", &pageImg);
@@ -15,12 +21,17 @@ HelpPage::HelpPage(platform::UiObject& object, platform::Screen& screen) : Behav
     fields().Add("pageNum", &pageNum);
     AddOperation("RightArrow", [this] { RightArrow(); });
     AddOperation("LeftArrow", [this] { LeftArrow(); });
+    AddOperation("ShowHelp", [this] { ShowHelp(); });
+    AddOperation("HideHelp", [this] { HideHelp(); });
 }
 
 void HelpPage::Load() {
     pageImg = &Require("pageImg");
     leftArrow = &Require("leftArrow");
     rightArrow = &Require("rightArrow");
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        captions_[i] = screen().Find("pageText" + std::to_string(i + 1));
+    }
 }
 
 void HelpPage::Start() { leftArrow->SetActive(false); }
@@ -28,6 +39,11 @@ void HelpPage::Start() { leftArrow->SetActive(false); }
 void HelpPage::Update() {
     if (pageImg->image && pageNum >= 0 && pageNum <= kLastPage) {
         pageImg->image->sprite = pages_[static_cast<std::size_t>(pageNum)];
+    }
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        if (captions_[i] != nullptr) {
+            captions_[i]->SetActive(static_cast<int32_t>(i) == pageNum);
+        }
     }
 }
 

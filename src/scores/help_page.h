@@ -18,16 +18,21 @@ public:
 
     void Load() override;
     void Start() override;
-    // Shows the picture of the current page.
+    // Shows the picture of the current page, and its caption alone among
+    // the captions "pageText1" to "pageText8" the screen has.
     void Update() override;
 
     void RightArrow();
     void LeftArrow();
+    // The help page's way in (a control of another page) and out.
+    void ShowHelp() { object().SetActive(true); }
+    void HideHelp() { object().SetActive(false); }
 
 private:
     static constexpr int32_t kLastPage = 7;
 
     std::array<std::string, kLastPage + 1> pages_;
+    std::array<platform::UiObject*, kLastPage + 1> captions_{};
     platform::UiObject* pageImg = nullptr;
     platform::UiObject* leftArrow = nullptr;
     platform::UiObject* rightArrow = nullptr;

@@ -259,6 +259,22 @@ LETTERS = {
     "E": "M 9 0 L 1 0 L 1 16 L 9 16 M 1 8 L 7 8",
     "P": "M 1 16 L 1 0 L 6 0 Q 10 0 10 4 Q 10 8 6 8 L 1 8",
     "O": "M 5 0 Q 10 0 10 8 Q 10 16 5 16 Q 0 16 0 8 Q 0 0 5 0 Z",
+    "S": "M 9 2 Q 7 0 5 0 Q 1 0 1 4 Q 1 7 5 8 Q 9 9 9 12 Q 9 16 5 16 Q 2 16 1 14",
+    "L": "M 1 0 L 1 16 L 9 16",
+    "I": "M 5 0 L 5 16 M 2 0 L 8 0 M 2 16 L 8 16",
+    "N": "M 1 16 L 1 0 L 9 16 L 9 0",
+    "B": "M 1 16 L 1 0 L 6 0 Q 9 0 9 4 Q 9 8 5 8 L 1 8 M 5 8 Q 10 8 10 12 Q 10 16 6 16 L 1 16",
+    "A": "M 0 16 L 5 0 L 10 16 M 2 10 L 8 10",
+    "C": "M 9 2 Q 7 0 5 0 Q 0 0 0 8 Q 0 16 5 16 Q 7 16 9 14",
+    "K": "M 1 0 L 1 16 M 9 0 L 1 9 M 4 6 L 10 16",
+    "2": "M 1 3 Q 2 0 5 0 Q 9 0 9 4 Q 9 7 1 16 L 10 16",
+    "4": "M 7 16 L 7 0 L 0 11 L 10 11",
+    "3": "M 1 1 Q 3 0 5 0 Q 9 0 9 4 Q 9 8 4 8 Q 10 8 10 12 Q 10 16 5 16 Q 2 16 0 14",
+    "0": "M 5 0 Q 10 0 10 8 Q 10 16 5 16 Q 0 16 0 8 Q 0 0 5 0 Z",
+    "5": "M 9 0 L 1 0 L 1 7 Q 3 6 5 6 Q 10 6 10 11 Q 10 16 5 16 Q 2 16 0 14",
+    "1": "M 2 3 L 6 0 L 6 16 M 2 16 L 10 16",
+    "+": "M 5 3 L 5 13 M 0 8 L 10 8",
+    "-": "M 1 8 L 9 8",
 }
 
 
@@ -271,6 +287,19 @@ def tag(word, fill, rim):
         body += (f'<path transform="translate({x0 + i * advance * scale:.1f} {(h - 16 * scale) / 2:.1f}) scale({scale})" '
                  f'd="{LETTERS[ch]}" fill="none" stroke="#FFFFFF" stroke-width="{2.4:.1f}" stroke-linecap="round" stroke-linejoin="round"/>\n')
     return svg(w, h, body, stretch=False)
+
+
+def strokes(word, x, y, scale, colour="#1A1A26", width=2.4):
+    """A word in the stroke letters above, its cells' top-left at (x, y)."""
+    out = ""
+    for i, ch in enumerate(word):
+        out += (f'<path transform="translate({x + i * 15 * scale:.1f} {y:.1f}) scale({scale})" d="{LETTERS[ch]}" '
+                f'fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    return out
+
+
+def strokes_width(word, scale):
+    return (15 * len(word) - 5) * scale
 
 
 def icon_backing(inner):
@@ -334,6 +363,229 @@ def app_icon():
     return svg(w, h, body, stretch=False, defs=defs)
 
 
+def table_bar(fill, rim, w=900, h=78):
+    """A bar of the score table: a row, the selected row or the header."""
+    body = rrect(2, 2, w - 4, h - 4, 16, "url(#b)", rim, 3)
+    body += sheen(2, 2, w - 4, 16)
+    return svg(w, h, body, defs=vgrad("b", *fill))
+
+
+def arrow_icon(direction):
+    points = "70,34 42,60 70,86" if direction == "left" else "50,34 78,60 50,86"
+    return icon_backing(f'<polyline points="{points}" fill="none" stroke="#1A1A26" stroke-width="10" '
+                        'stroke-linecap="round" stroke-linejoin="round"/>\n')
+
+
+def close_icon():
+    return icon_backing('<path d="M 40 40 L 80 80 M 80 40 L 40 80" stroke="#1A1A26" stroke-width="10" '
+                        'stroke-linecap="round"/>\n')
+
+
+# The help pictures: the game's own pieces on a light card, explained by the
+# captions the help layout sets under them.
+HELP_W, HELP_H = 900, 540
+HELP_DEFS = (vgrad("on", *PALETTE["Classic"]["onset"]) + vgrad("ri", *PALETTE["Classic"]["rime"]) +
+             vgrad("card", "#FFFFFF", "#F1EEE6") + vgrad("word", "#9BE58F", "#5CC04C"))
+
+
+def help_tile(kind, x, y, letters="", w=200, h=122, extra=""):
+    """A board tile as the game shows it, its letters in strokes."""
+    fill, rim = ("url(#on)", PALETTE["Classic"]["onset_rim"]) if kind == "onset" else ("url(#ri)", PALETTE["Classic"]["rime_rim"])
+    body = rrect(x, y, w, h, 20, fill, rim, 5, extra) + sheen(x, y, w, 20)
+    body += rrect(x + w - 56, y + 8, 48, 40, 12, "#FFFFFF", rim, 2, ' opacity="0.85"')
+    if letters:
+        scale = 3.0
+        body += strokes(letters, x + (w - 56 - strokes_width(letters, scale)) / 2 + 4, y + h / 2 - 8 * scale, scale, width=2.2)
+    return body
+
+
+def tap(cx, cy):
+    """A fingertip's touch: a dot and two ripples."""
+    return (f'<circle cx="{cx}" cy="{cy}" r="16" fill="#1A1A26" opacity="0.55"/>\n'
+            f'<circle cx="{cx}" cy="{cy}" r="30" fill="none" stroke="#1A1A26" stroke-width="4" opacity="0.35"/>\n'
+            f'<circle cx="{cx}" cy="{cy}" r="44" fill="none" stroke="#1A1A26" stroke-width="3" opacity="0.18"/>\n')
+
+
+def arrow(x1, y1, x2, y2, colour="#34508F", width=10):
+    angle = math.atan2(y2 - y1, x2 - x1)
+    head = [(x2 + 26 * math.cos(angle + a), y2 + 26 * math.sin(angle + a)) for a in (2.6, -2.6)]
+    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>\n'
+            f'<polygon points="{x2},{y2} {head[0][0]:.1f},{head[0][1]:.1f} {head[1][0]:.1f},{head[1][1]:.1f}" fill="{colour}"/>\n')
+
+
+def tick(cx, cy, r=46):
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#2E9D57" stroke="#1E6B3A" stroke-width="5"/>\n'
+            f'<polyline points="{cx - r * 0.45:.0f},{cy} {cx - r * 0.1:.0f},{cy + r * 0.35:.0f} {cx + r * 0.5:.0f},{cy - r * 0.35:.0f}" '
+            'fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/>\n')
+
+
+def clock(cx, cy, r=70, hand=-60):
+    a = math.radians(hand)
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#FFFFFF" stroke="#1A1A26" stroke-width="8"/>\n'
+            f'<line x1="{cx}" y1="{cy}" x2="{cx + r * 0.62 * math.cos(a):.1f}" y2="{cy + r * 0.62 * math.sin(a):.1f}" '
+            'stroke="#1A1A26" stroke-width="8" stroke-linecap="round"/>\n'
+            f'<line x1="{cx}" y1="{cy}" x2="{cx}" y2="{cy - r * 0.75:.0f}" stroke="#1A1A26" stroke-width="6" stroke-linecap="round"/>\n'
+            f'<rect x="{cx - 14}" y="{cy - r - 22}" width="28" height="16" rx="5" fill="#1A1A26"/>\n')
+
+
+def badge(word, cx, cy, fill="#F2C14E", rim="#B08A3E"):
+    """A round badge with a short number on it, such as a bonus."""
+    scale = 3.2
+    w = strokes_width(word, scale) + 46
+    body = rrect(cx - w / 2, cy - 38, w, 76, 38, fill, rim, 4)
+    return body + strokes(word, cx - strokes_width(word, scale) / 2, cy - 8 * scale, scale, "#FFFFFF", 2.6)
+
+
+def countdown_ring(cx, cy, r, left):
+    """What is left of a tile's countdown, as an arc from the top."""
+    a = -math.pi / 2 + 2 * math.pi * left
+    large = 1 if left > 0.5 else 0
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#D3D6DE" stroke-width="12"/>\n'
+            f'<path d="M {cx} {cy - r} A {r} {r} 0 {large} 1 {cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}" '
+            'fill="none" stroke="#D62828" stroke-width="12" stroke-linecap="round"/>\n')
+
+
+def help_card(body):
+    card = rrect(6, 6, HELP_W - 12, HELP_H - 12, 40, "url(#card)", "#BDB4A0", 4)
+    return svg(HELP_W, HELP_H, card + body, stretch=False, defs=HELP_DEFS)
+
+
+def jewel_at(x, y, size, light, mid, dark):
+    s = size / 100
+    return (f'<g transform="translate({x} {y}) scale({s:.2f})">'
+            f'<polygon points="28,14 72,14 94,40 50,92 6,40" fill="{mid}" stroke="{dark}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<polygon points="28,14 72,14 62,40 38,40" fill="{light}"/>'
+            f'<polygon points="6,40 38,40 50,92" fill="{dark}" opacity="0.45"/></g>\n')
+
+
+def trophy_at(x, y, size):
+    s = size / 100
+    return (f'<g transform="translate({x} {y}) scale({s:.2f})">'
+            '<path d="M 28 14 L 72 14 L 70 44 Q 66 62 50 64 Q 34 62 30 44 Z" fill="#F2C14E" stroke="#9C7010" stroke-width="4"/>'
+            '<path d="M 28 22 Q 10 22 12 36 Q 14 48 30 50" fill="none" stroke="#9C7010" stroke-width="5"/>'
+            '<path d="M 72 22 Q 90 22 88 36 Q 86 48 70 50" fill="none" stroke="#9C7010" stroke-width="5"/>'
+            '<rect x="44" y="62" width="12" height="14" fill="#9C7010"/>'
+            '<rect x="30" y="76" width="40" height="12" rx="4" fill="#F2C14E" stroke="#9C7010" stroke-width="3"/></g>\n')
+
+
+def help_make_word():
+    body = help_tile("onset", 70, 90, "BL") + tap(170, 200)
+    body += strokes("+", 310, 128, 3.4, "#34508F", 3)
+    body += help_tile("rime", 380, 90, "ACK") + tap(480, 200)
+    body += arrow(610, 151, 700, 151)
+    body += tick(780, 151)
+    word = "BLACK"
+    body += rrect(170, 330, 560, 120, 30, "url(#word)", "#2E7D32", 5)
+    body += strokes(word, 450 - strokes_width(word, 4.0) / 2, 358, 4.0, "#FFFFFF", 2.4)
+    return help_card(body)
+
+
+def help_hold_tile():
+    body = rrect(52, 192, 236, 158, 28, "none", "#1A1A26", 6, ' stroke-dasharray="16 10"')
+    body += help_tile("onset", 70, 210, "SP")
+    # The pin that keeps it picked.
+    body += '<circle cx="170" cy="176" r="24" fill="#D62828" stroke="#8E1B1B" stroke-width="4"/>\n'
+    body += '<line x1="170" y1="200" x2="170" y2="226" stroke="#8E1B1B" stroke-width="6" stroke-linecap="round"/>\n'
+    for i, (letters, y) in enumerate((("ELL", 50), ("IN", 210), ("ACK", 370))):
+        body += arrow(300, 271, 530, y + 61, "#34508F", 8)
+        body += help_tile("rime", 560, y, letters)
+        if i == 2:
+            body += rrect(550, y - 10, 220, 142, 26, "none", "#FFB300", 8, ' opacity="0.8"')
+            body += star(780, y, 18, "#FFE11C")
+    return help_card(body)
+
+
+def help_levels():
+    body = ""
+    for i in range(5):
+        fill = "#5CC04C" if i < 4 else "#D3D6DE"
+        body += rrect(70 + i * 82, 90, 70, 120, 14, fill, "#2E7D32" if i < 4 else "#8A8FA3", 4)
+    body += badge("50", 270, 270)
+    body += arrow(490, 150, 570, 150)
+    body += clock(690, 170)
+    body += badge("+30", 690, 310, "#2E9D57", "#1E6B3A")
+    body += jewel_at(160, 350, 120, "#FFF1A8", "#F2C14E", "#A87A12")
+    body += help_tile("rime", 420, 380, "ACK", w=180, h=110)
+    body += strokes("+", 330, 410, 3.2, "#34508F", 3)
+    return help_card(body)
+
+
+def help_hard_mode():
+    body = ""
+    for i, left in enumerate((0.8, 0.45, 0.1)):
+        x = 50 + i * 220
+        body += help_tile("onset" if i != 1 else "rime", x, 90, ("BL", "INK", "BR")[i])
+        body += countdown_ring(x + 100, 340, 56, left)
+    body += arrow(670, 340, 730, 340, "#D62828")
+    body += help_tile("onset", 700, 380, "CR", w=170, h=110)
+    body += jewel_at(760, 80, 100, "#CFEFFF", "#3FA3F0", "#1D5FA8")
+    return help_card(body)
+
+
+def help_practice():
+    body = clock(190, 190, 90)
+    body += '<line x1="110" y1="110" x2="270" y2="270" stroke="#D62828" stroke-width="14" stroke-linecap="round"/>\n'
+    for i in range(4):
+        r = 44 - i * 8
+        body += f'<circle cx="{420 + i * 110}" cy="190" r="{r}" fill="#F2C14E" stroke="#B08A3E" stroke-width="4"/>\n'
+        body += strokes(str(4 - i), 420 + i * 110 - 3.2 * 5, 190 - 3.2 * 8, 3.2, "#FFFFFF", 2.6)
+    body += help_tile("onset", 250, 360, "SL", w=180, h=110) + tap(340, 415)
+    body += arrow(460, 415, 560, 415)
+    body += '<path d="M 640 370 A 50 50 0 1 1 600 440" fill="none" stroke="#2E9D57" stroke-width="10" stroke-linecap="round"/>\n'
+    body += '<polygon points="584,420 620,430 594,460" fill="#2E9D57"/>\n'
+    return help_card(body)
+
+
+def help_daily():
+    body = rrect(70, 80, 260, 260, 24, "#FFFFFF", "#1A1A26", 6)
+    body += rrect(70, 80, 260, 70, 24, "#D62828")
+    body += f'<rect x="70" y="120" width="260" height="30" fill="#D62828"/>\n'
+    for x in (120, 280):
+        body += f'<rect x="{x - 7}" y="60" width="14" height="44" rx="7" fill="#1A1A26"/>\n'
+    body += star(200, 250, 62, "#F2C14E")
+    for i in range(3):
+        x = 420 + i * 150
+        body += f'<circle cx="{x + 50}" cy="120" r="30" fill="#34508F"/>\n'
+        body += f'<path d="M {x} 210 Q {x + 50} 140 {x + 100} 210 Z" fill="#34508F"/>\n'
+        for j in range(4):
+            body += rrect(x + 4 + (j % 2) * 50, 236 + (j // 2) * 36, 44, 30, 7,
+                          "url(#on)" if j % 2 == 0 else "url(#ri)", "#8A8FA3", 2)
+    body += trophy_at(600, 340, 160)
+    return help_card(body)
+
+
+def help_rewards():
+    body = ""
+    for i, (x, y) in enumerate(((60, 120), (150, 90), (110, 190))):
+        body += jewel_at(x, y, 100, "#FFF1A8", "#F2C14E", "#A87A12")
+    body += trophy_at(90, 320, 140)
+    body += arrow(300, 230, 390, 230)
+    for i, theme in enumerate(THEMES):
+        p = PALETTE[theme]
+        x = 430 + (i % 3) * 145
+        y = 90 + (i // 3) * 200
+        body += rrect(x, y, 125, 170, 20, p["bar"][0], p["bar"][1], 4)
+        body += rrect(x + 14, y + 20, 97, 56, 12, p["onset"][1], p["onset_rim"], 3)
+        body += rrect(x + 14, y + 92, 97, 56, 12, p["rime"][1], p["rime_rim"], 3)
+    return help_card(body)
+
+
+def help_title_words():
+    body = help_tile("onset", 70, 70, "SP")
+    body += help_tile("rime", 350, 70, "ELL")
+    body += help_tile("rime", 630, 70, "IN")
+    for word, y in (("SPELL", 250), ("SPIN", 380)):
+        body += rrect(110, y, 420, 100, 26, "url(#word)", "#2E7D32", 5)
+        body += strokes(word, 320 - strokes_width(word, 3.4) / 2, y + 50 - 8 * 3.4, 3.4, "#FFFFFF", 2.4)
+    body += badge("+24", 710, 380)
+    body += star(710, 270, 56, "#FFD23F")
+    return help_card(body)
+
+
+HELP_PAGES = [help_make_word, help_hold_tile, help_levels, help_hard_mode,
+              help_practice, help_daily, help_rewards, help_title_words]
+
+
 def all_art():
     art = {}
     for theme in THEMES:
@@ -371,6 +623,17 @@ def all_art():
     art["homeIcon"] = home()
     art["levelUpBurst"] = burst()
     art["appIcon"] = app_icon()
+    art["tableBackground"] = panel(900, 390, fill=("#2A3550", "#1B2338"), rim="#0F1424", r=24)
+    art["tableHeader"] = table_bar(("#34508F", "#1F3263"), "#F2C14E", h=70)
+    art["tableRow"] = table_bar(("#3A4B70", "#2B3856"), "#1B2338")
+    art["tableRowSelected"] = table_bar(("#3F7FD9", "#2A5FB0"), "#F2C14E")
+    art["scoreBackground"] = panel(940, 490, fill=("#F7F4EC", "#ECE6D8"), rim="#D8CFBC", r=30)
+    art["helpPanel"] = panel(1000, 900)
+    art["helpArrowLeft"] = arrow_icon("left")
+    art["helpArrowRight"] = arrow_icon("right")
+    art["helpClose"] = close_icon()
+    for number, draw in enumerate(HELP_PAGES, start=1):
+        art[f"helpPage{number}"] = draw()
     return art
 
 

@@ -23,6 +23,15 @@ const draw::Item* HitTest(const draw::DrawList& list, float x, float y) {
     return nullptr;
 }
 
+const draw::Item* TopItemAt(const draw::DrawList& list, float x, float y) {
+    for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
+        if (Visible(list, *it).Contains(x, y)) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<std::pair<float, float>> TapPoint(const draw::DrawList& list, const draw::Item& item) {
     const draw::Box visible = Visible(list, item);
     if (visible.width <= 0.0f || visible.height <= 0.0f) {

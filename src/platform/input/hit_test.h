@@ -10,6 +10,9 @@ namespace spellspin::platform {
 // point lies off the canvas.
 const draw::Item* HitTest(const draw::DrawList& list, float x, float y);
 
+// The topmost item of any kind whose visible part holds the canvas point.
+const draw::Item* TopItemAt(const draw::DrawList& list, float x, float y);
+
 // The point where a tap reaches the item: the middle of the part of it that
 // is on the canvas and inside its mask. Nothing when none of it is visible.
 std::optional<std::pair<float, float>> TapPoint(const draw::DrawList& list, const draw::Item& item);

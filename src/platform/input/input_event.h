@@ -4,23 +4,27 @@
 
 namespace spellspin::platform {
 
-enum class Key { Backspace, Enter, Escape };
+enum class Key { Backspace, Enter, Escape, Up, Down, PageUp, PageDown, Home, End };
 
 // What a backend reports of the player's hands, pointer positions in window
-// pixels. Touch arrives as the pointer; committed IME text as Text.
+// pixels. Touch arrives as the pointer; committed IME text as Text. A wheel
+// turn counts notches, positive away from the player (the view moves up).
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, Text, Key };
+    enum class Kind { PointerDown, PointerUp, PointerMove, Wheel, Text, Key };
 
     Kind kind = Kind::PointerDown;
     float x = 0.0f;
     float y = 0.0f;
     std::string text;
     platform::Key key = platform::Key::Enter;
+    float notches = 0.0f;
 
-    static InputEvent Down(float x, float y) { return {Kind::PointerDown, x, y, {}, {}}; }
-    static InputEvent Up(float x, float y) { return {Kind::PointerUp, x, y, {}, {}}; }
-    static InputEvent Typed(std::string text) { return {Kind::Text, 0.0f, 0.0f, std::move(text), {}}; }
-    static InputEvent Pressed(platform::Key key) { return {Kind::Key, 0.0f, 0.0f, {}, key}; }
+    static InputEvent Down(float x, float y) { return {Kind::PointerDown, x, y, {}, {}, 0.0f}; }
+    static InputEvent Up(float x, float y) { return {Kind::PointerUp, x, y, {}, {}, 0.0f}; }
+    static InputEvent Move(float x, float y) { return {Kind::PointerMove, x, y, {}, {}, 0.0f}; }
+    static InputEvent Wheel(float x, float y, float notches) { return {Kind::Wheel, x, y, {}, {}, notches}; }
+    static InputEvent Typed(std::string text) { return {Kind::Text, 0.0f, 0.0f, std::move(text), {}, 0.0f}; }
+    static InputEvent Pressed(platform::Key key) { return {Kind::Key, 0.0f, 0.0f, {}, key, 0.0f}; }
 };
 
 }  // namespace spellspin::platform

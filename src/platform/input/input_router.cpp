@@ -1,5 +1,8 @@
 #include "platform/input/input_router.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/input/hit_test.h"
 #include "platform/scene/ui_object.h"
 
@@ -41,19 +44,26 @@ void EraseLastCharacter(std::string& text) {
 
 void InputRouter::Handle(const InputEvent& event, InputTargets& targets) {
     switch (event.kind) {
-        case InputEvent::Kind::PointerDown: {
-            const draw::DrawList& list = targets.CurrentDrawList();
-            const draw::Item* hit = HitTest(list, list.canvas.CanvasX(event.x), list.canvas.CanvasY(event.y));
-            downOn_ = hit != nullptr ? hit->object : nullptr;
+        case InputEvent::Kind::PointerDown:
+            Press(event.x, event.y, targets);
             return;
-        }
+        case InputEvent::Kind::PointerMove:
+            Move(event.y, targets);
+            return;
         case InputEvent::Kind::PointerUp:
+            drag_.reset();
             Release(event.x, event.y, targets);
+            return;
+        case InputEvent::Kind::Wheel:
+            Wheel(event, targets);
             return;
         case InputEvent::Kind::Text:
             Type(event, targets.CurrentDrawList());
             return;
         case InputEvent::Kind::Key:
+            if (ScrollKey(event.key, targets)) {
+                return;
+            }
             if (event.key == Key::Escape) {
                 targets.Back();
             } else if (event.key == Key::Enter) {
@@ -65,6 +75,63 @@ void InputRouter::Handle(const InputEvent& event, InputTargets& targets) {
             }
             return;
     }
+}
+
+void InputRouter::Press(float x, float y, InputTargets& targets) {
+    const draw::DrawList& list = targets.CurrentDrawList();
+    const float cx = list.canvas.CanvasX(x);
+    const float cy = list.canvas.CanvasY(y);
+    const draw::Item* hit = HitTest(list, cx, cy);
+    downOn_ = hit != nullptr ? hit->object : nullptr;
+    drag_ = Drag{cx, cy, cy, targets.ScrollableAt(cx, cy) != nullptr, false};
+}
+
+// The view is found again under the point the drag began at on every move:
+// the rows under the finger move with the drag, the view stays.
+void InputRouter::Move(float y, InputTargets& targets) {
+    if (!drag_ || !drag_->overScrollable) {
+        return;
+    }
+    const float cy = targets.CurrentDrawList().canvas.CanvasY(y);
+    if (!drag_->dragging) {
+        if (std::abs(cy - drag_->downY) <= kDragSlop) {
+            return;
+        }
+        drag_->dragging = true;
+        downOn_ = nullptr;
+    }
+    if (Scrollable* view = targets.ScrollableAt(drag_->downX, drag_->downY)) {
+        view->ScrollBy(drag_->lastY - cy);
+    }
+    drag_->lastY = cy;
+}
+
+void InputRouter::Wheel(const InputEvent& event, InputTargets& targets) {
+    const draw::DrawList& list = targets.CurrentDrawList();
+    if (Scrollable* view = targets.ScrollableAt(list.canvas.CanvasX(event.x), list.canvas.CanvasY(event.y))) {
+        view->ScrollBy(-event.notches * view->LineStep());
+    }
+}
+
+bool InputRouter::ScrollKey(Key key, InputTargets& targets) {
+    if (key != Key::Up && key != Key::Down && key != Key::PageUp && key != Key::PageDown && key != Key::Home &&
+        key != Key::End) {
+        return false;
+    }
+    Scrollable* view = targets.KeyScrollable();
+    if (view == nullptr) {
+        return true;
+    }
+    constexpr float kWhole = std::numeric_limits<float>::infinity();
+    switch (key) {
+        case Key::Up: view->ScrollBy(-view->LineStep()); break;
+        case Key::Down: view->ScrollBy(view->LineStep()); break;
+        case Key::PageUp: view->ScrollBy(-view->PageStep()); break;
+        case Key::PageDown: view->ScrollBy(view->PageStep()); break;
+        case Key::Home: view->ScrollBy(-kWhole); break;
+        default: view->ScrollBy(kWhole); break;
+    }
+    return true;
 }
 
 void InputRouter::Release(float x, float y, InputTargets& targets) {

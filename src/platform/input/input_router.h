@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/draw/draw_list.h"
 #include "platform/input/input_event.h"
+#include "platform/input/scrollable.h"
 
 namespace spellspin::platform {
 
@@ -17,18 +20,41 @@ public:
     virtual void Back() = 0;
     // Enter: the open dialog's first button. False when no dialog is open.
     virtual bool Confirm() = 0;
+    // The scroll view the topmost thing at a canvas point belongs to, if any.
+    virtual Scrollable* ScrollableAt(float x, float y) = 0;
+    // The topmost scroll view shown, which the scrolling keys move; none
+    // while a dialog is open.
+    virtual Scrollable* KeyScrollable() = 0;
 };
 
 // Turns pointer and keyboard events into presses and typing. A button fires
 // on release inside the one the pointer went down on; a tap on an input field
-// gives it the keyboard, a tap anywhere else takes the keyboard away.
+// gives it the keyboard, a tap anywhere else takes the keyboard away. A
+// pointer that goes down on a scroll view and moves further than a slip of
+// the finger drags the view instead, and its release presses nothing.
 class InputRouter {
 public:
+    // Canvas pixels a pointer may move and still tap.
+    static constexpr float kDragSlop = 16.0f;
+
     void Handle(const InputEvent& event, InputTargets& targets);
 
 private:
+    void Press(float x, float y, InputTargets& targets);
+    void Move(float y, InputTargets& targets);
     void Release(float x, float y, InputTargets& targets);
+    static void Wheel(const InputEvent& event, InputTargets& targets);
+    static bool ScrollKey(Key key, InputTargets& targets);
     static void Type(const InputEvent& event, const draw::DrawList& list);
+
+    struct Drag {
+        float downX = 0.0f;  // canvas pixels
+        float downY = 0.0f;
+        float lastY = 0.0f;
+        bool overScrollable = false;
+        bool dragging = false;
+    };
+    std::optional<Drag> drag_;
 
     // Compared with the object under the release, never followed: the object
     // may be gone by then.

@@ -31,25 +31,23 @@ std::unique_ptr<UiObject> UiObject::RemoveChild(UiObject& child) {
     return out;
 }
 
-namespace {
-UiObject* FindInChildren(UiObject& node, std::string_view name) {
-    for (const auto& child : node.children()) {
+UiObject* FindInChildrenIncludingInactive(UiObject& object, std::string_view name) {
+    for (const auto& child : object.children()) {
         if (child->name() == name) {
             return child.get();
         }
-        if (UiObject* found = FindInChildren(*child, name)) {
+        if (UiObject* found = FindInChildrenIncludingInactive(*child, name)) {
             return found;
         }
     }
     return nullptr;
 }
-}  // namespace
 
 UiObject* FindIncludingInactive(UiObject& root, std::string_view name) {
     if (root.name() == name) {
         return &root;
     }
-    return FindInChildren(root, name);
+    return FindInChildrenIncludingInactive(root, name);
 }
 
 std::vector<UiObject*> FindAllWithTag(UiObject& root, std::string_view tag) {

@@ -70,6 +70,8 @@ private:
 // Depth-first, each child tested before its own subtree, hidden objects
 // included. The root itself is tested first. Null when no object matches.
 UiObject* FindIncludingInactive(UiObject& root, std::string_view name);
+// The same search below `object`, which itself is not tested.
+UiObject* FindInChildrenIncludingInactive(UiObject& object, std::string_view name);
 
 // Every object of the subtree with the tag, in the same depth-first order.
 std::vector<UiObject*> FindAllWithTag(UiObject& root, std::string_view tag);

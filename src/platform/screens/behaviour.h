@@ -40,6 +40,7 @@ public:
     FieldTable& fields() { return fields_; }
     const FieldTable& fields() const { return fields_; }
     UiObject& object() { return object_; }
+    const UiObject& object() const { return object_; }
     Screen& screen() const { return screen_; }
     Services& services() const;
     SettingsStore& store() const;

@@ -1,5 +1,7 @@
-"""The high-score page (a frame the score tables fill)."""
+"""The high-score page: its three tables, the page fade, and the local
+scores of menu/local_scores.py."""
 from parts import BLACK, WHITE, button, label
+from menu.local_scores import offline_table
 from menu.page import LANDSCAPE as PAGE, page
 
 LANDSCAPE = {"highScoresPageObject": PAGE}
@@ -28,14 +30,16 @@ def tables():
         table_button("offlineBtnBtn", "OfflineClicked", "offline", -300),
         table_button("onlineBtnBtn", "OnlineClicked", "online", 0),
         table_button("trophyBtnBtn", "TrophyBtnClicked", "trophies", 300),
-        {"name": "offlineTable", "rect": list(TABLE)},
+        offline_table(TABLE),
         online_table("onlineTable", "highScore"),
         online_table("trophyTable", "trophy"),
     ]
 
 
 def objects():
-    return [page("highScoresPageObject", "highScorePageContainer", "highScoresGCText", "game center high scores", [
+    highscores = page("highScoresPageObject", "highScorePageContainer", "highScoresGCText", "game center high scores", [
         label("highScoreTitleText", "offline scores", 0, -280, 900, 80, size=48, color=BLACK),
         *tables(),
-    ], title_size=48)]
+    ], title_size=48)
+    highscores["behaviours"] = ["HighScoreAnimations"]
+    return [highscores]

@@ -11,6 +11,12 @@ std::optional<InputEvent> Key(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return InputEvent::Pressed(platform::Key::Enter);
         case SDLK_BACKSPACE: return InputEvent::Pressed(platform::Key::Backspace);
+        case SDLK_UP: return InputEvent::Pressed(platform::Key::Up);
+        case SDLK_DOWN: return InputEvent::Pressed(platform::Key::Down);
+        case SDLK_PAGEUP: return InputEvent::Pressed(platform::Key::PageUp);
+        case SDLK_PAGEDOWN: return InputEvent::Pressed(platform::Key::PageDown);
+        case SDLK_HOME: return InputEvent::Pressed(platform::Key::Home);
+        case SDLK_END: return InputEvent::Pressed(platform::Key::End);
         default: return std::nullopt;
     }
 }
@@ -39,6 +45,25 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const PointerScale& 
             const float x = event.tfinger.x * scale.pixelWidth;
             const float y = event.tfinger.y * scale.pixelHeight;
             return event.type == SDL_FINGERDOWN ? InputEvent::Down(x, y) : InputEvent::Up(x, y);
+        }
+        case SDL_MOUSEMOTION: {
+            // Only a held button drags; a hovering mouse moves nothing.
+            if ((event.motion.state & SDL_BUTTON_LMASK) == 0 || event.motion.which == SDL_TOUCH_MOUSEID) {
+                return std::nullopt;
+            }
+            return InputEvent::Move(static_cast<float>(event.motion.x) * scale.pixelsPerPoint,
+                                    static_cast<float>(event.motion.y) * scale.pixelsPerPoint);
+        }
+        case SDL_FINGERMOTION:
+            if (scale.fingersDown > 1) {
+                return std::nullopt;
+            }
+            return InputEvent::Move(event.tfinger.x * scale.pixelWidth, event.tfinger.y * scale.pixelHeight);
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            return InputEvent::Wheel(static_cast<float>(event.wheel.mouseX) * scale.pixelsPerPoint,
+                                     static_cast<float>(event.wheel.mouseY) * scale.pixelsPerPoint,
+                                     event.wheel.preciseY * flip);
         }
         case SDL_TEXTINPUT: return InputEvent::Typed(event.text.text);
         case SDL_KEYDOWN: return Key(event.key.keysym.sym);

@@ -1,0 +1,17 @@
+#include "platform/screens/my_util.h"
+
+#include "platform/screens/screen.h"
+
+namespace spellspin::platform {
+
+// The screen's root objects are the children of its tree's root, which has
+// no name of the game's own.
+UiObject* MyUtil::FindIncludingInactive(Screen* activeScreen, std::string_view name) {
+    return activeScreen != nullptr ? platform::FindInChildrenIncludingInactive(activeScreen->root(), name) : nullptr;
+}
+
+UiObject* MyUtil::FindInChildrenIncludingInactive(UiObject& object, std::string_view name) {
+    return platform::FindInChildrenIncludingInactive(object, name);
+}
+
+}  // namespace spellspin::platform
