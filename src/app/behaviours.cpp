@@ -8,6 +8,7 @@
 #include "game/effects/scale_grid.h"
 #include "game/game_gen.h"
 #include "game/game_over_page.h"
+#include "menu/high_contrast_switch.h"
 #include "menu/main_menu_controller.h"
 #include "platform/screens/behaviour_registry.h"
 #include "platform/widgets/data_table.h"
@@ -45,6 +46,7 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<scores::HighScoreAnimations>();
     registry.Register<scores::Example>();
     registry.Register<menu::MainMenuController>();
+    registry.Register<menu::HighContrastSwitch>();
     registry.Register<themes::MenuThemes>();
     registry.Register<themes::ThemeManager>();
     registry.Register<themes::GameOverThemeManager>();

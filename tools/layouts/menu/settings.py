@@ -1,4 +1,5 @@
-"""The settings page: the difficulty toggle, the sound switch and the reset."""
+"""The settings page: the difficulty toggle, the sound switch, high contrast,
+the reset and the way to the help pages."""
 from parts import BLACK, WHITE, button, image, label
 from menu.page import LANDSCAPE as PAGE, page
 
@@ -13,7 +14,12 @@ def objects():
         ]),
         label("volumeLabel", "sound", -200, -20, 400, 80, size=44, color=BLACK),
         button("volumeImage", "volumeOnImage", "ChangeVolume", 200, -20, 120, 120),
-        button("resetButton", "menuButton", "ResetSettings", 0, 180, 600, 130, children=[
+        label("highContrastLabel", "high contrast", -200, 110, 400, 80, size=44, color=BLACK),
+        button("highContrastButton", "menuButton", "ToggleHighContrast", 200, 110, 240, 100,
+               behaviours=["HighContrastSwitch"], children=[
+                   label("highContrastText", "off", 0, 0, 220, 80, size=40, color=WHITE),
+               ]),
+        button("resetButton", "menuButton", "ResetSettings", 0, 250, 600, 130, children=[
             label("resetText", "reset", 0, 0, 560, 110, size=52, color=WHITE),
         ]),
         button("helpButton", "menuButton", "ShowHelp", -330, 380, 260, 100, children=[
