@@ -66,6 +66,22 @@ protected:
         return {};
     }
 
+    // Signs up, confirms through the link in the outbox's mail and verifies:
+    // the menu is then signed in to the new account.
+    void SignUpAndConfirm() {
+        Run("set-int firstrun 1");
+        Run("open MainMenu");
+        TypeAccount(kPassword);
+        Run("press signupBtnObj");
+        RunUntil("active verifyBtnObj", "1");
+        const std::string mail = NewestMail();
+        std::smatch link;
+        ASSERT_TRUE(std::regex_search(mail, link, std::regex("/confirm_email\\?token=([0-9A-Za-z_-]+)"))) << mail;
+        Run("fetch /confirm_email token " + link[1].str());
+        Run("press verifyBtnObj");
+        RunUntil("get-int logged_in", "1");
+    }
+
     void TypeAccount(std::string_view password) {
         Run("call showEmailLogin");
         Run("type emailText " + std::string(kAddress));
@@ -134,6 +150,29 @@ TEST_F(EmailSignInEndToEndTest, SignUpConfirmTheLinkVerifyThenSignInWithThePassw
     EXPECT_EQ(Run("get-text user_id"), kAddress);
     EXPECT_EQ(Run("text emailPasswordText"), "");
     EXPECT_EQ(Run("active menuPageObject"), "1");
+}
+
+// A signed-in player's game, played by the bot, reaches the server's best
+// score and the online score board of the menu.
+TEST_F(EmailSignInEndToEndTest, AGamePlayedSignedInShowsOnTheOnlineBoard) {
+    SignUpAndConfirm();
+    const ScriptDriver::Outcome played = driver.Run("play-bot 1 easy");
+    ASSERT_FALSE(played.error) << *played.error;
+    std::smatch score;
+    ASSERT_TRUE(std::regex_search(played.output.front(), score, std::regex("score ([0-9]+)"))) << played.output.front();
+    ASSERT_NE(score[1].str(), "0");
+    EXPECT_EQ(Run("screen"), "Game Over");
+
+    // The game-over screen fetches the best score and, beaten, sends the new one.
+    const std::string best = "fetch /user_get_score.php id " + std::string(kAddress);
+    RunUntil(best, score[1].str());
+
+    Run("open MainMenu");
+    Run("call HighScoresPressed");
+    Run("call OnlineClicked");
+    // The board never shows an address: an account without a user name is
+    // "player" and its number, the first of a fresh server's.
+    RunUntil("text highScore1", "player 1: " + score[1].str());
 }
 
 }  // namespace
