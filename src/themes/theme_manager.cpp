@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/screens/screen.h"
+#include "platform/screens/my_util.h"
 
 namespace spellspin::themes {
 
@@ -14,7 +14,7 @@ ThemeManager::ThemeManager(platform::UiObject& object, platform::Screen& screen)
 
 void ThemeManager::Load() {
     for (std::size_t i = 0; i < kThemedObjects.size(); ++i) {
-        found_[i] = screen().Find(kThemedObjects[i]);
+        found_[i] = platform::MyUtil::FindIncludingInactive(&screen(), kThemedObjects[i]);
     }
 }
 
