@@ -13,6 +13,7 @@
 #include "game/game_gen.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
+#include "support/headless_engine.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
 
@@ -20,24 +21,10 @@ namespace {
 
 using namespace spellspin;
 
-// An engine on the headless backend, which the benchmark keeps a typed
-// reference to.
-struct Headless {
-    platform::HeadlessBackend* backend = nullptr;
-    std::unique_ptr<platform::Engine> engine;
-
-    platform::Engine* operator->() const { return engine.get(); }
-    platform::Engine& operator*() const { return *engine; }
-};
+using bench::Headless;
 
 Headless MakeEngine() {
-    platform::EngineConfig config;
-    config.logToStderr = false;
-    auto backend = std::make_unique<platform::HeadlessBackend>();
-    Headless made{backend.get(), nullptr};
-    config.backend = std::move(backend);
-    made.engine = std::make_unique<platform::Engine>(std::move(config));
-    app::RegisterAllBehaviours(made->registry());
+    Headless made = bench::MakeHeadless();
     made->services().random().Seed(7);
     return made;
 }

@@ -9,6 +9,7 @@
 #include "contracts/settings_keys.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
+#include "support/headless_engine.h"
 #include "platform/files/build_settings.h"
 #include "platform/net/web_requests.h"
 #include "platform/screens/screen.h"
@@ -18,22 +19,12 @@ namespace {
 
 using namespace spellspin;
 
-struct Headless {
-    platform::HeadlessBackend* backend = nullptr;
-    std::unique_ptr<platform::Engine> engine;
-};
+using bench::Headless;
 
 // A menu that has run before: no first-run question waits on every opening.
 Headless MakeEngine() {
-    platform::EngineConfig config;
-    config.logToStderr = false;
-    auto backend = std::make_unique<platform::HeadlessBackend>();
-    Headless made{backend.get(), nullptr};
-    config.backend = std::move(backend);
-    made.engine = std::make_unique<platform::Engine>(std::move(config));
-    app::RegisterAllBehaviours(made.engine->registry());
-    made.engine->services().Add(std::make_unique<platform::BuildSettings>(platform::ConfiguredSettings()));
-    made.engine->services().store().SetInt(contracts::keys::kFirstRun, 1);
+    Headless made = bench::MakeHeadless();
+    made->services().store().SetInt(contracts::keys::kFirstRun, 1);
     return made;
 }
 
