@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "platform/draw/draw_list_builder.h"
-#include "platform/scene/ui_object.h"
 
 namespace spellspin::platform::sdl {
 
@@ -26,10 +23,6 @@ int Pixels(float v) { return static_cast<int>(std::lround(v)); }
 
 SDL_FRect ToRect(const draw::Box& b) { return {b.left, b.top, b.width, b.height}; }
 
-// A tile turning about its vertical axis shows narrower; its children turn
-// with it about its middle.
-float SqueezeOf(float degrees) { return std::fabs(std::cos(degrees * std::numbers::pi_v<float> / 180.0f)); }
-
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log& log)
@@ -44,19 +37,7 @@ void Painter::Paint(const draw::DrawList& list) {
     SDL_RenderFillRectF(&renderer_, &paper);
 
     for (const draw::Item& item : list.items) {
-        Squeeze squeeze;
-        float degrees = 0.0f;
-        const UiObject* pivot = nullptr;
-        for (const UiObject* o = item.object; o != nullptr; o = o->parent()) {
-            if (o->rotationY != 0.0f) {
-                degrees += o->rotationY;
-                pivot = pivot != nullptr ? pivot : o;
-            }
-        }
-        if (pivot != nullptr) {
-            const draw::Box box = draw::CanvasBox(*pivot);
-            squeeze = {SqueezeOf(degrees), list.canvas.WindowX(box.left + box.width / 2.0f)};
-        }
+        const Squeeze squeeze = draw::SqueezeOf(list, item);
         SetClip(list, item);
         if (item.image) {
             PaintImage(item, squeeze);

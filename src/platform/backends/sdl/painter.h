@@ -6,6 +6,7 @@
 #include "platform/backends/sdl/font_set.h"
 #include "platform/backends/sdl/text_cache.h"
 #include "platform/draw/draw_list.h"
+#include "platform/draw/turn.h"
 
 namespace spellspin::platform {
 class Log;
@@ -21,10 +22,7 @@ public:
     void Paint(const draw::DrawList& list);
 
 private:
-    struct Squeeze {
-        float factor = 1.0f;  // of the width, from turns about the vertical axis
-        float pivotX = 0.0f;  // in window pixels
-    };
+    using Squeeze = draw::Squeeze;
 
     void SetClip(const draw::DrawList& list, const draw::Item& item);
     void PaintImage(const draw::Item& item, const Squeeze& squeeze);

@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "platform/backends/sdl/draw_list_hash.h"
-#include "platform/draw/draw_list_builder.h"
-#include "platform/scene/ui_object.h"
+#include "platform/draw/turn.h"
 
 namespace spellspin::platform::web {
 
@@ -65,30 +63,6 @@ int Channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1
 
 int Pixels(float v) { return static_cast<int>(std::lround(v)); }
 
-// A tile turning about its vertical axis shows narrower about its middle;
-// its children turn with it.
-struct Squeeze {
-    float factor = 1.0f;
-    float pivotX = 0.0f;  // in window pixels
-};
-
-Squeeze SqueezeOf(const draw::DrawList& list, const draw::Item& item) {
-    float degrees = 0.0f;
-    const UiObject* pivot = nullptr;
-    for (const UiObject* o = item.object; o != nullptr; o = o->parent()) {
-        if (o->rotationY != 0.0f) {
-            degrees += o->rotationY;
-            pivot = pivot != nullptr ? pivot : o;
-        }
-    }
-    if (pivot == nullptr) {
-        return {};
-    }
-    const draw::Box box = draw::CanvasBox(*pivot);
-    return {std::fabs(std::cos(degrees * std::numbers::pi_v<float> / 180.0f)),
-            list.canvas.WindowX(box.left + box.width / 2.0f)};
-}
-
 }  // namespace
 
 void CanvasRenderer::Draw(const draw::DrawList& list) {
@@ -115,7 +89,7 @@ void CanvasRenderer::Paint(const draw::DrawList& list) {
             visible = visible.Intersect(*item.clip);
         }
         const draw::Box clip = list.canvas.ToWindow(visible);
-        const Squeeze squeeze = SqueezeOf(list, item);
+        const draw::Squeeze squeeze = draw::SqueezeOf(list, item);
         spellspin_item(clip.left, clip.top, clip.width, clip.height, squeeze.factor, squeeze.pivotX);
         const draw::Box& box = item.window;
         // An empty id shows nothing; an offscreen id names a picture the game
