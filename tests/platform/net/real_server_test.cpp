@@ -58,10 +58,12 @@ TEST_F(RealServerTest, AValueWithSeparatorsBlanksAndNonAsciiArrivesAsOneValue) {
     const std::string name = "Ann & Bo=b #1+2 é";
     Send(contracts::kFacebookRegister, {"fb-1", name}, owner);
     PollUntilAnswered(owner);
-    Send(contracts::kCheckUsername, {name}, owner);
-    Send(contracts::kCheckUsername, {"Ann "}, owner);
-    Send(contracts::kCheckUsername, {"Ann & Bo=b #1 2 é"}, owner);
-    PollUntilAnswered(owner);
+    // One at a time: replies in flight together arrive in whatever order the
+    // server finishes them.
+    for (const std::string& checked : {name, std::string("Ann "), std::string("Ann & Bo=b #1 2 é")}) {
+        Send(contracts::kCheckUsername, {checked}, owner);
+        PollUntilAnswered(owner);
+    }
     ASSERT_EQ(replies.size(), 4u);
     EXPECT_TRUE(contracts::ReplyContains(replies[0], contracts::kSuccessWord)) << replies[0];
     EXPECT_TRUE(contracts::ReplyContains(replies[1], contracts::kExistsWord)) << replies[1];
