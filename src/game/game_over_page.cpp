@@ -17,18 +17,16 @@ GameOverPage::GameOverPage(UiObject& object, platform::Screen& screen) : Behavio
 }
 
 void GameOverPage::RegisterOperations() {
-    for (auto [name, op] : std::initializer_list<std::pair<const char*, void (GameOverPage::*)()>>{
-             {"NewGame", &GameOverPage::NewGame},
-             {"GoToMenu", &GameOverPage::GoToMenu},
-             {"SaveScoreOffline", &GameOverPage::SaveScoreOffline},
-             {"resetField", &GameOverPage::resetField},
-             {"UpdateJewels", &GameOverPage::UpdateJewels},
-             {"UpdateTrophies", &GameOverPage::UpdateTrophies},
-             {"GetHighScore", &GameOverPage::GetHighScore},
-             {"UpdateScore", &GameOverPage::UpdateScore},
-         }) {
-        AddOperation(name, [this, op = op] { (this->*op)(); });
-    }
+    AddOperations<GameOverPage>({
+        {"NewGame", &GameOverPage::NewGame},
+        {"GoToMenu", &GameOverPage::GoToMenu},
+        {"SaveScoreOffline", &GameOverPage::SaveScoreOffline},
+        {"resetField", &GameOverPage::resetField},
+        {"UpdateJewels", &GameOverPage::UpdateJewels},
+        {"UpdateTrophies", &GameOverPage::UpdateTrophies},
+        {"GetHighScore", &GameOverPage::GetHighScore},
+        {"UpdateScore", &GameOverPage::UpdateScore},
+    });
 }
 
 void GameOverPage::RegisterFields() {

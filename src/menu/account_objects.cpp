@@ -54,8 +54,7 @@ std::vector<std::pair<std::string_view, UiObject**>> MainMenuController::Account
 void MainMenuController::RegisterAccount() {
     fields().Add("typeLogin", &typeLogin);
     fields().Add("Error", &Error);
-    using Operation = void (MainMenuController::*)();
-    const std::array<std::pair<const char*, Operation>, 14> operations{{
+    AddOperations<MainMenuController>({
         {"FBLoginTest", &MainMenuController::FBLoginTest},
         {"LoginToApple", &MainMenuController::LoginToApple},
         {"emailLogin", &MainMenuController::emailLogin},
@@ -70,10 +69,7 @@ void MainMenuController::RegisterAccount() {
         {"OnlineClicked", &MainMenuController::OnlineClicked},
         {"TrophyBtnClicked", &MainMenuController::TrophyBtnClicked},
         {"OfflineClicked", &MainMenuController::OfflineClicked},
-    }};
-    for (const auto& [name, operation] : operations) {
-        AddOperation(name, [this, operation = operation] { (this->*operation)(); });
-    }
+    });
 }
 
 std::string_view MainMenuController::FieldText(const UiObject* field) {

@@ -91,8 +91,7 @@ void MainMenuController::FindObjects() {
 }
 
 void MainMenuController::RegisterOperations() {
-    using Operation = void (MainMenuController::*)();
-    const std::array<std::pair<const char*, Operation>, 37> operations{{
+    AddOperations<MainMenuController>({
         {"HideAllPages", &MainMenuController::HideAllPages},
         {"HomeButtonPressed", &MainMenuController::HomeButtonPressed},
         {"ThemesPressed", &MainMenuController::ThemesPressed},
@@ -130,10 +129,7 @@ void MainMenuController::RegisterOperations() {
         {"GetJewels", &MainMenuController::GetJewels},
         {"GetTrophies", &MainMenuController::GetTrophies},
         {"GetThemes", &MainMenuController::GetThemes},
-    }};
-    for (const auto& [name, operation] : operations) {
-        AddOperation(name, [this, operation = operation] { (this->*operation)(); });
-    }
+    });
     AddOperation("CheckExistingTheme", [this] { CheckExistingTheme(); });
     // The Google button has no sign-in behind it: pressing it does nothing.
     AddOperation("GoogleLogin", [] {});

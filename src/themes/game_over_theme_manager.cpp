@@ -33,20 +33,16 @@ GameOverThemeManager::GameOverThemeManager(UiObject& object, platform::Screen& s
     }
     f.Add("offlineSaved", &offlineSaved);
     f.Add("themesImported", &themesImported);
-    for (auto [name, op] : std::initializer_list<std::pair<const char*, void (GameOverThemeManager::*)()>>{
-             {"SetClassicTheme", &GameOverThemeManager::SetClassicTheme},
-             {"SetBambooTheme", &GameOverThemeManager::SetBambooTheme},
-             {"SetFutureTheme", &GameOverThemeManager::SetFutureTheme},
-             {"SetKidsTheme", &GameOverThemeManager::SetKidsTheme},
-             {"SetNightTheme", &GameOverThemeManager::SetNightTheme},
-             {"SetTechnoTheme", &GameOverThemeManager::SetTechnoTheme},
-             {"TrySaveOffline", &GameOverThemeManager::TrySaveOffline},
-             {"NewGame", &GameOverThemeManager::NewGame},
-         }) {
-        // Captured by copy under its own name: the browser build's compiler
-        // cannot capture a structured binding.
-        AddOperation(name, [this, op = op] { (this->*op)(); });
-    }
+    AddOperations<GameOverThemeManager>({
+        {"SetClassicTheme", &GameOverThemeManager::SetClassicTheme},
+        {"SetBambooTheme", &GameOverThemeManager::SetBambooTheme},
+        {"SetFutureTheme", &GameOverThemeManager::SetFutureTheme},
+        {"SetKidsTheme", &GameOverThemeManager::SetKidsTheme},
+        {"SetNightTheme", &GameOverThemeManager::SetNightTheme},
+        {"SetTechnoTheme", &GameOverThemeManager::SetTechnoTheme},
+        {"TrySaveOffline", &GameOverThemeManager::TrySaveOffline},
+        {"NewGame", &GameOverThemeManager::NewGame},
+    });
 }
 
 void GameOverThemeManager::Load() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/scene/ui_object.h"
 #include "platform/screens/field_table.h"
@@ -48,6 +50,13 @@ public:
 
 protected:
     void AddOperation(std::string name, std::function<void()> operation);
+    // Member functions of the behaviour, each under its name.
+    template <typename Self>
+    void AddOperations(std::initializer_list<std::pair<const char*, void (Self::*)()>> operations) {
+        for (const auto& entry : operations) {
+            AddOperation(entry.first, [self = static_cast<Self*>(this), member = entry.second] { (self->*member)(); });
+        }
+    }
     // Runs the named operation of this behaviour after `seconds` of game time.
     // A second call with the same name adds a second delayed call.
     void Invoke(std::string name, double seconds);
