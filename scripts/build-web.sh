@@ -9,6 +9,8 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Debian's emcc finds its JavaScript modules (acorn) there.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S "$root" -B "$root/build/web" -DSPELLSPIN_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+# SPELLSPIN_WEB_BUILD puts a second build beside the one the tests serve.
+out=${SPELLSPIN_WEB_BUILD:-$root/build/web}
+emcmake cmake -S "$root" -B "$out" -DSPELLSPIN_WEB=ON -DCMAKE_BUILD_TYPE=Release \
   -DSPELLSPIN_BUILD_TESTS=OFF -DSPELLSPIN_BUILD_BENCH=OFF -DSPELLSPIN_BUILD_SERVER=OFF >/dev/null
-cmake --build "$root/build/web" -j "${JOBS:-$(nproc)}"
+cmake --build "$out" -j "${JOBS:-$(nproc)}"
