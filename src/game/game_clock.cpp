@@ -2,7 +2,7 @@
 
 #include "contracts/settings_keys.h"
 #include "game/game_gen.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/sound_player.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
 #include "platform/store/settings_store.h"
@@ -90,12 +90,7 @@ void GameGen::RestartPracticeIdle() {
 void GameGen::Beep() { PlayOn(refs_.gameSound, "beepClip"); }
 
 void GameGen::PlayOn(platform::UiObject* player, const std::string& clip) {
-    if (player->audio) {
-        player->audio->clip = clip;
-    }
-    if (volume_on) {
-        services().audio().Play(clip);
-    }
+    platform::PlayClip(services().audio(), *player, clip, volume_on);
 }
 
 }  // namespace spellspin::game

@@ -1,6 +1,6 @@
 #include "contracts/settings_keys.h"
 #include "menu/main_menu_controller.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/sound_player.h"
 #include "platform/store/settings_store.h"
 
 namespace spellspin::menu {
@@ -17,8 +17,8 @@ void MainMenuController::ChangeVolume() {
 void MainMenuController::PlayJingle() {
     volume = store().GetInt(keys::kVolume) != 0;
     SetSprite(volumeImage, volume ? "volumeOnImage" : "volumeOffImage");
-    if (volume && jingleSoundSource->audio && !jingleSoundSource->audio->clip.empty()) {
-        services().audio().Play(jingleSoundSource->audio->clip);
+    if (volume) {
+        platform::PlayHeldClip(services().audio(), *jingleSoundSource);
     }
 }
 

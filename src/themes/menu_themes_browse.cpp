@@ -1,6 +1,6 @@
 #include "contracts/settings_keys.h"
 #include "contracts/themes.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/sound_player.h"
 #include "platform/store/settings_store.h"
 #include "themes/menu_themes.h"
 #include "themes/rules/shop_rules.h"
@@ -38,12 +38,7 @@ void MenuThemes::PlayThemeSound(int32_t theme) {
 
 // Gives the shop's sound player the clip, and plays it while sound is on.
 void MenuThemes::PlayOn(std::string_view clip) {
-    if (soundPlayer->audio) {
-        soundPlayer->audio->clip = std::string(clip);
-    }
-    if (store().GetInt(contracts::keys::kVolume) != 0) {
-        services().audio().Play(clip);
-    }
+    platform::PlayClip(services().audio(), *soundPlayer, clip, store().GetInt(contracts::keys::kVolume) != 0);
 }
 
 }  // namespace spellspin::themes

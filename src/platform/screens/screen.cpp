@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/audio/sound_player.h"
 #include "platform/screens/behaviour_registry.h"
 #include "platform/screens/screen_manager.h"
 
@@ -21,6 +22,11 @@ Screen::~Screen() {
     // Newest first, so a behaviour never outlives one it was made after.
     while (!behaviours_.empty()) {
         behaviours_.pop_back();
+    }
+    // A closing screen takes its sounds with it: the next screen's players
+    // are objects of their own and could never stop these.
+    if (Audio* audio = services_.Find<Audio>()) {
+        StopSoundPlayers(*audio, root_);
     }
 }
 
@@ -136,7 +142,11 @@ void Screen::FlushDestroyed() {
         return false;
     };
     std::erase_if(doomed, insideDoomed);
+    Audio* audio = services_.Find<Audio>();
     for (UiObject* object : doomed) {
+        if (audio != nullptr) {
+            StopSoundPlayers(*audio, *object);
+        }
         std::vector<const UiObject*> subtree;
         ForEachObject(*object, [&](UiObject& o) { subtree.push_back(&o); });
         std::erase_if(behaviours_, [&](const std::unique_ptr<Behaviour>& b) {

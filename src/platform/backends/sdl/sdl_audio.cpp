@@ -41,48 +41,39 @@ SdlAudio::~SdlAudio() {
     }
 }
 
-void SdlAudio::Play(std::string_view clip) {
-    if (clip.empty()) {
-        return;
-    }
+// A clip that cannot sound still ends what the player sounded: the player
+// holds the new clip now, and the old one is not what the game asked for.
+void SdlAudio::Play(SoundPlayerId player, std::string_view clip) {
     auto it = clips_.find(clip);
     if (it == clips_.end()) {
-        if (std::find(unknown_.begin(), unknown_.end(), clip) == unknown_.end()) {
+        if (!clip.empty() && std::find(unknown_.begin(), unknown_.end(), clip) == unknown_.end()) {
             unknown_.emplace_back(clip);
             log_.Warn("no clip \"" + std::string(clip) + "\" to play");
         }
+        Stop(player);
         return;
     }
     if (device_ == 0) {
         return;
     }
     SDL_LockAudioDevice(device_);
-    if (voices_.size() == kMaxVoices) {
-        voices_.erase(voices_.begin());
+    mixer_.Start(player, it->second);
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::Stop(SoundPlayerId player) {
+    if (device_ == 0) {
+        return;
     }
-    voices_.push_back({&it->second, 0});
+    SDL_LockAudioDevice(device_);
+    mixer_.Stop(player);
     SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
-    static_cast<SdlAudio*>(self)->Mix(reinterpret_cast<float*>(stream),
-                                      static_cast<std::size_t>(bytes) / sizeof(float));
-}
-
-void SdlAudio::Mix(float* out, std::size_t count) {
-    std::fill(out, out + count, 0.0f);
-    for (Voice& voice : voices_) {
-        const std::size_t n = std::min(count, voice.samples->size() - voice.at);
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i] += (*voice.samples)[voice.at + i];
-        }
-        voice.at += n;
-    }
-    std::erase_if(voices_, [](const Voice& v) { return v.at >= v.samples->size(); });
-    // Several loud clips at once stay inside the range instead of wrapping.
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
-    }
+    // Called on the device's thread with the device locked.
+    static_cast<SdlAudio*>(self)->mixer_.Mix(
+        std::span(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)));
 }
 
 }  // namespace spellspin::platform::sdl

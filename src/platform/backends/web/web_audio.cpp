@@ -14,7 +14,12 @@ EM_JS(int, spellspin_has_clip, (const char* id), { return SpellSpinPage.hasClip(
 EM_JS(void, spellspin_add_clip, (const char* id, const float* samples, int count, int rate), {
     SpellSpinPage.addClip(UTF8ToString(id), HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate);
 });
-EM_JS(void, spellspin_play, (const char* id), { SpellSpinPage.play(UTF8ToString(id)); });
+// A player's number goes to the page as a double, which holds a wasm
+// address exactly.
+EM_JS(void, spellspin_play, (double player, const char* id), { SpellSpinPage.play(player, UTF8ToString(id)); });
+EM_JS(void, spellspin_stop, (double player), { SpellSpinPage.stop(player); });
+
+double PageNumber(SoundPlayerId player) { return static_cast<double>(player.value()); }
 
 }  // namespace
 
@@ -25,12 +30,15 @@ WebAudio::WebAudio(Log& log) : log_(log) {
     }
 }
 
-void WebAudio::Play(std::string_view clip) {
+// As on the desktop, a clip that cannot sound still ends what the player
+// sounded.
+void WebAudio::Play(SoundPlayerId player, std::string_view clip) {
     const auto source = sources_.find(clip);
     if (source == sources_.end()) {
-        if (unknown_.emplace(clip).second) {
+        if (!clip.empty() && unknown_.emplace(clip).second) {
             log_.Warn("no sound " + std::string(clip));
         }
+        Stop(player);
         return;
     }
     if (spellspin_has_clip(source->first.c_str()) == 0) {
@@ -41,7 +49,9 @@ void WebAudio::Play(std::string_view clip) {
         const Clip made = Synthesise(source->second, rate);
         spellspin_add_clip(made.id.c_str(), made.samples.data(), static_cast<int>(made.samples.size()), rate);
     }
-    spellspin_play(source->first.c_str());
+    spellspin_play(PageNumber(player), source->first.c_str());
 }
+
+void WebAudio::Stop(SoundPlayerId player) { spellspin_stop(PageNumber(player)); }
 
 }  // namespace spellspin::platform::web

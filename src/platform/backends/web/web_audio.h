@@ -17,12 +17,14 @@ namespace spellspin::platform::web {
 // as on the desktop. A clip is made the first time it plays, at the rate of
 // the page's audio, so the game starts without waiting for all of them.
 // Browsers start sound only after the player's first touch: until then
-// clips play silently.
+// clips play silently. Each sound player is one source node of the page at
+// a time, so a player given a new clip stops its previous one.
 class WebAudio final : public Audio {
 public:
     explicit WebAudio(Log& log);
 
-    void Play(std::string_view clip) override;
+    void Play(SoundPlayerId player, std::string_view clip) override;
+    void Stop(SoundPlayerId player) override;
 
 private:
     Log& log_;
