@@ -50,13 +50,15 @@ EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_screen() {
     return probeReply.c_str();
 }
 
-// A label's text.
+// A label's text, or what was typed into an input field.
 EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_text(const char* name) {
     probeReply.clear();
     if (auto* screen = game->engine().screens().current()) {
         const auto* object = spellspin::platform::FindIncludingInactive(screen->root(), name);
         if (object != nullptr && object->label) {
             probeReply = object->label->text;
+        } else if (object != nullptr && object->input) {
+            probeReply = object->input->text;
         }
     }
     return probeReply.c_str();

@@ -14,10 +14,13 @@ var SpellSpinPage = {
   keys: null,
   audio: null,
   clips: {},
-  fontFamily: 'sans-serif',
+  voices: new Map(),
+  // The desktop's fonts where the browser has them (Chinese from WenQuanYi),
+  // else the phone's own sans-serif with its fallback for Chinese.
+  fontFamily: '"DejaVu Sans", "WenQuanYi Micro Hei", sans-serif',
 
   // Kinds of the input queue, as web_backend.cpp reads them.
-  DOWN: 0, UP: 1, TEXT: 2, KEY: 3, HIDDEN: 4, SHOWN: 5,
+  DOWN: 0, UP: 1, TEXT: 2, KEY: 3, HIDDEN: 4, SHOWN: 5, MOVE: 6, WHEEL: 7,
 
   start: function () {
     var page = SpellSpinPage;
@@ -67,15 +70,24 @@ var SpellSpinPage = {
   },
 
   // One finger is the mouse: a second finger on the glass is ignored, and
-  // the page neither scrolls nor zooms under the game.
+  // the page neither scrolls nor zooms under the game. A held finger or
+  // button that moves drags; the wheel turns at the mouse.
   listenToPointer: function () {
     var page = SpellSpinPage;
     var down = function (event) {
       if (!event.isPrimary) return;
       event.preventDefault();
+      // A drag that leaves the canvas still ends on it.
+      page.canvas.setPointerCapture(event.pointerId);
       page.resumeAudio();
       var at = page.toCanvas(event);
       page.queue.push({kind: page.DOWN, x: at.x, y: at.y});
+    };
+    var move = function (event) {
+      if (!event.isPrimary || event.buttons === 0) return;
+      event.preventDefault();
+      var at = page.toCanvas(event);
+      page.queue.push({kind: page.MOVE, x: at.x, y: at.y});
     };
     var up = function (event) {
       if (!event.isPrimary) return;
@@ -90,39 +102,66 @@ var SpellSpinPage = {
       }
     };
     page.canvas.addEventListener('pointerdown', down);
+    page.canvas.addEventListener('pointermove', move);
     page.canvas.addEventListener('pointerup', up);
+    page.canvas.addEventListener('wheel', page.wheel, {passive: false});
     page.canvas.addEventListener('touchstart', function (e) { e.preventDefault(); }, {passive: false});
     page.canvas.addEventListener('touchmove', function (e) { e.preventDefault(); }, {passive: false});
     page.canvas.addEventListener('dblclick', function (e) { e.preventDefault(); });
     page.canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   },
 
-  // Typing goes into a hidden field that is never left holding text: each
-  // character, each deletion and each committed composition (a Chinese
-  // input method's word) is handed to the game as it comes.
+  // Wheel turns in notches, positive away from the player. Browsers count a
+  // notch as 100 pixels or 3 lines; a touchpad sends parts of one.
+  wheel: function (event) {
+    var page = SpellSpinPage;
+    event.preventDefault();
+    var perNotch = [100, 3, 1][event.deltaMode] || 100;
+    var notches = -event.deltaY / perNotch;
+    if (notches === 0) return;
+    var at = page.toCanvas(event);
+    page.queue.push({kind: page.WHEEL, x: at.x, y: at.y, amount: notches});
+  },
+
+  // What the hidden field holds between edits: a phone's keyboard sends no
+  // deletion from an empty field, so there is always one character to take.
+  KEPT: ' ',
+
+  // Typing goes into a hidden field that is emptied back to KEPT after every
+  // edit: what was added is handed to the game as text, a KEPT that went is
+  // a Backspace. A composition (a Chinese input method's word, a phone's
+  // word being guessed) is left alone until it is committed.
   listenToKeys: function () {
     var page = SpellSpinPage;
     var names = {Backspace: 0, Enter: 1, Escape: 2};
+    var take = function () {
+      var value = page.keys.value;
+      if (value.startsWith(page.KEPT)) {
+        if (value.length > page.KEPT.length) {
+          page.queue.push({kind: page.TEXT, text: value.substring(page.KEPT.length)});
+        }
+      } else {
+        page.queue.push({kind: page.KEY, key: names.Backspace});
+        if (value) page.queue.push({kind: page.TEXT, text: value});
+      }
+      page.keys.value = page.KEPT;
+      page.keys.setSelectionRange(page.KEPT.length, page.KEPT.length);
+    };
+    page.keys.value = page.KEPT;
+    page.keys.addEventListener('focus', function () {
+      page.keys.value = page.KEPT;
+      page.keys.setSelectionRange(page.KEPT.length, page.KEPT.length);
+    });
     page.keys.addEventListener('keydown', function (event) {
-      if (event.key in names) {
+      if (event.key === 'Enter' || event.key === 'Escape') {
         event.preventDefault();
         page.queue.push({kind: page.KEY, key: names[event.key]});
       }
     });
-    page.keys.addEventListener('beforeinput', function (event) {
-      if (event.isComposing) return;
-      if (event.inputType === 'insertText' && event.data) {
-        event.preventDefault();
-        page.queue.push({kind: page.TEXT, text: event.data});
-      } else if (event.inputType === 'deleteContentBackward') {
-        event.preventDefault();
-        page.queue.push({kind: page.KEY, key: names.Backspace});
-      }
+    page.keys.addEventListener('input', function (event) {
+      if (!event.isComposing) take();
     });
-    page.keys.addEventListener('compositionend', function (event) {
-      if (event.data) page.queue.push({kind: page.TEXT, text: event.data});
-      page.keys.value = '';
-    });
+    page.keys.addEventListener('compositionend', take);
   },
 
   // The input fields of this frame, so that the tap on one opens the
@@ -316,13 +355,28 @@ var SpellSpinPage = {
 
   hasClip: function (id) { return id in SpellSpinPage.clips; },
 
-  play: function (id) {
+  // One source node per sound player: a player's new clip ends its last.
+  play: function (player, id) {
     var page = SpellSpinPage;
+    page.stop(player);
     var buffer = page.clips[id];
     if (!page.audio || !buffer || page.audio.state !== 'running') return;
     var source = page.audio.createBufferSource();
     source.buffer = buffer;
     source.connect(page.audio.destination);
+    source.onended = function () {
+      if (page.voices.get(player) === source) page.voices.delete(player);
+    };
+    page.voices.set(player, source);
     source.start();
+  },
+
+  stop: function (player) {
+    var page = SpellSpinPage;
+    var source = page.voices.get(player);
+    if (!source) return;
+    page.voices.delete(player);
+    source.onended = null;
+    source.stop();
   }
 };

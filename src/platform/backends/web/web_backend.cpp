@@ -16,16 +16,20 @@ namespace spellspin::platform::web {
 namespace {
 
 // The kinds of SpellSpinPage's input queue (page.js).
-enum PageEvent { kDown = 0, kUp = 1, kText = 2, kKey = 3, kHidden = 4, kShown = 5, kNone = -1 };
+enum PageEvent {
+    kDown = 0, kUp = 1, kText = 2, kKey = 3, kHidden = 4, kShown = 5, kMove = 6, kWheel = 7, kNone = -1
+};
 constexpr std::size_t kTextRoom = 256;
 
 // Takes the oldest event of the page's queue: its kind, a point for the
-// pointer, the text or the key number; kNone when the queue is empty.
-EM_JS(int, spellspin_take_event, (float* xy, char* text, int room, int* key), {
+// pointer and the wheel's notches, the text or the key number; kNone when
+// the queue is empty.
+EM_JS(int, spellspin_take_event, (float* xyAmount, char* text, int room, int* key), {
     var e = SpellSpinPage.queue.shift();
     if (!e) return -1;
-    HEAPF32[xy >> 2] = e.x || 0;
-    HEAPF32[(xy >> 2) + 1] = e.y || 0;
+    HEAPF32[xyAmount >> 2] = e.x || 0;
+    HEAPF32[(xyAmount >> 2) + 1] = e.y || 0;
+    HEAPF32[(xyAmount >> 2) + 2] = e.amount || 0;
     HEAP32[key >> 2] = e.key || 0;
     stringToUTF8(e.text || "", text, room);
     return e.kind;
@@ -78,14 +82,16 @@ void WebBackend::PollInput(std::vector<InputEvent>& out) {
     // Facebook's results come in with the platform's other events.
     facebook_.Deliver();
     UpdateDisplaySize();
-    std::array<float, 2> xy{};
+    std::array<float, 3> xyAmount{};
     std::array<char, kTextRoom> text{};
     int key = 0;
-    for (int kind = spellspin_take_event(xy.data(), text.data(), kTextRoom, &key); kind != kNone;
-         kind = spellspin_take_event(xy.data(), text.data(), kTextRoom, &key)) {
+    for (int kind = spellspin_take_event(xyAmount.data(), text.data(), kTextRoom, &key); kind != kNone;
+         kind = spellspin_take_event(xyAmount.data(), text.data(), kTextRoom, &key)) {
         switch (kind) {
-            case kDown: out.push_back(InputEvent::Down(xy[0], xy[1])); break;
-            case kUp: out.push_back(InputEvent::Up(xy[0], xy[1])); break;
+            case kDown: out.push_back(InputEvent::Down(xyAmount[0], xyAmount[1])); break;
+            case kUp: out.push_back(InputEvent::Up(xyAmount[0], xyAmount[1])); break;
+            case kMove: out.push_back(InputEvent::Move(xyAmount[0], xyAmount[1])); break;
+            case kWheel: out.push_back(InputEvent::Wheel(xyAmount[0], xyAmount[1], xyAmount[2])); break;
             case kText: out.push_back(InputEvent::Typed(text.data())); break;
             case kKey: out.push_back(InputEvent::Pressed(KeyOf(key))); break;
             case kHidden: pause_.Leave(*scheduler_); break;

@@ -21,7 +21,7 @@ struct Display;
 namespace spellspin::platform::web {
 
 // The game in a browser page: a canvas the size of the page, one finger or
-// the mouse, the on-screen keyboard for input fields, WebAudio, fetch to the
+// the mouse and its wheel, the on-screen keyboard for input fields, WebAudio, fetch to the
 // server that served the page, localStorage for the settings.
 class WebBackend final : public Backend {
 public:
