@@ -24,12 +24,14 @@ function findOnPath(names) {
   return null;
 }
 
-// spellspin-server --web SITE on a free loopback port, with a database of its own.
+// spellspin-server --web SITE on a free loopback port, with a database and
+// a mail outbox of its own.
 async function startServer(serverProgram, site) {
   if (!fs.existsSync(path.join(site, 'index.html'))) fail(`no browser build in ${site}: run make web`);
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'spellspin-web-'));
+  const outbox = path.join(data, 'outbox');
   const child = spawn(serverProgram, ['--listen', '127.0.0.1:0', '--db', path.join(data, 'server.sqlite3'),
-    '--web', site], { stdio: ['ignore', 'pipe', 'pipe'] });
+    '--outbox', outbox, '--web', site], { stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
   const origin = await new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error(`spellspin-server did not start:\n${output}`)), 20000);
@@ -47,6 +49,7 @@ async function startServer(serverProgram, site) {
   });
   return {
     origin,
+    outbox,
     stop: async () => {
       child.removeAllListeners('exit');
       const ended = new Promise((resolve) => child.on('exit', resolve));
@@ -127,8 +130,29 @@ async function tap(page, name) {
   const box = await waitFor(`${name} to be drawn`, () => boxOf(page, name));
   await page.touchscreen.tap(box.left + box.width / 2, box.top + box.height / 2);
   // The frame after the tap has handled it.
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await twoFrames(page);
 }
 
-module.exports = { fail, findOnPath, startServer, startBrowser, openGame, probe, boxOf, waitFor, tap, PHONE, LANDSCAPE,
-  execFileSync };
+// The next two frames have drawn what the input before them changed.
+function twoFrames(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+// One finger laid on the glass at `from`, slid in steps to `to` and lifted
+// (CSS pixels), as a phone reports it.
+async function drag(page, from, to, steps = 8) {
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+  await touch('touchStart', from.x, from.y);
+  for (let i = 1; i <= steps; i += 1) {
+    await touch('touchMove', from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
+    await twoFrames(page);
+  }
+  await touch('touchEnd');
+  await twoFrames(page);
+  await cdp.detach();
+}
+
+module.exports = { fail, findOnPath, startServer, startBrowser, openGame, probe, boxOf, waitFor, tap, drag, twoFrames,
+  PHONE, LANDSCAPE, execFileSync };

@@ -48,4 +48,77 @@ function whyNoTextIn(page, box) {
   }, box);
 }
 
-module.exports = { distinctColours, whyNoTextIn };
+// Why nothing is written in a box (CSS pixels), or '' when something is:
+// strokes of any colour standing apart from the colour most of the box has,
+// as text on a button, a row or the paper does.
+function whyNoInkIn(page, box) {
+  return page.evaluate((b) => {
+    const canvas = document.getElementById('game');
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    const left = Math.max(0, Math.round(b.left * ratio));
+    const top = Math.max(0, Math.round(b.top * ratio));
+    const width = Math.min(canvas.width - left, Math.round(b.width * ratio));
+    const height = Math.min(canvas.height - top, Math.round(b.height * ratio));
+    if (width <= 0 || height <= 0) return 'the box lies off the canvas';
+    const data = canvas.getContext('2d').getImageData(left, top, width, height).data;
+    const buckets = new Array(32).fill(0);
+    const lightness = new Float32Array(width * height);
+    for (let i = 0, p = 0; i < data.length; i += 4, p += 1) {
+      lightness[p] = 0.299 * data[i] + 0.587 * data[i + 1] + 0.114 * data[i + 2];
+      buckets[Math.min(31, Math.floor(lightness[p] / 8))] += 1;
+    }
+    const ground = 8 * buckets.indexOf(Math.max(...buckets)) + 4;
+    let ink = 0;
+    for (const l of lightness) {
+      if (Math.abs(l - ground) > 60) ink += 1;
+    }
+    const area = width * height;
+    if (200 * ink < area) return `no strokes apart from the ground (${ink} of ${area} pixels)`;
+    return '';
+  }, box);
+}
+
+// A digest of the canvas pixels in a box (CSS pixels): equal when the box
+// shows the same picture.
+function picturePrint(page, box) {
+  return page.evaluate((b) => {
+    const canvas = document.getElementById('game');
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    const data = canvas.getContext('2d').getImageData(Math.round(b.left * ratio), Math.round(b.top * ratio),
+      Math.round(b.width * ratio), Math.round(b.height * ratio)).data;
+    let hash = 2166136261;
+    for (let i = 0; i < data.length; i += 1) hash = Math.imul(hash ^ data[i], 16777619) >>> 0;
+    return hash;
+  }, box);
+}
+
+// Why the page's font draws no glyphs of its own for the Chinese characters
+// of `text`, or '' when it does: a missing glyph is drawn as the same empty
+// box whatever the character, as is a code point no font has.
+function whyNoGlyphsFor(page, text) {
+  return page.evaluate((t) => {
+    const picture = (character) => {
+      const c = document.createElement('canvas');
+      c.width = 64;
+      c.height = 64;
+      const g = c.getContext('2d');
+      g.font = SpellSpinPage.font(48);
+      g.textBaseline = 'middle';
+      g.fillText(character, 8, 32);
+      return Array.from(g.getImageData(0, 0, 64, 64).data.filter((_, i) => i % 4 === 3)).join(',');
+    };
+    const missing = picture(String.fromCodePoint(0x10fffd));
+    const characters = [...new Set(Array.from(t).filter((ch) => /[\u4e00-\u9fff]/.test(ch)))];
+    if (characters.length < 2) return `"${t}" has fewer than two Chinese characters to tell apart`;
+    const pictures = new Set();
+    for (const ch of characters) {
+      const p = picture(ch);
+      if (p === missing) return `"${ch}" is drawn as a missing glyph in ${SpellSpinPage.font(48)}`;
+      pictures.add(p);
+    }
+    if (pictures.size < characters.length) return `the characters of "${t}" are drawn alike`;
+    return '';
+  }, text);
+}
+
+module.exports = { distinctColours, whyNoTextIn, whyNoInkIn, picturePrint, whyNoGlyphsFor };

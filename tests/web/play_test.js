@@ -2,37 +2,12 @@
 // SPELLSPIN_SERVER_PROGRAM (spellspin-server), SPELLSPIN_WEB_SITE (the build
 // of make web) and SPELLSPIN_WEB_SHOTS (where the screenshots go).
 'use strict';
-const fs = require('fs');
-const path = require('path');
 const b = require('./browser');
-const { distinctColours, whyNoTextIn } = require('./pictures');
+const { whyNoTextIn } = require('./pictures');
+const { check, screenshot, chooseEasy, startPractice, waitForBoard, waitForGameOver } = require('./steps');
 
 const server = process.env.SPELLSPIN_SERVER_PROGRAM || b.fail('SPELLSPIN_SERVER_PROGRAM is not set');
 const site = process.env.SPELLSPIN_WEB_SITE || b.fail('SPELLSPIN_WEB_SITE is not set');
-const shots = process.env.SPELLSPIN_WEB_SHOTS || b.fail('SPELLSPIN_WEB_SHOTS is not set');
-
-function check(condition, message) {
-  if (!condition) b.fail(message);
-}
-
-async function screenshot(page, name) {
-  fs.mkdirSync(shots, { recursive: true });
-  await page.screenshot({ path: path.join(shots, `${name}.png`) });
-  const colours = await distinctColours(page);
-  check(colours > 8, `${name}: the canvas is blank (${colours} colours)`);
-}
-
-// The first run asks for a difficulty; easy is chosen by a tap.
-async function chooseEasy(page) {
-  await b.waitFor('the first-run question', async () => (await b.boxOf(page, 'dialog_message')) !== null);
-  await b.tap(page, 'dialog_button_1');
-  await b.waitFor('the question to close', async () => (await b.boxOf(page, 'dialog_message')) === null);
-}
-
-async function startPractice(page) {
-  await b.tap(page, 'menuButtonOfflinePracticeImage');
-  await b.waitFor('the game screen', async () => (await b.probe(page, 'spellspin_probe_screen')) === 'Game');
-}
 
 // The slot of the tile showing `letters`, 1 to 12.
 async function slotOf(page, kind, letters) {
@@ -57,6 +32,9 @@ async function checkTileLetters(page, label) {
 }
 
 const cases = {
+  ...require('./menu_cases'),
+  ...require('./score_cases'),
+
   // Portrait phone: the menu, a word made by taps, the tiles drawn, a
   // practice game played to its end.
   async phone(browser, origin) {
@@ -66,9 +44,7 @@ const cases = {
     await chooseEasy(page);
     await screenshot(page, 'phone-menu');
     await startPractice(page);
-    // The countdown before the board opens.
-    await b.waitFor('the board', async () => (await b.boxOf(page, 'onset_12_text')) !== null, 20000);
-    await page.waitForTimeout(4500);
+    await waitForBoard(page);
     await checkTileLetters(page, 'phone');
     await screenshot(page, 'phone-board');
     const before = await b.probe(page, 'spellspin_probe_text', 'score_text');
@@ -80,12 +56,7 @@ const cases = {
     });
     check(Number(after) > Number(before || 0), `making "spell" took the score from ${before} to ${after}`);
     await screenshot(page, 'phone-word-made');
-    // A practice game ends after a while without a tap; the clock runs fast.
-    await b.probe(page, 'spellspin_probe_time_scale', 40);
-    await b.waitFor('the game-over screen', async () =>
-      (await b.probe(page, 'spellspin_probe_screen')) === 'Game Over', 30000);
-    await b.probe(page, 'spellspin_probe_time_scale', 1);
-    await page.waitForTimeout(500);
+    await waitForGameOver(page);
     await screenshot(page, 'phone-game-over');
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     await context.close();
@@ -98,8 +69,7 @@ const cases = {
     await chooseEasy(page);
     await screenshot(page, 'landscape-menu');
     await startPractice(page);
-    await b.waitFor('the board', async () => (await b.boxOf(page, 'onset_12_text')) !== null, 20000);
-    await page.waitForTimeout(4500);
+    await waitForBoard(page);
     const onset = await b.boxOf(page, 'onset_1');
     check(onset.width > 0 && onset.left + onset.width <= 844, `onset_1 lies at ${JSON.stringify(onset)}`);
     await checkTileLetters(page, 'landscape');
@@ -166,7 +136,7 @@ const cases = {
   let browser = null;
   try {
     browser = await b.startBrowser();
-    await run(browser.browser, started.origin);
+    await run(browser.browser, started.origin, started);
     console.log(`${name}: passed`);
   } finally {
     if (browser) await browser.stop();

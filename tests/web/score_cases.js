@@ -1,0 +1,137 @@
+// Browser cases of what a played game leaves behind: the score saved under a
+// typed name, the score table scrolled by the wheel and a finger, and the
+// jewels won, still there after a reload.
+'use strict';
+const b = require('./browser');
+const { picturePrint } = require('./pictures');
+const {
+  check, screenshot, chooseEasy, startPractice, waitForBoard, waitForGameOver, waitForText, checkInkIn,
+  playUntilScore, keysFocused, checkPageStill,
+} = require('./steps');
+
+async function openScoreTable(page) {
+  await b.tap(page, 'menuButtonHighScoresImage');
+  await b.waitFor('the score table', () => b.boxOf(page, 'dataTableHeader'));
+}
+
+async function backToMenu(page) {
+  await b.tap(page, 'menuButton');
+  await b.waitFor('the menu', async () => (await b.probe(page, 'spellspin_probe_screen')) === 'MainMenu');
+}
+
+async function reloadGame(page) {
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 30000 });
+}
+
+module.exports = {
+  // A name typed on the game-over screen through the page's keyboard, saved
+  // with the score, and both shown in the local score table.
+  async saveScore(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    const page = await b.openGame(context, origin);
+    await chooseEasy(page);
+    await startPractice(page);
+    await waitForBoard(page);
+    const score = await playUntilScore(page, 1);
+    await waitForGameOver(page);
+    await waitForText(page, 'scoreText', String(score));
+    await b.tap(page, 'nameInput');
+    check(await keysFocused(page), "the name field was tapped but the page's text input has no focus");
+    await page.keyboard.type('Ann');
+    await waitForText(page, 'nameInputText', 'Ann');
+    await checkInkIn(page, 'nameInput');
+    await screenshot(page, 'phone-name-typed');
+    await b.tap(page, 'saveOfflineButton');
+    await backToMenu(page);
+    await openScoreTable(page);
+    await waitForText(page, 'dataTableRow0Cell1', 'Ann');
+    await waitForText(page, 'dataTableRow0Cell2', String(score));
+    await checkInkIn(page, 'dataTableRow0Cell1');
+    await checkInkIn(page, 'dataTableRow0Cell2');
+    await screenshot(page, 'phone-score-saved');
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+
+  // Ten saved scores fill more than the table's view: a wheel notch moves
+  // the rows up by one row, a finger's drag by as far as it slid, and the
+  // page itself neither scrolls nor zooms.
+  async scoreScrolling(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    const page = await b.openGame(context, origin);
+    await chooseEasy(page);
+    await page.evaluate(() => {
+      for (let n = 1; n <= 10; n += 1) {
+        localStorage.setItem(`spellspin/HighScore${n}score`, `i${1000 - 50 * n}`);
+        localStorage.setItem(`spellspin/HighScore${n}name`, `tplayer${n}`);
+      }
+    });
+    await reloadGame(page);
+    await openScoreTable(page);
+    await waitForText(page, 'dataTableRow9Cell1', 'player10');
+    const table = await b.boxOf(page, 'dataTable');
+    const header = await b.boxOf(page, 'dataTableHeader');
+    const row = await b.boxOf(page, 'dataTableRow0');
+    const pitch = (await b.boxOf(page, 'dataTableRow1')).top - row.top;
+    // The rows' view: the table below its header.
+    const top = header.top + header.height;
+    const view = { left: table.left, top, width: table.width, height: table.top + table.height - top };
+    const centre = { x: view.left + view.width / 2, y: view.top + view.height / 2 };
+    const shown = await picturePrint(page, view);
+    await screenshot(page, 'phone-table-top');
+
+    // How far the browser says the wheel turned: a notch is 100 pixels of
+    // it, however the emulated screen scales what the test sends.
+    await page.evaluate(() => {
+      window.wheeled = 0;
+      document.getElementById('game').addEventListener('wheel', (e) => { window.wheeled += e.deltaY; });
+    });
+    await page.mouse.move(centre.x, centre.y);
+    await page.mouse.wheel(0, 300);
+    await b.twoFrames(page);
+    const notches = await page.evaluate(() => window.wheeled / 100);
+    const afterWheel = await b.boxOf(page, 'dataTableRow0');
+    check(notches > 0.5 && Math.abs(row.top - afterWheel.top - notches * pitch) < 2,
+      `${notches} wheel notches moved the first row from ${row.top} to ${afterWheel.top} (a row is ${pitch})`);
+    check((await picturePrint(page, view)) !== shown, 'the rows moved but the table looks the same');
+    await screenshot(page, 'phone-table-wheeled');
+
+    const slide = 80;
+    await b.drag(page, centre, { x: centre.x, y: centre.y - slide });
+    const afterDrag = await b.boxOf(page, 'dataTableRow0');
+    check(Math.abs(afterWheel.top - afterDrag.top - slide) < 2,
+      `a ${slide}-pixel drag moved the first row from ${afterWheel.top} to ${afterDrag.top}`);
+    check((await b.probe(page, 'spellspin_probe_text', 'text')) === '', 'the drag selected the row it began on');
+    const headerAfter = await b.boxOf(page, 'dataTableHeader');
+    check(headerAfter.top === header.top, `the header moved from ${header.top} to ${headerAfter.top}`);
+    await checkPageStill(page);
+    await screenshot(page, 'phone-table-dragged');
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+
+  // The jewels a game wins are in the menu's count, and still are after a
+  // reload.
+  async reloadJewels(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    const page = await b.openGame(context, origin);
+    await chooseEasy(page);
+    await waitForText(page, 'jewelsText', '0');
+    await startPractice(page);
+    await waitForBoard(page);
+    await playUntilScore(page, 50);
+    await waitForGameOver(page);
+    const total = await waitForText(page, 'jewelsText', (text) => Number(text) > 0);
+    await screenshot(page, 'phone-jewels-won');
+    await backToMenu(page);
+    await waitForText(page, 'jewelsText', total);
+    await reloadGame(page);
+    await b.waitFor('the menu', async () => (await b.boxOf(page, 'menuButtonOfflinePracticeImage')) !== null);
+    await waitForText(page, 'jewelsText', total);
+    await checkInkIn(page, 'jewelsText');
+    await screenshot(page, 'phone-jewels-after-reload');
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+};
