@@ -24,18 +24,27 @@ public:
     // The tile's letters label ("onset_7_text" for "onset_7"), or null.
     platform::UiObject* textLabel() const { return text_; }
 
-    int32_t expiration = 0;
-    float tintTime;
-    bool hasTint = false;
-    float errorTime = 1.0f;
-    bool hasError = false;
-    bool isHint = false;
+    // A word took the tile's letters: its countdown runs on below zero and
+    // never replaces them again.
+    void EndCountdown() { expiration = 0; }
+    // The green highlight of a word made, the red one of a word not made.
+    void FlashWordMade() { hasTint = true; }
+    void FlashWordNotMade() { hasError = true; }
+    // The rainbow of a hint stays over the tile until cleared.
+    void ShowHint(bool shown) { isHint = shown; }
 
 private:
     float FullTint() const { return kind_ == TileKind::kOnset ? 1.0f : 2.0f; }
     int32_t FreshCountdown();
     // One frame of a green or red highlight; false once its time has run out.
     void StepHighlight(Highlight highlight, bool& running, float& time, float full);
+
+    int32_t expiration = 0;
+    float tintTime;
+    bool hasTint = false;
+    float errorTime = 1.0f;
+    bool hasError = false;
+    bool isHint = false;
 
     TileKind kind_;
     TileHost* host_ = nullptr;

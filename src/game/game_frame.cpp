@@ -20,8 +20,7 @@ void GameGen::Update() {
     refs_.onsetGrid->grid->columns = columns;
     refs_.rimeGrid->grid->columns = columns;
 
-    if (gameAnimations->arrivedHalfway) {
-        gameAnimations->arrivedHalfway = false;
+    if (gameAnimations->AtHalfway()) {
         if (!onsetHeld) {
             ReplaceOnset();
         }

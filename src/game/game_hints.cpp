@@ -28,7 +28,7 @@ void GameGen::ClearAllHints() {
     for (auto* row : {&onsetSlots_, &rimeSlots_}) {
         for (UiObject* tile : *row) {
             if (auto* t = TileOf(tile)) {
-                t->isHint = false;
+                t->ShowHint(false);
             }
         }
     }
@@ -44,19 +44,19 @@ void GameGen::ApplyHintSearch(const HintSearchResult& result) {
     }
     if (result.heldOnsetHint) {
         if (auto* t = TileOf(onsetHeldObj)) {
-            t->isHint = *result.heldOnsetHint;
+            t->ShowHint(*result.heldOnsetHint);
         }
     }
     if (result.heldRimeHint) {
         if (auto* t = TileOf(rimeHeldObj)) {
-            t->isHint = *result.heldRimeHint;
+            t->ShowHint(*result.heldRimeHint);
         }
     }
     hasWordCheck = result.match ? 1 : 0;
     if (result.match) {
         const auto& slots = result.match->partnerKind == board::TileKind::kOnset ? onsetSlots_ : rimeSlots_;
         if (auto* t = TileOf(slots[static_cast<std::size_t>(result.match->partnerSlot - 1)])) {
-            t->isHint = true;
+            t->ShowHint(true);
         }
     }
 }

@@ -50,14 +50,14 @@ void GameGen::ReplaceTile(TileKind kind, UiObject* target) {
 
 void GameGen::ReplaceOnset() {
     if (auto* tile = TileOf(onsetPickedObj)) {
-        tile->expiration = 0;
+        tile->EndCountdown();
     }
     ReplaceTile(TileKind::kOnset, onsetPickedObj);
 }
 
 void GameGen::ReplaceRime() {
     if (auto* tile = TileOf(rimePickedObj)) {
-        tile->expiration = 0;
+        tile->EndCountdown();
     }
     ReplaceTile(TileKind::kRime, rimePickedObj);
 }
@@ -67,18 +67,18 @@ void GameGen::ReplaceOnsetExpired() { ReplaceTile(TileKind::kOnset, onsetExpired
 void GameGen::ReplaceRimeExpired() { ReplaceTile(TileKind::kRime, rimeExpiredObj); }
 
 void GameGen::RotateOnset() {
-    gameAnimations->onsetObject = onsetPickedObj;
+    gameAnimations->TurnTile(TileKind::kOnset, onsetPickedObj);
     if (auto* tile = TileOf(onsetPickedObj)) {
-        tile->hasTint = true;
+        tile->FlashWordMade();
     }
     ReplaceOnset();
     onsetPickedObj = nullptr;
 }
 
 void GameGen::RotateRime() {
-    gameAnimations->rimeObject = rimePickedObj;
+    gameAnimations->TurnTile(TileKind::kRime, rimePickedObj);
     if (auto* tile = TileOf(rimePickedObj)) {
-        tile->hasTint = true;
+        tile->FlashWordMade();
     }
     ReplaceRime();
     rimePickedObj = nullptr;

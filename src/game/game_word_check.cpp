@@ -83,7 +83,7 @@ void GameGen::FailedPath() {
     ShowFooter("-2");
     for (UiObject* picked : {onsetPickedObj, rimePickedObj}) {
         if (auto* tile = TileOf(picked)) {
-            tile->hasError = true;
+            tile->FlashWordNotMade();
         }
     }
 }
@@ -128,7 +128,7 @@ void GameGen::ClosingRow(TileKind kind) {
     WhitenRow(kind);
     for (UiObject* tile : side.row) {
         if (auto* t = TileOf(tile)) {
-            t->isHint = false;
+            t->ShowHint(false);
         }
     }
     if (!side.row.empty()) {

@@ -51,7 +51,7 @@ TEST_F(EffectsTest, ParticlesDrawIntoAnOffscreenImageShownByTheTarget) {
             "fields": {"targetImage": "shown", "imageWidth": 128}}]}]})");
     auto* effect = screen->FindBehaviour<RenderParticlesEffect>();
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->particlesCamera, screen->Find("effects"));
+    EXPECT_EQ(effect->fields().Get("renderTexture"), "offscreen:effects:128x256:d32");
     EXPECT_EQ(screen->Find("shown")->image->sprite, "offscreen:effects:128x256:d32");
 }
 
@@ -65,34 +65,35 @@ TEST_F(EffectsTest, TileTurnRunsTwoStepsEachWayAndSparesAHeldOnset) {
     platform::Screen& screen = Open("Game");
     auto& game = *screen.FindBehaviour<GameGen>();
     auto& turn = *screen.FindBehaviour<GameAnimations>();
+    const auto field = [&](const char* name) { return turn.fields().Get(name); };
     platform::UiObject* onset = screen.Find("onset_2");
     platform::UiObject* rime = screen.Find("rime_3");
     ASSERT_EQ(game.fields().Set("onsetHeld", true), std::nullopt);
-    turn.onsetObject = onset;
-    turn.rimeObject = rime;
+    turn.TurnTile(board::TileKind::kOnset, onset);
+    turn.TurnTile(board::TileKind::kRime, rime);
     turn.beginRotate();
-    EXPECT_FALSE(turn.finishedRotation);
+    EXPECT_EQ(field("finishedRotation"), "0");
 
     Frames(2);
-    EXPECT_FLOAT_EQ(turn.curY, 150.0f);
+    EXPECT_EQ(field("curY"), "150");
     EXPECT_FLOAT_EQ(rime->rotationY, 150.0f);
     EXPECT_FLOAT_EQ(onset->rotationY, 0.0f);
-    EXPECT_FALSE(turn.arrivedHalfway);
+    EXPECT_FALSE(turn.AtHalfway());
 
     // The third frame ends the first half; the controller's frame step sees
     // the halfway point on the next frame and starts the second half.
     Frames(1);
-    EXPECT_TRUE(turn.arrivedHalfway);
+    EXPECT_TRUE(turn.AtHalfway());
     Frames(1);
-    EXPECT_TRUE(turn.startFinish);
-    EXPECT_FALSE(turn.arrivedHalfway);
-    EXPECT_FLOAT_EQ(turn.curY, 75.0f);
+    EXPECT_EQ(field("startFinish"), "1");
+    EXPECT_FALSE(turn.AtHalfway());
+    EXPECT_EQ(field("curY"), "75");
     Frames(2);
-    EXPECT_TRUE(turn.finishedRotation);
-    EXPECT_FLOAT_EQ(turn.curY, 0.0f);
+    EXPECT_EQ(field("finishedRotation"), "1");
+    EXPECT_EQ(field("curY"), "0");
     EXPECT_FLOAT_EQ(rime->rotationY, 0.0f);
-    EXPECT_EQ(turn.onsetObject, onset);
-    EXPECT_EQ(turn.rimeObject, nullptr);
+    EXPECT_EQ(field("onsetObject"), "onset_2");
+    EXPECT_EQ(field("rimeObject"), "none");
 }
 
 }  // namespace

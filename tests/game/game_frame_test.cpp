@@ -114,9 +114,12 @@ TEST_F(GameFrameTest, HintRainbowsStandOverTheHeldTileAndItsPartner) {
     Frames(1);
     EXPECT_EQ(game.fields().Get("hintShown"), "1");
     EXPECT_EQ(game.fields().Get("curRimeNum"), "1");
-    EXPECT_TRUE(platform::Screen::BehaviourOn<board::TileBehaviour>(&Object(screen, "onset_1"))->isHint);
-    EXPECT_TRUE(platform::Screen::BehaviourOn<board::TileBehaviour>(&Object(screen, "rime_1"))->isHint);
-    EXPECT_FALSE(platform::Screen::BehaviourOn<board::TileBehaviour>(&Object(screen, "rime_2"))->isHint);
+    const auto hinted = [&](const char* tile) {
+        return platform::Screen::BehaviourOn<board::TileBehaviour>(&Object(screen, tile))->fields().Get("isHint");
+    };
+    EXPECT_EQ(hinted("onset_1"), "1");
+    EXPECT_EQ(hinted("rime_1"), "1");
+    EXPECT_EQ(hinted("rime_2"), "0");
 
     Frames(10);
     const platform::UiObject& rainbowOnset = Object(screen, "rainbowOnset");

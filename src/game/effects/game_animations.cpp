@@ -24,8 +24,8 @@ GameAnimations::GameAnimations(platform::UiObject& object, platform::Screen& scr
 }
 
 void GameAnimations::Load() {
-    gameController = screen().FindBehaviour<GameGen>();
-    if (gameController == nullptr) {
+    game_ = screen().FindBehaviour<GameGen>();
+    if (game_ == nullptr) {
         throw platform::LoadError(screen().file() + ": GameAnimations needs the game controller");
     }
 }
@@ -40,11 +40,15 @@ void GameAnimations::finishRotate() {
     startFinish = true;
 }
 
+void GameAnimations::TurnTile(board::TileKind kind, platform::UiObject* tile) {
+    (kind == board::TileKind::kOnset ? onsetObject : rimeObject) = tile;
+}
+
 void GameAnimations::Turn(float degrees) {
-    if (onsetObject != nullptr && !gameController->Held(board::TileKind::kOnset)) {
+    if (onsetObject != nullptr && !game_->Held(board::TileKind::kOnset)) {
         onsetObject->rotationY += degrees;
     }
-    if (rimeObject != nullptr && !gameController->Held(board::TileKind::kRime)) {
+    if (rimeObject != nullptr && !game_->Held(board::TileKind::kRime)) {
         rimeObject->rotationY += degrees;
     }
 }
@@ -57,11 +61,11 @@ void GameAnimations::Update() {
         } else {
             startedRotation = false;
             arrivedHalfway = true;
-            if (!gameController->Held(board::TileKind::kOnset)) {
-                gameController->FinishOnset();
+            if (!game_->Held(board::TileKind::kOnset)) {
+                game_->FinishOnset();
             }
-            if (!gameController->Held(board::TileKind::kRime)) {
-                gameController->FinishRime();
+            if (!game_->Held(board::TileKind::kRime)) {
+                game_->FinishRime();
             }
         }
     }
@@ -72,10 +76,10 @@ void GameAnimations::Update() {
         } else {
             startFinish = false;
             finishedRotation = true;
-            if (!gameController->Held(board::TileKind::kOnset)) {
+            if (!game_->Held(board::TileKind::kOnset)) {
                 onsetObject = nullptr;
             }
-            if (!gameController->Held(board::TileKind::kRime)) {
+            if (!game_->Held(board::TileKind::kRime)) {
                 rimeObject = nullptr;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "board/tile.h"
 #include "platform/screens/behaviour.h"
 
 namespace spellspin::game {
@@ -22,7 +23,15 @@ public:
     void beginRotate();
     void finishRotate();
 
-    GameGen* gameController = nullptr;
+    // The tile of this kind that the next turn takes; a held one stays put.
+    void TurnTile(board::TileKind kind, platform::UiObject* tile);
+    // The half turn out is done: the controller may swap the letters.
+    bool AtHalfway() const { return arrivedHalfway; }
+
+private:
+    void Turn(float degrees);
+
+    GameGen* game_ = nullptr;
     platform::UiObject* onsetObject = nullptr;
     platform::UiObject* rimeObject = nullptr;
     bool startedRotation = false;
@@ -30,9 +39,6 @@ public:
     bool startFinish = false;
     bool finishedRotation = true;
     float curY = 0.0f;
-
-private:
-    void Turn(float degrees);
 };
 
 }  // namespace spellspin::game

@@ -19,6 +19,7 @@ public:
     void Load() override;
     void Start() override;
 
+private:
     // Layouts name the camera and the target image by object name; an empty
     // camera name means the camera on this object.
     std::string particlesCameraName;

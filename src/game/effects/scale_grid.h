@@ -18,6 +18,7 @@ public:
     // The cell side for a view width: the nearest integer, halves to the even one.
     static int32_t CellSide(int32_t viewWidth, float widthPercentage);
 
+private:
     float widthPercentage = 0.25f;
 };
 
