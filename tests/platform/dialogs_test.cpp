@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "control_screen_fixture.h"
 #include "platform/input/hit_test.h"
 
 namespace spellspin::platform {
@@ -12,13 +12,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class DialogsTest : public testing::EngineFixture {
+// The button covers the whole canvas, so a tap that gets past the dialog pokes.
+class DialogsTest : public testing::ControlScreenFixture {
 protected:
-    DialogsTest() {
-        OpenLayout(R"({"objects": [
-            {"name": "ctl", "behaviours": ["Probe", {"type": "Probe", "fields": {"next": "T"}}]},
-            {"name": "go", "rect": [540, 960, 1080, 1920], "button": {"operation": "Poke"}}]})");
-    }
+    DialogsTest()
+        : ControlScreenFixture({540, 960, 1080, 1920}, nlohmann::json::array(),
+                               nlohmann::json::parse(R"(["Probe", {"type": "Probe", "fields": {"next": "T"}}])")) {}
 
     void Ask() { Object("ctl").behaviours[0]->RunOperation("Ask"); }
     std::vector<std::string> Answers() const { return testing::Steps(journal, {"yes", "no"}); }

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "control_screen_fixture.h"
 
 namespace spellspin::platform {
 namespace {
@@ -9,15 +9,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class InputRouterTest : public testing::EngineFixture {
+class InputRouterTest : public testing::ControlScreenFixture {
 protected:
-    InputRouterTest() {
-        OpenLayout(R"({"objects": [
-            {"name": "ctl", "behaviours": ["Probe"]},
+    InputRouterTest()
+        : ControlScreenFixture({540, 900, 300, 150}, nlohmann::json::parse(R"([
             {"name": "name_field", "rect": [540, 300, 600, 120], "input": {"placeholder": "Your name"}},
-            {"name": "secret", "rect": [540, 500, 600, 120], "input": {"password": true}},
-            {"name": "go", "rect": [540, 900, 300, 150], "button": {"operation": "Poke"}}]})");
-    }
+            {"name": "secret", "rect": [540, 500, 600, 120], "input": {"password": true}}])")) {}
 
     InputField& Field(const std::string& name) { return *Object(name).input; }
 };
