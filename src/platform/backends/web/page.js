@@ -134,6 +134,10 @@ var SpellSpinPage = {
   listenToKeys: function () {
     var page = SpellSpinPage;
     var names = {Backspace: 0, Enter: 1, Escape: 2};
+    var reset = function () {
+      page.keys.value = page.KEPT;
+      page.keys.setSelectionRange(page.KEPT.length, page.KEPT.length);
+    };
     var take = function () {
       var value = page.keys.value;
       if (value.startsWith(page.KEPT)) {
@@ -144,14 +148,10 @@ var SpellSpinPage = {
         page.queue.push({kind: page.KEY, key: names.Backspace});
         if (value) page.queue.push({kind: page.TEXT, text: value});
       }
-      page.keys.value = page.KEPT;
-      page.keys.setSelectionRange(page.KEPT.length, page.KEPT.length);
+      reset();
     };
     page.keys.value = page.KEPT;
-    page.keys.addEventListener('focus', function () {
-      page.keys.value = page.KEPT;
-      page.keys.setSelectionRange(page.KEPT.length, page.KEPT.length);
-    });
+    page.keys.addEventListener('focus', reset);
     page.keys.addEventListener('keydown', function (event) {
       if (event.key === 'Enter' || event.key === 'Escape') {
         event.preventDefault();
