@@ -88,4 +88,19 @@ TEST(InputTranslator, KeysAndText) {
     EXPECT_EQ(typed->text, "\xe4\xbd\xa0");
 }
 
+// An IME sends its whole composition each time it changes, and nothing left
+// when the player cancels it.
+TEST(InputTranslator, AnImesCompositionIsComposingText) {
+    for (const char* composed : {"n", "\xe3\x81\xab", ""}) {  // n, then に, then cancelled
+        SDL_Event editing{};
+        editing.type = SDL_TEXTEDITING;
+        std::strcpy(editing.edit.text, composed);
+        editing.edit.start = 1;
+        auto got = Translate(editing, {});
+        ASSERT_TRUE(got) << composed;
+        EXPECT_EQ(got->kind, InputEvent::Kind::Composing) << composed;
+        EXPECT_EQ(got->text, composed);
+    }
+}
+
 }  // namespace

@@ -25,12 +25,16 @@ struct LabelLines {
     std::size_t lineCount = 0;
 };
 
-// An input field as shown: its text, dots for a password, or the placeholder.
+// An input field as shown: its text, dots for a password, or the placeholder;
+// in a focused field, followed by what the input method is composing.
 struct InputPart {
     std::string shown;
     bool placeholder = false;
     bool focused = false;
     std::size_t caret = 0;  // byte offset into `shown` where the caret stands
+    // Bytes of `shown` just before the caret that are the composition, which
+    // a renderer marks as not yet typed; 0 when there is none.
+    std::size_t composing = 0;
 };
 
 // One object as it is drawn this frame. Its parts point into the object:

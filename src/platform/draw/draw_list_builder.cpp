@@ -80,6 +80,11 @@ private:
             part.placeholder = true;
         } else {
             part.shown = field.password ? Dots(field.text) : field.text;
+            if (field.focused) {
+                const std::size_t typed = part.shown.size();
+                part.shown += field.password ? Dots(field.composition) : field.composition;
+                part.composing = part.shown.size() - typed;
+            }
             part.caret = part.shown.size();
         }
         return part;

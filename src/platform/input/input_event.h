@@ -7,10 +7,12 @@ namespace spellspin::platform {
 enum class Key { Backspace, Enter, Escape, Up, Down, PageUp, PageDown, Home, End };
 
 // What a backend reports of the player's hands, pointer positions in window
-// pixels. Touch arrives as the pointer; committed IME text as Text. A wheel
-// turn counts notches, positive away from the player (the view moves up).
+// pixels. Touch arrives as the pointer; committed IME text as Text, and what
+// the IME is still composing as Composing (its whole text so far each time,
+// empty when the composition is cancelled). A wheel turn counts notches,
+// positive away from the player (the view moves up).
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, Wheel, Text, Key };
+    enum class Kind { PointerDown, PointerUp, PointerMove, Wheel, Text, Composing, Key };
 
     Kind kind = Kind::PointerDown;
     float x = 0.0f;
@@ -24,6 +26,7 @@ struct InputEvent {
     static InputEvent Move(float x, float y) { return {Kind::PointerMove, x, y, {}, {}, 0.0f}; }
     static InputEvent Wheel(float x, float y, float notches) { return {Kind::Wheel, x, y, {}, {}, notches}; }
     static InputEvent Typed(std::string text) { return {Kind::Text, 0.0f, 0.0f, std::move(text), {}, 0.0f}; }
+    static InputEvent Composing(std::string text) { return {Kind::Composing, 0.0f, 0.0f, std::move(text), {}, 0.0f}; }
     static InputEvent Pressed(platform::Key key) { return {Kind::Key, 0.0f, 0.0f, {}, key, 0.0f}; }
 };
 

@@ -10,11 +10,16 @@ namespace spellspin::platform {
 
 namespace {
 
-// Gives the keyboard to one field of the list, or to none.
+// Gives the keyboard to one field of the list, or to none. A field that
+// loses it drops what the input method was composing there: the method's
+// next words go to wherever the keyboard went.
 void Focus(const draw::DrawList& list, const UiObject* field) {
     for (const draw::Item& item : list.items) {
-        if (item.object->input) {
-            item.object->input->focused = item.object == field;
+        if (InputField* input = item.object->input ? &*item.object->input : nullptr) {
+            input->focused = item.object == field;
+            if (!input->focused) {
+                input->composition.clear();
+            }
         }
     }
 }
@@ -58,9 +63,17 @@ void InputRouter::Handle(const InputEvent& event, InputTargets& targets) {
             Wheel(event, targets);
             return;
         case InputEvent::Kind::Text:
+        case InputEvent::Kind::Composing:
             Type(event, targets.CurrentDrawList());
             return;
         case InputEvent::Kind::Key:
+            // While a composition is open the input method takes the keys
+            // (Backspace edits it, Enter commits it, the arrows choose among
+            // its words); the field and the screen see only the result.
+            if (const InputField* field = FocusedField(targets.CurrentDrawList());
+                field != nullptr && !field->composition.empty()) {
+                return;
+            }
             if (ScrollKey(event.key, targets)) {
                 return;
             }
@@ -160,6 +173,9 @@ void InputRouter::Type(const InputEvent& event, const draw::DrawList& list) {
     }
     if (event.kind == InputEvent::Kind::Text) {
         field->text += event.text;
+        field->composition.clear();
+    } else if (event.kind == InputEvent::Kind::Composing) {
+        field->composition = event.text;
     } else if (event.key == Key::Backspace) {
         EraseLastCharacter(field->text);
     }

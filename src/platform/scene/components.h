@@ -62,6 +62,10 @@ struct InputField {
     bool focused = false;
     bool password = false;
     bool interactable = true;  // a field that is not takes neither focus nor typing
+    // What an input method is composing in the field: shown at the caret
+    // while the field has the keyboard, never part of `text` until the
+    // method commits it.
+    std::string composition{};
 
     bool operator==(const InputField&) const = default;
 };

@@ -83,6 +83,7 @@ uint64_t DigestOf(const draw::DrawList& list) {
             d.Number(input.placeholder);
             d.Number(input.focused);
             d.Number(input.caret);
+            d.Number(input.composing);
         }
     }
     return d.value();

@@ -66,6 +66,7 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const PointerScale& 
                                      event.wheel.preciseY * flip);
         }
         case SDL_TEXTINPUT: return InputEvent::Typed(event.text.text);
+        case SDL_TEXTEDITING: return InputEvent::Composing(event.edit.text);
         case SDL_KEYDOWN: return Key(event.key.keysym.sym);
         default: return std::nullopt;
     }
