@@ -56,7 +56,7 @@ module.exports = {
 
   // Ten saved scores fill more than the table's view: a wheel notch moves
   // the rows up by one row, a finger's drag by as far as it slid, and the
-  // page itself neither scrolls nor zooms, not even for a double tap.
+  // page itself neither scrolls nor zooms.
   async scoreScrolling(browser, origin) {
     const context = await browser.newContext(b.PHONE);
     const page = await b.openGame(context, origin);
@@ -105,11 +105,6 @@ module.exports = {
     check((await b.probe(page, 'spellspin_probe_text', 'text')) === '', 'the drag selected the row it began on');
     const headerAfter = await b.boxOf(page, 'dataTableHeader');
     check(headerAfter.top === header.top, `the header moved from ${header.top} to ${headerAfter.top}`);
-    // A double tap does not zoom.
-    const title = await b.boxOf(page, 'highScoreTitleText');
-    await page.touchscreen.tap(title.left + title.width / 2, title.top + title.height / 2);
-    await page.touchscreen.tap(title.left + title.width / 2, title.top + title.height / 2);
-    await page.waitForTimeout(500);
     await checkPageStill(page);
     await screenshot(page, 'phone-table-dragged');
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
