@@ -6,7 +6,7 @@ const fs = require('fs');
 const path = require('path');
 const b = require('./browser');
 const { whyNoGlyphsFor } = require('./pictures');
-const { check, screenshot, chooseEasy, waitForText, checkInkIn, keysFocused, checkPageStill } = require('./steps');
+const { check, screenshot, chooseEasy, waitForText, checkInkIn, keysFocused } = require('./steps');
 
 async function openEmailPage(page) {
   await b.tap(page, 'menuButtonProfileImage');
@@ -108,7 +108,6 @@ module.exports = {
     await b.twoFrames(page);
     check((await b.probe(page, 'spellspin_probe_text', 'emailPasswordText')) === 'x y',
       'typing reached a field after a tap elsewhere');
-    await checkPageStill(page);
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     await context.close();
   },

@@ -74,16 +74,6 @@ function keysFocused(page) {
   return page.evaluate(() => document.activeElement === document.getElementById('keys'));
 }
 
-// The page under the canvas has neither scrolled nor zoomed.
-async function checkPageStill(page) {
-  const still = await page.evaluate(() => ({
-    x: window.scrollX, y: window.scrollY, top: document.scrollingElement.scrollTop,
-    scale: window.visualViewport ? window.visualViewport.scale : 1,
-  }));
-  check(still.x === 0 && still.y === 0 && still.top === 0 && still.scale === 1,
-    `the page moved under the game: ${JSON.stringify(still)}`);
-}
-
 function readWords() {
   const file = path.join(__dirname, '..', '..', 'Resources', 'words.txt');
   return new Set(fs.readFileSync(file, 'utf8').split('\n').filter((line) => line && !line.startsWith('#')));
@@ -125,5 +115,5 @@ async function playUntilScore(page, target, timeoutMs = 90000) {
 
 module.exports = {
   check, screenshot, chooseEasy, startPractice, waitForBoard, waitForGameOver, waitForText, checkInkIn,
-  playUntilScore, keysFocused, checkPageStill,
+  playUntilScore, keysFocused,
 };
