@@ -1,6 +1,6 @@
 #include "http_client.h"
 
-#include <cstdio>
+#include "contracts/request_url.h"
 
 namespace spellspin::server::testing {
 
@@ -17,27 +17,10 @@ struct ListCleanup {
 
 }  // namespace
 
-std::string PercentEncode(const std::string& value) {
-    std::string encoded;
-    for (unsigned char c : value) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            encoded += static_cast<char>(c);
-        } else {
-            char escape[4];
-            std::snprintf(escape, sizeof escape, "%%%02X", c);
-            encoded += escape;
-        }
-    }
-    return encoded;
-}
-
 std::string WithQuery(const std::string& path, const QueryPairs& pairs) {
     std::string target = path;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        target += i == 0 ? "?" : "&";
-        target += pairs[i].first + "=" + PercentEncode(pairs[i].second);
+    for (const auto& [key, value] : pairs) {
+        contracts::AppendQueryPair(target, key, value);
     }
     return target;
 }

@@ -20,7 +20,6 @@ using QueryPairs = std::vector<std::pair<std::string, std::string>>;
 // A path with its query, each value percent-encoded as the game encodes it
 // (RFC 3986: only unreserved characters stay as they are).
 std::string WithQuery(const std::string& path, const QueryPairs& pairs);
-std::string PercentEncode(const std::string& value);
 
 // A keep-alive HTTP client for one server.
 class HttpClient {
