@@ -27,7 +27,9 @@ FIRST_FRAME = "first frame shown"
 def start_xvfb():
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x2000x24", "-nolisten", "tcp"],
+        # Without -noreset the server starts over each time its last client
+        # leaves, and a program started in that moment finds no display.
+        ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", "1920x2000x24", "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as numbers:
