@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/draw/field_look.h"
+
 namespace spellspin::platform {
 
 namespace {
@@ -12,7 +14,6 @@ constexpr const char* kTitle = "dialog_title";
 constexpr const char* kMessage = "dialog_message";
 constexpr const char* kButtonPrefix = "dialog_button_";
 constexpr const char* kChoose = "choose";
-constexpr Color kInk{0.1f, 0.1f, 0.15f, 1.0f};
 
 // Sizes on the canvas: the panel keeps a margin on the narrow side.
 constexpr float kPanelWidth = 900.0f;
@@ -23,7 +24,7 @@ constexpr float kButtonGap = 40.0f;
 
 UiObject& AddLabel(UiObject& parent, std::string name, std::string text, float size, bool wrap) {
     UiObject& o = parent.AddChild(std::make_unique<UiObject>(std::move(name)));
-    o.label = Label{std::move(text), kInk, size, Align::Center, wrap};
+    o.label = Label{std::move(text), draw::kInk, size, Align::Center, wrap};
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/field_look.h"
 
 namespace spellspin::platform::sdl {
 
@@ -11,11 +12,6 @@ namespace {
 // Outside the canvas (the bars of a window of another shape) and under it.
 constexpr SDL_Color kLetterbox{16, 16, 24, 255};
 constexpr SDL_Color kPaper{244, 241, 234, 255};
-constexpr Color kFieldInk{0.1f, 0.1f, 0.15f, 1.0f};
-// An input field's text and padding, as parts of the field's height.
-constexpr float kFieldText = 0.45f;
-constexpr float kFieldPad = 0.2f;
-constexpr float kPlaceholderAlpha = 0.45f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -156,23 +152,22 @@ void Painter::PaintLabel(const draw::DrawList& list, const draw::Item& item, con
 void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze) {
     const draw::InputPart& part = list.inputs[*item.input];
     const draw::Box& box = item.window;
-    const int pixels = Pixels(box.height * kFieldText);
-    const float left = box.left + box.height * kFieldPad;
-    if (const TextCache::Line drawn = text_.Get(part.shown, pixels); drawn.texture != nullptr) {
-        const Color ink = part.placeholder ? kFieldInk.WithAlpha(kPlaceholderAlpha) : kFieldInk;
+    const draw::FieldLook look = draw::LookOfField(box, list.canvas.scale, part.placeholder);
+    if (const TextCache::Line drawn = text_.Get(part.shown, look.textPixels); drawn.texture != nullptr) {
         const float y = box.top + (box.height - static_cast<float>(drawn.height)) / 2.0f;
-        Copy(drawn.texture, nullptr, {left, y, static_cast<float>(drawn.width), static_cast<float>(drawn.height)},
-             squeeze, ink);
+        Copy(drawn.texture, nullptr,
+             {look.textLeft, y, static_cast<float>(drawn.width), static_cast<float>(drawn.height)}, squeeze,
+             look.textInk);
     }
     if (!part.focused) {
         return;
     }
     const std::string_view before = std::string_view(part.shown).substr(0, part.caret);
-    const float x = left + static_cast<float>(before.empty() ? 0 : fonts_.Width(before, pixels));
-    SDL_FRect caret{x, box.top + box.height * 0.2f, std::max(2.0f, list.canvas.scale * 4.0f), box.height * 0.6f};
+    SDL_FRect caret = ToRect(look.caret);
+    caret.x += static_cast<float>(before.empty() ? 0 : fonts_.Width(before, look.textPixels));
     caret.x = squeeze.pivotX + (caret.x - squeeze.pivotX) * squeeze.factor;
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer_, Channel(kFieldInk.r), Channel(kFieldInk.g), Channel(kFieldInk.b), 255);
+    SDL_SetRenderDrawColor(&renderer_, Channel(draw::kInk.r), Channel(draw::kInk.g), Channel(draw::kInk.b), 255);
     SDL_RenderFillRectF(&renderer_, &caret);
 }
 

@@ -8,20 +8,17 @@
 #include <vector>
 
 #include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/draw/field_look.h"
 #include "platform/draw/turn.h"
 
 namespace spellspin::platform::web {
 
 namespace {
 
-// The desktop window's colours and field proportions (sdl/painter.cpp), so
-// the game looks the same in both.
+// The desktop window's colours (sdl/painter.cpp), so the game looks the same
+// in both.
 constexpr const char* kLetterbox = "rgb(16,16,24)";
 constexpr const char* kPaper = "rgb(244,241,234)";
-constexpr Color kFieldInk{0.1f, 0.1f, 0.15f, 1.0f};
-constexpr float kFieldText = 0.45f;
-constexpr float kFieldPad = 0.2f;
-constexpr float kPlaceholderAlpha = 0.45f;
 // Line spacing as a part of the font size: what the browser's sans-serif
 // fonts (DejaVu Sans, WenQuanYi) leave between lines.
 constexpr float kLineSkip = 1.17f;
@@ -146,18 +143,17 @@ void CanvasRenderer::PaintLabel(const draw::DrawList& list, const draw::Item& it
 void CanvasRenderer::PaintInput(const draw::DrawList& list, const draw::Item& item) {
     const draw::InputPart& part = list.inputs[*item.input];
     const draw::Box& box = item.window;
-    const int px = Pixels(box.height * kFieldText);
-    const float left = box.left + box.height * kFieldPad;
+    const draw::FieldLook look = draw::LookOfField(box, list.canvas.scale, part.placeholder);
+    const Color& ink = look.textInk;
     const float middle = box.top + box.height / 2.0f;
-    const float alpha = part.placeholder ? kPlaceholderAlpha : 1.0f;
-    spellspin_text(part.shown.data(), static_cast<int>(part.shown.size()), left, middle, px, 0, Channel(kFieldInk.r),
-                   Channel(kFieldInk.g), Channel(kFieldInk.b), alpha);
+    spellspin_text(part.shown.data(), static_cast<int>(part.shown.size()), look.textLeft, middle, look.textPixels, 0,
+                   Channel(ink.r), Channel(ink.g), Channel(ink.b), ink.a);
     if (!part.focused) {
         return;
     }
-    const float before = spellspin_text_width(part.shown.data(), static_cast<int>(part.caret), px);
-    spellspin_caret(left + before, box.top + box.height * 0.2f, std::max(2.0f, list.canvas.scale * 4.0f),
-                    box.height * 0.6f, Channel(kFieldInk.r), Channel(kFieldInk.g), Channel(kFieldInk.b));
+    const float before = spellspin_text_width(part.shown.data(), static_cast<int>(part.caret), look.textPixels);
+    spellspin_caret(look.caret.left + before, look.caret.top, look.caret.width, look.caret.height,
+                    Channel(draw::kInk.r), Channel(draw::kInk.g), Channel(draw::kInk.b));
 }
 
 }  // namespace spellspin::platform::web

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/draw/canvas.h"
+#include "platform/scene/components.h"
+
+namespace spellspin::platform::draw {
+
+// Dark text on the game's light paper: what players type and the engine's
+// own dialogs.
+inline constexpr Color kInk{0.1f, 0.1f, 0.15f, 1.0f};
+
+// An input field as the desktop window and the browser both draw it, in
+// window pixels: the text's size and left edge follow the field's height, so
+// a field reads the same at any scale.
+struct FieldLook {
+    int32_t textPixels = 0;
+    float textLeft = 0.0f;
+    Color textInk = kInk;  // faded while the field shows its placeholder
+    // The caret before the first character; a painter moves it right by the
+    // width of the text before the caret, as its own fonts measure it.
+    Box caret;
+};
+
+FieldLook LookOfField(const Box& field, float scale, bool placeholder);
+
+}  // namespace spellspin::platform::draw
