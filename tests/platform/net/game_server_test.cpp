@@ -9,11 +9,13 @@
 #include "platform/net/game_server.h"
 #include "platform/net/scripted_web_requests.h"
 #include "platform/services.h"
+#include "drained_log.h"
 #include "request_owner.h"
 
 namespace spellspin::platform {
 namespace {
 
+using testing::DrainedText;
 using testing::RequestOwner;
 
 class GameServerTest : public ::testing::Test {
@@ -25,14 +27,6 @@ protected:
     }
 
     ScriptedWebRequests& scripted() { return static_cast<ScriptedWebRequests&>(*requests); }
-
-    std::string AllLogLines() {
-        std::string all;
-        for (const auto& line : log.Drain()) {
-            all += line + "\n";
-        }
-        return all;
-    }
 
     Log log;
     Services services;
@@ -58,7 +52,7 @@ TEST_F(GameServerTest, AFailureGivesTheEmptyTextOnceAndTheLogNeverHoldsTheQuery)
     requests->Poll();
     requests->Poll();
     EXPECT_EQ(replies, std::vector<std::string>{""});
-    const std::string logged = AllLogLines();
+    const std::string logged = DrainedText(log);
     EXPECT_EQ(logged.find("hunter2"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("email_register_user"), std::string::npos) << logged;
 }

@@ -13,6 +13,7 @@
 #include "contracts/server_replies.h"
 #include "platform/log/log.h"
 #include "platform/net/curl_web_requests.h"
+#include "drained_log.h"
 #include "request_owner.h"
 #include "server_process.h"
 #include "support/temp_folder.h"
@@ -21,6 +22,7 @@ namespace spellspin::platform {
 namespace {
 
 using server::testing::ServerProcess;
+using testing::DrainedText;
 using testing::RequestOwner;
 
 // A real spellspin-server on a free loopback port, reached through curl.
@@ -107,10 +109,7 @@ TEST_F(RealServerTest, AnUnreachableServerGivesTheEmptyTextOnceAndLogsWhyWithout
     PollUntilAnswered(owner);
     requests.Poll();
     EXPECT_EQ(runs, 1);
-    std::string logged;
-    for (const auto& line : log.Drain()) {
-        logged += line + "\n";
-    }
+    const std::string logged = DrainedText(log);
     EXPECT_NE(logged.find("web request failed"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("hunter2"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("email_login_user"), std::string::npos) << logged;

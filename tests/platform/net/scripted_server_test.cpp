@@ -6,11 +6,13 @@
 #include "contracts/request_url.h"
 #include "platform/log/log.h"
 #include "platform/net/scripted_web_requests.h"
+#include "drained_log.h"
 #include "request_owner.h"
 
 namespace spellspin::platform {
 namespace {
 
+using testing::DrainedText;
 using testing::RequestOwner;
 
 constexpr const char* kBase = "http://127.0.0.1:8080";
@@ -22,14 +24,6 @@ protected:
     // Sends a request whose continuation appends its reply to `replies`.
     void Send(const RequestOwner& owner, const std::string& target) {
         requests.Get(owner, kBase + target, [this](const std::string& reply) { replies.push_back(reply); });
-    }
-
-    std::string AllLogLines() {
-        std::string all;
-        for (const auto& line : log.Drain()) {
-            all += line + "\n";
-        }
-        return all;
     }
 
     Log log;
@@ -90,7 +84,7 @@ TEST_F(ScriptedServerTest, WithoutTheNetworkEveryContinuationRunsOnceWithTheEmpt
     requests.Poll();
     requests.Poll();
     EXPECT_EQ(replies, (std::vector<std::string>{"", "", ""}));
-    EXPECT_NE(AllLogLines().find("the network is off"), std::string::npos);
+    EXPECT_NE(DrainedText(log).find("the network is off"), std::string::npos);
 }
 
 TEST_F(ScriptedServerTest, ThePathsAndQueriesSentAreListedExactlyAsSent) {
@@ -121,7 +115,7 @@ TEST_F(ScriptedServerTest, NeitherThePasswordNorTheQueryReachesTheLog) {
     requests.SetReachable(false);
     Send(owner, login);
     requests.Poll();
-    const std::string logged = AllLogLines();
+    const std::string logged = DrainedText(log);
     EXPECT_NE(logged.find("web request failed"), std::string::npos);
     EXPECT_EQ(logged.find("hunter2"), std::string::npos);
     EXPECT_EQ(logged.find("a%40b.org"), std::string::npos);
