@@ -6,6 +6,7 @@
 #include <chrono>
 #include <future>
 #include <sstream>
+#include <vector>
 
 #include "server/store/players.h"
 #include "store_fixture.h"
@@ -15,6 +16,21 @@ namespace {
 
 class WriteQueueTest : public testing::StoreTest {
 protected:
+    // Queues adding player "a", then `middle`, then adding "c", behind a write
+    // that holds the writer until all three wait, so they share one batch;
+    // each result says how its write ended.
+    void SubmitOneBatch(WriteQueue& queue, WriteQueue::Write middle, std::vector<std::promise<bool>>& results) {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}));
+        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("a", PlayerKind::Apple, "", 1); },
+                                 [&](bool done) { results[0].set_value(done); }));
+        ASSERT_TRUE(queue.Submit(std::move(middle), [&](bool done) { results[1].set_value(done); }));
+        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("c", PlayerKind::Apple, "", 1); },
+                                 [&](bool done) { results[2].set_value(done); }));
+        release.set_value();
+    }
+
     std::ostringstream logged_;
     Logger log_{logged_};
 };
@@ -37,23 +53,15 @@ TEST_P(WriteQueueTest, AFailingWriteIsUndoneAloneAndTheOthersStand) {
     std::vector<std::promise<bool>> results(3);
     {
         WriteQueue queue(pool(), 16, log_);
-        // Held back until all three are queued, so they share one transaction.
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}));
-        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("a", PlayerKind::Apple, "", 1); },
-                                 [&](bool done) { results[0].set_value(done); }));
-        ASSERT_TRUE(queue.Submit(
+        ASSERT_NO_FATAL_FAILURE(SubmitOneBatch(
+            queue,
             [](Database& db) {
                 WriteTransaction part(db);
                 db.Prepare("INSERT INTO players (key, kind, created_at) VALUES ('b', 'apple', 1)").Run();
                 db.Prepare("INSERT INTO players (key, kind, created_at) VALUES ('b', 'apple', 1)").Run();
                 part.Commit();
             },
-            [&](bool done) { results[1].set_value(done); }));
-        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("c", PlayerKind::Apple, "", 1); },
-                                 [&](bool done) { results[2].set_value(done); }));
-        release.set_value();
+            results));
         EXPECT_TRUE(results[0].get_future().get());
         EXPECT_FALSE(results[1].get_future().get());
         EXPECT_TRUE(results[2].get_future().get());
@@ -102,20 +110,13 @@ TEST_P(SqliteWriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
     std::vector<std::promise<bool>> results(3);
     {
         WriteQueue queue(pool(), 16, log_);
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}));
-        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("a", PlayerKind::Apple, "", 1); },
-                                 [&](bool done) { results[0].set_value(done); }));
-        ASSERT_TRUE(queue.Submit(
+        ASSERT_NO_FATAL_FAILURE(SubmitOneBatch(
+            queue,
             [](Database& db) {
                 db.Run("ROLLBACK");
                 throw DatabaseError("disk I/O error");
             },
-            [&](bool done) { results[1].set_value(done); }));
-        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("c", PlayerKind::Apple, "", 1); },
-                                 [&](bool done) { results[2].set_value(done); }));
-        release.set_value();
+            results));
         for (auto& result : results) {
             auto future = result.get_future();
             ASSERT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready);

@@ -66,18 +66,29 @@ protected:
         return {};
     }
 
-    // Signs up, confirms through the link in the outbox's mail and verifies:
-    // the menu is then signed in to the new account.
-    void SignUpAndConfirm() {
+    // Signs up on a first run's menu, which then waits for the address to be
+    // confirmed.
+    void SignUp() {
         Run("set-int firstrun 1");
         Run("open MainMenu");
         TypeAccount(kPassword);
         Run("press signupBtnObj");
         RunUntil("active verifyBtnObj", "1");
+    }
+
+    // Follows the link in the newest mail of the outbox, as the player would.
+    void ConfirmTheMailedLink() {
         const std::string mail = NewestMail();
         std::smatch link;
         ASSERT_TRUE(std::regex_search(mail, link, std::regex("/confirm_email\\?token=([0-9A-Za-z_-]+)"))) << mail;
         Run("fetch /confirm_email token " + link[1].str());
+    }
+
+    // Signs up, confirms and verifies: the menu is then signed in to the new
+    // account.
+    void SignUpAndConfirm() {
+        SignUp();
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheMailedLink());
         Run("press verifyBtnObj");
         RunUntil("get-int logged_in", "1");
     }
@@ -105,11 +116,7 @@ private:
 };
 
 TEST_F(EmailSignInEndToEndTest, SignUpConfirmTheLinkVerifyThenSignInWithThePassword) {
-    Run("set-int firstrun 1");
-    Run("open MainMenu");
-    TypeAccount(kPassword);
-    Run("press signupBtnObj");
-    RunUntil("active verifyBtnObj", "1");
+    SignUp();
     EXPECT_EQ(Run("text loginErrorInfo"), "please verify email");
     EXPECT_EQ(Run("text emailPasswordText"), "");
 
@@ -119,11 +126,7 @@ TEST_F(EmailSignInEndToEndTest, SignUpConfirmTheLinkVerifyThenSignInWithThePassw
     EXPECT_EQ(Run("get-int logged_in"), "0");
     EXPECT_EQ(Run("active verifyBtnObj"), "1");
 
-    const std::string mail = NewestMail();
-    std::smatch link;
-    ASSERT_TRUE(std::regex_search(mail, link, std::regex("/confirm_email\\?token=([0-9A-Za-z_-]+)"))) << mail;
-    Run("fetch /confirm_email token " + link[1].str());
-
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheMailedLink());
     Run("press verifyBtnObj");
     RunUntil("get-int logged_in", "1");
     EXPECT_EQ(Run("get-text user_id"), kAddress);
@@ -155,7 +158,7 @@ TEST_F(EmailSignInEndToEndTest, SignUpConfirmTheLinkVerifyThenSignInWithThePassw
 // A signed-in player's game, played by the bot, reaches the server's best
 // score and the online score board of the menu.
 TEST_F(EmailSignInEndToEndTest, AGamePlayedSignedInShowsOnTheOnlineBoard) {
-    SignUpAndConfirm();
+    ASSERT_NO_FATAL_FAILURE(SignUpAndConfirm());
     const ScriptDriver::Outcome played = driver.Run("play-bot 1 easy");
     ASSERT_FALSE(played.error) << *played.error;
     std::smatch score;
