@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
 
 namespace spellspin::platform::sdl {
@@ -162,13 +163,24 @@ void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, con
     if (!part.focused) {
         return;
     }
-    const std::string_view before = std::string_view(part.shown).substr(0, part.caret);
+    const auto widthOf = [&](std::size_t bytes) {
+        const std::string_view text = std::string_view(part.shown).substr(0, bytes);
+        return static_cast<float>(text.empty() ? 0 : fonts_.Width(text, look.textPixels));
+    };
+    const float toCaret = widthOf(part.caret);
     SDL_FRect caret = ToRect(look.caret);
-    caret.x += static_cast<float>(before.empty() ? 0 : fonts_.Width(before, look.textPixels));
+    caret.x += toCaret;
     caret.x = squeeze.pivotX + (caret.x - squeeze.pivotX) * squeeze.factor;
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, Channel(draw::kInk.r), Channel(draw::kInk.g), Channel(draw::kInk.b), 255);
     SDL_RenderFillRectF(&renderer_, &caret);
+    if (part.composing > 0) {
+        SDL_FRect line =
+            ToRect(draw::CompositionUnderline(look.caret, widthOf(part.caret - part.composing), toCaret));
+        line.x = squeeze.pivotX + (line.x - squeeze.pivotX) * squeeze.factor;
+        line.w *= squeeze.factor;
+        SDL_RenderFillRectF(&renderer_, &line);
+    }
 }
 
 }  // namespace spellspin::platform::sdl

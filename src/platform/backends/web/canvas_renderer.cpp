@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
 #include "platform/draw/turn.h"
 
@@ -44,7 +45,8 @@ EM_JS(void, spellspin_text,
 EM_JS(float, spellspin_text_width, (const char* text, int length, int px), {
     return SpellSpinPage.measure(UTF8ToString(text, length), px);
 });
-EM_JS(void, spellspin_caret, (float x, float y, float w, float h, int r, int g, int b), {
+// A bar of ink: the caret, or the line under a composition.
+EM_JS(void, spellspin_ink_bar, (float x, float y, float w, float h, int r, int g, int b), {
     SpellSpinPage.drawCaret(x, y, w, h, r, g, b);
 });
 EM_JS(void, spellspin_inputs, (const float* boxes, int count, int focused), {
@@ -151,9 +153,17 @@ void CanvasRenderer::PaintInput(const draw::DrawList& list, const draw::Item& it
     if (!part.focused) {
         return;
     }
-    const float before = spellspin_text_width(part.shown.data(), static_cast<int>(part.caret), look.textPixels);
-    spellspin_caret(look.caret.left + before, look.caret.top, look.caret.width, look.caret.height,
-                    Channel(draw::kInk.r), Channel(draw::kInk.g), Channel(draw::kInk.b));
+    const auto widthOf = [&](std::size_t bytes) {
+        return spellspin_text_width(part.shown.data(), static_cast<int>(bytes), look.textPixels);
+    };
+    const float toCaret = widthOf(part.caret);
+    spellspin_ink_bar(look.caret.left + toCaret, look.caret.top, look.caret.width, look.caret.height,
+                      Channel(draw::kInk.r), Channel(draw::kInk.g), Channel(draw::kInk.b));
+    if (part.composing > 0) {
+        const draw::Box line = draw::CompositionUnderline(look.caret, widthOf(part.caret - part.composing), toCaret);
+        spellspin_ink_bar(line.left, line.top, line.width, line.height, Channel(draw::kInk.r),
+                          Channel(draw::kInk.g), Channel(draw::kInk.b));
+    }
 }
 
 }  // namespace spellspin::platform::web
