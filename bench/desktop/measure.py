@@ -107,17 +107,23 @@ def idle_menu(build, env, data, runs):
 
 def played_game(build, env, data, runs, pictures):
     """Peak memory of the game screen played out to the game-over screen, the
-    runs side by side; the window's last picture is kept to show where it ended."""
+    runs side by side, each under an X server of its own: windows sharing one
+    would take the focus from each other, and a window without it pauses its
+    game. The window's last picture is kept to show where it ended."""
     started = []
     for renderer in RENDERERS:
         for k in range(runs):
+            xvfb, display = start_xvfb()
             shot = os.path.join(pictures, f"game-{renderer}-{k}.png")
-            started.append((renderer, Run(program_args(build, "spellspin", renderer, data,
-                                                       ("--open", "Game", "--screenshot", shot)), env)))
+            run = Run(program_args(build, "spellspin", renderer, data, ("--open", "Game", "--screenshot", shot)),
+                      dict(env, DISPLAY=display))
+            started.append((renderer, run, xvfb))
     time.sleep(GAME_SECONDS)
     peaks = {renderer: [] for renderer in RENDERERS}
-    for renderer, run in started:
+    for renderer, run, xvfb in started:
         peaks[renderer].append(run.stop())
+        xvfb.terminate()
+        xvfb.wait()
     return {renderer: statistics.median(values) for renderer, values in peaks.items()}
 
 
