@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/backends/sdl/opacity.h"
 #include "platform/files/paths.h"
 #include "platform/log/log.h"
 
@@ -71,7 +72,10 @@ SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
         log_.Warn("art \"" + sprite + "\" cannot be drawn: " + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // An opaque picture (a backdrop, a footer, the count-down's shade) is
+    // copied without blending, which the software renderer does row by row
+    // rather than pixel by pixel: that halves the cost of a game frame.
+    SDL_SetTextureBlendMode(texture.get(), IsOpaque(*surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Texture* made = texture.get();
     entries_[std::move(key)] = Entry{std::move(texture), frame_};
     return made;

@@ -29,9 +29,12 @@ void Painter::Paint(const draw::DrawList& list) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawColor(&renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
     SDL_RenderClear(&renderer_);
+    // The paper is opaque: filled unblended, it costs a copy, not a blend.
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     const SDL_FRect paper = ToRect(list.canvas.ToWindow(list.canvas.bounds()));
     SDL_SetRenderDrawColor(&renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
     SDL_RenderFillRectF(&renderer_, &paper);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 
     for (const draw::Item& item : list.items) {
         const Squeeze squeeze = draw::SqueezeOf(list, item);
@@ -74,8 +77,19 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect targe
     target.x = squeeze.pivotX + (target.x - squeeze.pivotX) * squeeze.factor;
     target.w *= squeeze.factor;
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    const Uint8 alpha = Channel(tint.a);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // Opaque art is kept unblended; faded, it has to blend for this copy.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    const bool fadedOpaque = mode == SDL_BLENDMODE_NONE && alpha < 255;
+    if (fadedOpaque) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderCopyF(&renderer_, texture, source, &target);
+    if (fadedOpaque) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
 }
 
 void Painter::PaintImage(const draw::Item& item, const Squeeze& squeeze) {
