@@ -43,7 +43,7 @@ void Log::SetFile(const std::string& path) {
     }
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
+std::string Log::Emit(LogLevel level, std::string_view message) {
     std::string line = std::string(LevelName(level)) + " " + OneLine(message);
     if (echo_) {
         std::cerr << "spellspin: " << line << '\n';
@@ -52,6 +52,13 @@ void Log::Write(LogLevel level, std::string_view message) {
         file_ << line << '\n';
         file_.flush();
     }
+    return line;
+}
+
+void Log::Note(std::string_view message) { Emit(LogLevel::Info, message); }
+
+void Log::Write(LogLevel level, std::string_view message) {
+    std::string line = Emit(level, message);
     if (pending_.size() == kMaxPending) {
         pending_.erase(pending_.begin());
     }

@@ -23,11 +23,18 @@ public:
     void Info(std::string_view message) { Write(LogLevel::Info, message); }
     void Warn(std::string_view message) { Write(LogLevel::Warning, message); }
     void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    // An Info line about the machine, not the game (the renderer the window
+    // got): to standard error and the file, but not kept for Drain(), so a
+    // script reads the same lines with a window as without one.
+    void Note(std::string_view message);
 
     // Lines written since the last call, as "LEVEL message".
     std::vector<std::string> Drain();
 
 private:
+    // Writes the line out and returns it.
+    std::string Emit(LogLevel level, std::string_view message);
+
     bool echo_ = true;
     std::ofstream file_;
     std::vector<std::string> pending_;
