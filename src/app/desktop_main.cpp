@@ -8,6 +8,9 @@
 
 #include "app/behaviours.h"
 #include "app/desktop_options.h"
+#include "app/script/script_driver.h"
+#include "app/script/script_file.h"
+#include "app/script/window_host.h"
 #include "platform/backends/sdl/frame_loop.h"
 #include "platform/backends/sdl/png_writer.h"
 #include "platform/backends/sdl/sdl_backend.h"
@@ -95,6 +98,25 @@ int PlayInWindow(const app::DesktopOptions& options) {
     return 0;
 }
 
+// The driver's commands against the window, with the flags of both programs
+// meaning the same.
+int RunScriptInWindow(const app::DesktopOptions& options) {
+    app::ScriptFile script;
+    if (auto failed = script.Open(options.script == "-" ? std::string() : options.script)) {
+        std::cerr << kProgram << ": " << *failed << '\n';
+        return 2;
+    }
+    const platform::EngineConfig config = ConfigFor(options);
+    app::DriverOptions driverOptions;
+    driverOptions.storePath = config.storePath;
+    driverOptions.logFile = config.logFile;
+    driverOptions.logToStderr = config.logToStderr;
+    driverOptions.seed = options.seed;
+    driverOptions.server = options.server;
+    app::ScriptDriver driver(driverOptions, app::MakeWindowHost(options.window, platform::ResourcesDir()));
+    return script.Run(driver, kProgram);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +125,9 @@ int main(int argc, char** argv) {
     app::AddDesktopOptions(cli, options);
     CLI11_PARSE(cli, argc, argv);
     try {
+        if (!options.script.empty()) {
+            return RunScriptInWindow(options);
+        }
         return options.renderFile.empty() ? PlayInWindow(options) : RenderWithoutWindow(options);
     } catch (const std::exception& e) {
         std::cerr << kProgram << ": " << e.what() << '\n';

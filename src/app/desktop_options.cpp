@@ -40,11 +40,20 @@ void AddDesktopOptions(CLI::App& cli, DesktopOptions& options) {
                    "keeps 60 frames a second) or gpu (OpenGL with vsync, for a large window on a real GPU; "
                    "falls back to software)")
         ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
-    cli.add_option("--open", options.screen, "the screen to open on (default MainMenu)");
-    cli.add_option("--frames", options.frames, "quit after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--screenshot", options.screenshot, "on quitting, write the window's picture into this PNG");
+    CLI::Option* script = cli.add_option(
+        "--script", options.script,
+        "run a script of spellspin-script's commands in the window (- for standard input) and quit at its end: "
+        "press and tap click in the window, frames run on the script's clock as fast as they are drawn, and "
+        "requests, sounds, the date and the network are the script's, so the output is spellspin-script's");
+    cli.add_option("--open", options.screen, "the screen to open on (default MainMenu)")->excludes(script);
+    cli.add_option("--frames", options.frames, "quit after this many frames")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes(script);
+    cli.add_option("--screenshot", options.screenshot, "on quitting, write the window's picture into this PNG")
+        ->excludes(script);
 
     CLI::App* render = cli.add_subcommand("render", "draw the first frame into a PNG without a window, and quit");
+    render->excludes(script);
     render->add_option("FILE.png", options.renderFile, "the picture to write")->required();
     render->add_option_function<std::string>(
               "WxH", [&options](const std::string& text) { ParseSize(text, options.width, options.height); },

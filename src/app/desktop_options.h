@@ -20,6 +20,9 @@ struct DesktopOptions {
     std::string screen = "MainMenu";
     int64_t frames = -1;  // negative: until the player closes the window
     std::string screenshot;
+    // `--script FILE`: the driver's commands run in the window; "-" reads
+    // standard input.
+    std::string script;
     // `render FILE.png [WxH]`: a picture without a window, of this size.
     std::string renderFile;
     int width = 1080;

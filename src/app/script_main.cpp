@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -8,6 +5,7 @@
 
 #include "app/script/driver_text.h"
 #include "app/script/script_driver.h"
+#include "app/script/script_file.h"
 #include "platform/files/paths.h"
 
 int main(int argc, char** argv) {
@@ -45,38 +43,11 @@ int main(int argc, char** argv) {
     options.logToStderr = verbose;
     options.server = server;
 
-    std::ifstream file;
-    if (!script.empty()) {
-        // A folder opens like a file here and then reads as nothing at all.
-        std::error_code ec;
-        if (std::filesystem::is_directory(script, ec)) {
-            std::cerr << "spellspin-script: cannot read " << script << ": it is a folder, not a script\n";
-            return 2;
-        }
-        file.open(script);
-        if (!file) {
-            std::cerr << "spellspin-script: cannot read " << script << '\n';
-            return 2;
-        }
-    }
-    std::istream& in = script.empty() ? std::cin : file;
-
-    spellspin::app::ScriptDriver driver(options);
-    std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        auto outcome = driver.Run(line);
-        for (const auto& out : outcome.output) {
-            std::cout << out << std::endl;
-        }
-        if (outcome.error) {
-            std::cout.flush();
-            std::cerr << "spellspin-script: line " << lineNumber << ": " << *outcome.error << std::endl;
-            return 1;
-        }
-    }
-    if (in.bad()) {
-        std::cerr << "spellspin-script: cannot read " << (script.empty() ? "standard input" : script) << '\n';
+    spellspin::app::ScriptFile file;
+    if (auto failed = file.Open(script)) {
+        std::cerr << "spellspin-script: " << *failed << '\n';
         return 2;
     }
-    return 0;
+    spellspin::app::ScriptDriver driver(options);
+    return file.Run(driver, "spellspin-script");
 }

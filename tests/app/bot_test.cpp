@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "app/script/bot.h"
+#include "app/script/script_driver.h"
 #include "contracts/settings_keys.h"
-#include "game/game_engine_test.h"
+#include "platform/screens/screen.h"
 
 namespace spellspin::app {
 namespace {
 
-class BotTest : public game::testing::GameEngineTest {
-protected:
-    BotTest() : GameEngineTest(5) {}
-};
-
-TEST_F(BotTest, PlaysAWholeGameToTheGameOverScreen) {
-    platform::Engine& engine = engine_;
-    Bot bot(engine, backend_);
+TEST(BotTest, PlaysAWholeGameToTheGameOverScreen) {
+    DriverOptions options;
+    options.seed = 5;
+    ScriptDriver driver(options);
+    platform::Engine& engine = driver.engine();
+    Bot bot(engine, driver.host());
 
     const BotGame game = bot.PlayGame(false);
 

@@ -1,12 +1,5 @@
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <fcntl.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,76 +9,19 @@
 
 #include "app/script/script_driver.h"
 #include "desktop/picture_check.h"
+#include "desktop/xvfb_fixture.h"
 #include "platform/scene/ui_object.h"
 #include "platform/screens/screen.h"
 #include "support/temp_folder.h"
 
-extern char** environ;
-
 namespace {
 
 using spellspin::desktop_test::Picture;
+using spellspin::desktop_test::Spawn;
+using spellspin::desktop_test::WaitFor;
 
-// Starts a program with extra environment entries; its process id, or -1.
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-            posix_spawn_file_actions_t* actions = nullptr) {
-    std::vector<std::string> env(extraEnv);
-    for (char** e = environ; *e != nullptr; ++e) {
-        env.emplace_back(*e);
-    }
-    std::vector<char*> argv;
-    for (const auto& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& e : env) {
-        envp.push_back(const_cast<char*>(e.c_str()));
-    }
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    return posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// An X server of its own for the test, on the first free display: Xvfb
-// chooses it and writes its number to the pipe it is handed.
-class XvfbTest : public ::testing::Test {
+class XvfbTest : public spellspin::desktop_test::XvfbFixture {
 protected:
-    void SetUp() override {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                      {}, &actions);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        ASSERT_GT(xvfb_, 0) << "Xvfb is not installed: the window test needs it (scripts/setup-deps.sh installs xvfb)";
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-        display_ = ":" + number;
-    }
-
-    void TearDown() override {
-        if (xvfb_ > 0) {
-            kill(xvfb_, SIGTERM);
-            WaitFor(xvfb_);
-        }
-    }
-
     // The game in its window for a number of frames, then its screenshot.
     int RunGame(const std::string& size, const std::string& screenshot, const std::string& renderer) {
         const pid_t game = Spawn({SPELLSPIN_DESKTOP_PROGRAM, "--store", ":memory:", "--open", "Game", "--size", size,
@@ -93,16 +29,6 @@ protected:
                                  GameEnvironment());
         return game > 0 ? WaitFor(game) : -1;
     }
-
-    // The memory SDL's D-Bus connection keeps to the end is SDL's, not the
-    // game's; the test machine has no sound card.
-    std::vector<std::string> GameEnvironment() const {
-        return {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy",
-                std::string("LSAN_OPTIONS=suppressions=") + SPELLSPIN_SOURCE_DIR + "/tests/desktop/lsan.supp"};
-    }
-
-    pid_t xvfb_ = -1;
-    std::string display_;
 };
 
 // Where the tiles' letters stand in a window of that size, after the

@@ -7,8 +7,9 @@
 #include "contracts/decimal.h"
 #include "contracts/settings_keys.h"
 #include "game/game_gen.h"
+#include "app/script/script_host.h"
 #include "app/script/taps.h"
-#include "platform/backends/headless/headless_backend.h"
+#include "platform/backends/headless/scripted_services.h"
 #include "platform/engine.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
@@ -26,9 +27,9 @@ int32_t IntField(const platform::Behaviour& controller, std::string_view name) {
 
 }  // namespace
 
-void Bot::Step() { engine_.RunFrame(backend_.clock().Tick()); }
+void Bot::Step() { host_.Frame(engine_); }
 
-int64_t Bot::Frame() const { return backend_.clock().frame(); }
+int64_t Bot::Frame() const { return host_.scripted().clock().frame(); }
 
 void Bot::FindSlots(platform::Screen& screen) {
     for (std::size_t i = 0; i < kSlots; ++i) {
@@ -64,7 +65,7 @@ bool Bot::TapBestWord() {
         return false;
     }
     // The same taps a player makes; a tile covered or out of reach fails like a missed tap.
-    return !TapObject(engine_, backend_, *bestOnset->tile) && !TapObject(engine_, backend_, *bestRime->tile);
+    return !TapObject(engine_, host_, *bestOnset->tile) && !TapObject(engine_, host_, *bestRime->tile);
 }
 
 BotGame Bot::PlayGame(bool hard) {

@@ -12,12 +12,13 @@ class WordList;
 
 namespace spellspin::platform {
 class Engine;
-class HeadlessBackend;
 class Screen;
 class UiObject;
 }  // namespace spellspin::platform
 
 namespace spellspin::app {
+
+class ScriptHost;
 
 // One game as the bot played it, read from what the game stored at its end.
 struct BotGame {
@@ -39,7 +40,7 @@ struct BotSummary {
 // tap every `tapFrames` frames, like a quick player.
 class Bot {
 public:
-    Bot(platform::Engine& engine, platform::HeadlessBackend& backend) : engine_(engine), backend_(backend) {}
+    Bot(platform::Engine& engine, ScriptHost& host) : engine_(engine), host_(host) {}
 
     BotGame PlayGame(bool hard);
 
@@ -61,7 +62,7 @@ private:
     int64_t Frame() const;
 
     platform::Engine& engine_;
-    platform::HeadlessBackend& backend_;
+    ScriptHost& host_;
     std::array<Slot, kSlots> onsets_{};
     std::array<Slot, kSlots> rimes_{};
     const board::WordList* words_ = nullptr;

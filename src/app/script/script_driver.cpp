@@ -17,12 +17,9 @@ using platform::UiObject;
 
 namespace {
 
-platform::EngineConfig MakeConfig(const DriverOptions& options, platform::HeadlessBackend*& backend) {
+platform::EngineConfig MakeConfig(const DriverOptions& options, ScriptHost& host) {
     platform::EngineConfig config;
-    using Network = platform::HeadlessBackend::Network;
-    auto made = std::make_unique<platform::HeadlessBackend>(options.server.empty() ? Network::Scripted : Network::Real);
-    backend = made.get();
-    config.backend = std::move(made);
+    config.backend = host.MakeBackend(options);
     config.storePath = options.storePath;
     config.logFile = options.logFile;
     config.logToStderr = options.logToStderr;
@@ -31,12 +28,8 @@ platform::EngineConfig MakeConfig(const DriverOptions& options, platform::Headle
 
 }  // namespace
 
-// The engine owns the backend; the driver keeps a typed reference to it,
-// set as the configuration is made.
-ScriptDriver::ScriptDriver(DriverOptions options) : ScriptDriver(std::move(options), nullptr) {}
-
-ScriptDriver::ScriptDriver(DriverOptions options, platform::HeadlessBackend* backend)
-    : engine_(MakeConfig(options, backend)), headless_(*backend) {
+ScriptDriver::ScriptDriver(DriverOptions options, std::unique_ptr<ScriptHost> host)
+    : host_(std::move(host)), engine_(MakeConfig(options, *host_)), scripted_(host_->scripted()) {
     RegisterAllBehaviours(engine_.registry());
     platform::BuildSettings settings = platform::ConfiguredSettings();
     if (!options.server.empty()) {
@@ -51,6 +44,9 @@ ScriptDriver::ScriptDriver(DriverOptions options, platform::HeadlessBackend* bac
 }
 
 ScriptDriver::Outcome ScriptDriver::Run(std::string_view line) {
+    if (auto stopped = host_->Stopped()) {
+        return {{}, stopped};
+    }
     Tokens tokens = Tokenize(line);
     if (tokens.error) {
         return {{}, tokens.error};
@@ -106,17 +102,16 @@ UiObject& ScriptDriver::Object(const std::string& name) {
 }
 
 void ScriptDriver::RunFrames(int64_t count) {
-    platform::FrameClock& clock = headless_.clock();
     for (int64_t i = 0; i < count; ++i) {
-        engine_.RunFrame(clock.Tick());
+        host_->Frame(engine_);
     }
 }
 
 void ScriptDriver::RunSeconds(double seconds) {
-    platform::FrameClock& clock = headless_.clock();
+    platform::FrameClock& clock = scripted_.clock();
     const int64_t target = clock.NowUs() + std::llround(seconds * 1e6);
     while (clock.NowUs() < target) {
-        engine_.RunFrame(clock.Tick());
+        host_->Frame(engine_);
     }
 }
 

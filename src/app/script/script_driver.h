@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/backends/headless/headless_backend.h"
+#include "app/script/script_host.h"
+#include "platform/backends/headless/scripted_services.h"
 #include "platform/engine.h"
 
 namespace spellspin::platform {
@@ -27,10 +29,11 @@ struct DriverOptions {
     std::string server;
 };
 
-// Runs the game without a window, one script command at a time.
+// Runs the game one script command at a time, without a window or, with
+// the window's host, in it. The verbs are the same on both.
 class ScriptDriver {
 public:
-    explicit ScriptDriver(DriverOptions options);
+    explicit ScriptDriver(DriverOptions options, std::unique_ptr<ScriptHost> host = MakeHeadlessHost());
 
     struct Outcome {
         std::vector<std::string> output;
@@ -41,7 +44,8 @@ public:
     Outcome Run(std::string_view line);
 
     platform::Engine& engine() { return engine_; }
-    int64_t frame() const { return headless_.clock().frame(); }
+    ScriptHost& host() { return *host_; }
+    int64_t frame() const { return scripted_.clock().frame(); }
 
 private:
     using Args = std::vector<std::string>;
@@ -66,10 +70,10 @@ private:
     platform::Screen& CurrentScreen();
     platform::UiObject& Object(const std::string& name);
 
-    ScriptDriver(DriverOptions options, platform::HeadlessBackend* backend);
-
+    // Made first and ended last: the engine's backend may use what it holds.
+    std::unique_ptr<ScriptHost> host_;
     platform::Engine engine_;
-    platform::HeadlessBackend& headless_;
+    platform::ScriptedServices& scripted_;
     // The owner of the requests the driver sends itself.
     class Owner final : public platform::OperationTarget {
     public:

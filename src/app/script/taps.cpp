@@ -1,6 +1,6 @@
 #include "app/script/taps.h"
 
-#include "platform/backends/headless/headless_backend.h"
+#include "app/script/script_host.h"
 #include "platform/engine.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/ui_object.h"
@@ -11,17 +11,16 @@ namespace {
 std::string Quoted(const platform::UiObject& o) { return "\"" + o.name() + "\""; }
 }  // namespace
 
-void TapCanvas(platform::Engine& engine, platform::HeadlessBackend& backend, float x, float y) {
+std::optional<std::string> TapCanvas(platform::Engine& engine, ScriptHost& host, float x, float y) {
     const platform::draw::Canvas canvas = platform::draw::Canvas::For(engine.services().display());
-    const float wx = canvas.WindowX(x);
-    const float wy = canvas.WindowY(y);
-    backend.Queue(platform::InputEvent::Down(wx, wy));
-    backend.Queue(platform::InputEvent::Up(wx, wy));
+    if (auto failed = host.QueueTap(canvas.WindowX(x), canvas.WindowY(y))) {
+        return failed;
+    }
     engine.RunFrame(0);
+    return std::nullopt;
 }
 
-std::optional<std::string> TapObject(platform::Engine& engine, platform::HeadlessBackend& backend,
-                                     platform::UiObject& object) {
+std::optional<std::string> TapObject(platform::Engine& engine, ScriptHost& host, platform::UiObject& object) {
     if (!object.button) {
         return Quoted(object) + " has no button";
     }
@@ -45,8 +44,7 @@ std::optional<std::string> TapObject(platform::Engine& engine, platform::Headles
         return hit != nullptr ? Quoted(object) + " is covered by " + Quoted(*hit->object)
                               : Quoted(object) + " cannot be reached";
     }
-    TapCanvas(engine, backend, point->first, point->second);
-    return std::nullopt;
+    return TapCanvas(engine, host, point->first, point->second);
 }
 
 }  // namespace spellspin::app

@@ -38,11 +38,10 @@ std::string DescribeDialog(const platform::Dialog& d) {
 void ScriptDriver::RegisterInputVerbs() {
     Command("press", 1, [this](const Args& a) -> std::optional<std::string> {
         CurrentScreen();
-        return TapObject(engine_, headless_, Object(a[0]));
+        return TapObject(engine_, *host_, Object(a[0]));
     });
     Command("tap", 2, [this](const Args& a) -> std::optional<std::string> {
-        TapCanvas(engine_, headless_, ParseCoordinate(a[0]), ParseCoordinate(a[1]));
-        return std::nullopt;
+        return TapCanvas(engine_, *host_, ParseCoordinate(a[0]), ParseCoordinate(a[1]));
     });
     Command("rate", 1, [this](const Args& a) -> std::optional<std::string> {
         const int32_t hz = ParseInt(a[0]);
@@ -50,7 +49,7 @@ void ScriptDriver::RegisterInputVerbs() {
             return "rate needs a display rate of " + std::to_string(kMinRate) + " to " + std::to_string(kMaxRate) +
                    " Hz";
         }
-        headless_.clock().SetRate(hz);
+        scripted_.clock().SetRate(hz);
         return std::nullopt;
     });
     Query("dialog", 0, [this](const Args&) {

@@ -8,6 +8,8 @@
 #include "platform/device/local_time.h"
 #include "platform/files/build_settings.h"
 #include "platform/net/web_requests.h"
+#include "platform/signin/local_apple_sign_in.h"
+#include "platform/signin/local_facebook.h"
 
 namespace spellspin::app {
 
@@ -52,7 +54,7 @@ std::optional<platform::AppleOutcome> AppleOutcomeOf(const std::vector<std::stri
 
 void ScriptDriver::RegisterServiceVerbs() {
     Command("reply", 2, [this](const Args& a) -> std::optional<std::string> {
-        platform::ScriptedWebRequests* server = headless_.scriptedServer();
+        platform::ScriptedWebRequests* server = scripted_.scriptedServer();
         if (server == nullptr) {
             return "reply scripts the scripted server; this run sends requests to --server";
         }
@@ -74,7 +76,7 @@ void ScriptDriver::RegisterServiceVerbs() {
         if (!a.empty()) {
             return {{}, "opened takes 0 argument(s)"};
         }
-        std::vector<std::string> opened = headless_.device().DrainOpened();
+        std::vector<std::string> opened = scripted_.device().DrainOpened();
         return {opened.empty() ? std::vector<std::string>{"none"} : std::move(opened), std::nullopt};
     };
     // Sends one request the way the game builds them and prints the reply:
@@ -106,16 +108,16 @@ void ScriptDriver::RegisterServiceVerbs() {
         if (!when) {
             return "date needs a real day and time: date YYYY-MM-DD HH:MM:SS";
         }
-        headless_.device().SetNow(*when);
+        scripted_.device().SetNow(*when);
         return std::nullopt;
     });
-    Query("now", 0, [this](const Args&) { return platform::FormatLocalDateTime(headless_.device().Now()); });
+    Query("now", 0, [this](const Args&) { return platform::FormatLocalDateTime(scripted_.device().Now()); });
     Command("network", 1, [this](const Args& a) -> std::optional<std::string> {
         if (a[0] != "on" && a[0] != "off") {
             return "network needs on or off";
         }
-        headless_.device().SetReachable(a[0] == "on");
-        if (platform::ScriptedWebRequests* server = headless_.scriptedServer()) {
+        scripted_.device().SetReachable(a[0] == "on");
+        if (platform::ScriptedWebRequests* server = scripted_.scriptedServer()) {
             server->SetReachable(a[0] == "on");
         }
         return std::nullopt;
@@ -123,12 +125,12 @@ void ScriptDriver::RegisterServiceVerbs() {
     verbs_["signin"] = [this](const Args& a) -> Outcome {
         if (a.size() >= 2 && a[0] == "fb") {
             if (auto outcome = FacebookOutcomeOf(a)) {
-                headless_.facebook().Script(std::move(*outcome));
+                host_->facebook().Script(std::move(*outcome));
                 return {};
             }
         } else if (a.size() >= 2 && a[0] == "apple") {
             if (auto outcome = AppleOutcomeOf(a)) {
-                headless_.apple().Script(std::move(*outcome));
+                host_->apple().Script(std::move(*outcome));
                 return {};
             }
         }

@@ -9,7 +9,7 @@ namespace spellspin::app {
 using platform::UiObject;
 
 void ScriptDriver::RegisterToolVerbs() {
-    Query("sounds", 0, [this](const Args&) { return DescribeSounds(headless_.audio().Drain()); });
+    Query("sounds", 0, [this](const Args&) { return DescribeSounds(scripted_.audio().Drain()); });
     Query("log", 0, [this](const Args&) { return Join(engine_.log().Drain(), " | "); });
     Command("size", 1, [this](const Args& a) -> std::optional<std::string> {
         const auto x = a[0].find('x');
@@ -18,9 +18,7 @@ void ScriptDriver::RegisterToolVerbs() {
         if (!w || !h || *w <= 0 || *h <= 0) {
             return "size needs WIDTHxHEIGHT in pixels";
         }
-        engine_.services().display().width = *w;
-        engine_.services().display().height = *h;
-        return std::nullopt;
+        return host_->Resize(engine_, *w, *h);
     });
     verbs_["play-bot"] = [this](const Args& a) -> Outcome {
         if (a.empty() || a.size() > 2 || (a.size() == 2 && a[1] != "easy" && a[1] != "hard")) {
@@ -30,7 +28,7 @@ void ScriptDriver::RegisterToolVerbs() {
         if (games < 1 || games > 100000) {
             return {{}, "play-bot plays 1 to 100000 games"};
         }
-        Bot bot(engine_, headless_);
+        Bot bot(engine_, *host_);
         std::vector<BotGame> played;
         Outcome out;
         for (int32_t i = 1; i <= games; ++i) {

@@ -20,6 +20,8 @@ void WindowRenderer::Draw(const draw::DrawList& list) {
         return;
     }
     digest_ = digest;
+    // A field's focus or place changes the picture too, so a still frame moves nothing.
+    textInput_.Follow(list, window_.PixelsPerPoint());
     painter_->Paint(list);
     SDL_RenderPresent(&window_.renderer());
 }
@@ -43,11 +45,19 @@ std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list
 }
 
 SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, const std::string& serverUrl)
+    : SdlBackend(options, std::move(resourcesDir), std::make_unique<SystemDevice>(serverUrl), nullptr) {}
+
+SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, ScriptedServices& scripted)
+    : SdlBackend(options, std::move(resourcesDir), nullptr, &scripted) {}
+
+SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, std::unique_ptr<SystemDevice> device,
+                       ScriptedServices* scripted)
     : library_(SdlLibrary::Parts::Window),
       measurer_(fonts_),
       window_(options, JoinPath(JoinPath(resourcesDir, "art"), "appIcon.svg")),
       resourcesDir_(std::move(resourcesDir)),
-      device_(serverUrl),
+      device_(std::move(device)),
+      scripted_(scripted),
       facebook_(ConfiguredIdentities()),
       apple_(ConfiguredIdentities()) {}
 
@@ -55,13 +65,19 @@ SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::ProvideServices(Services& services) {
     Log& log = services.log();
-    log.Info("window renderer: " + window_.rendererName() + (window_.vsync() ? " with vsync" : " without vsync"));
+    log.Note("window renderer: " + window_.rendererName() + (window_.vsync() ? " with vsync" : " without vsync"));
     audio_ = std::make_unique<SdlAudio>(log);
-    services.Use<Audio>(*audio_);
     services.Use<draw::TextMeasurer>(measurer_);
-    requests_ = std::make_unique<CurlWebRequests>(log);
-    services.Use<WebRequests>(*requests_);
-    services.Use<Device>(device_);
+    if (scripted_ != nullptr) {
+        heardAndRecorded_ = std::make_unique<TeeAudio>(*audio_, scripted_->audio());
+        services.Use<Audio>(*heardAndRecorded_);
+        scripted_->Provide(services);
+    } else {
+        services.Use<Audio>(*audio_);
+        requests_ = std::make_unique<CurlWebRequests>(log);
+        services.Use<WebRequests>(*requests_);
+        services.Use<Device>(*device_);
+    }
     services.Use<Facebook>(facebook_);
     services.Use<AppleSignIn>(apple_);
     renderer_ = std::make_unique<WindowRenderer>(
@@ -79,6 +95,13 @@ void SdlBackend::UpdateDisplaySize() {
     display_->height = height;
 }
 
+void SdlBackend::LeaveWindow() {
+    // A script keeps its own time; only the player's game pauses.
+    if (scripted_ == nullptr) {
+        pause_.Leave(*scheduler_);
+    }
+}
+
 void SdlBackend::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         quit_ = true;
@@ -88,9 +111,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
                 minimised_ = true;
-                pause_.Leave(*scheduler_);
+                LeaveWindow();
                 break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: pause_.Leave(*scheduler_); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: LeaveWindow(); break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 minimised_ = false;
@@ -114,6 +137,14 @@ void SdlBackend::Handle(const SDL_Event& event) {
                              finger ? SDL_GetNumTouchFingers(event.tfinger.touchId) : 0};
     if (auto translated = Translate(event, scale)) {
         pending_.push_back(std::move(*translated));
+    }
+}
+
+void SdlBackend::TakeWindowEvents() {
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
+        Handle(event);
     }
 }
 

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/tee_audio.h"
 #include "platform/backends/backend.h"
+#include "platform/backends/headless/scripted_services.h"
 #include "platform/backends/sdl/focus_pause.h"
 #include "platform/backends/sdl/font_set.h"
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_library.h"
+#include "platform/backends/sdl/text_input_place.h"
 #include "platform/backends/sdl/ttf_measurer.h"
 #include "platform/backends/sdl/window.h"
 #include "platform/device/system_device.h"
@@ -42,6 +45,7 @@ public:
 private:
     Window& window_;
     std::unique_ptr<Painter> painter_;
+    TextInputPlace textInput_;
     std::optional<uint64_t> digest_;
     bool still_ = false;
 };
@@ -53,6 +57,11 @@ public:
     // Requests go through curl to the game server at `serverUrl`. Throws
     // std::runtime_error with a reason for the player.
     SdlBackend(const WindowOptions& options, std::string resourcesDir, const std::string& serverUrl);
+    // A script's window (spellspin --script): the requests, the device and
+    // the record of sounds are the script's, each clip is heard as well, and
+    // the window's focus does not pause the game, so a run comes out the same
+    // however the player moves between windows while watching it.
+    SdlBackend(const WindowOptions& options, std::string resourcesDir, ScriptedServices& scripted);
     ~SdlBackend() override;
 
     void ProvideServices(Services& services) override;
@@ -61,15 +70,23 @@ public:
 
     // Takes one event the frame loop waited for.
     void Handle(const SDL_Event& event);
+    // Takes the window's events that have arrived (a new size, focus), and
+    // leaves the player's input queued for the next frame.
+    void TakeWindowEvents();
     bool quitRequested() const { return quit_; }
     bool minimised() const { return minimised_; }
     bool still() const { return renderer_->still(); }
     Window& window() { return window_; }
     FontSet& fonts() { return fonts_; }
     WindowRenderer& windowRenderer() { return *renderer_; }
+    LocalFacebook& facebook() { return facebook_; }
+    LocalAppleSignIn& apple() { return apple_; }
 
 private:
+    SdlBackend(const WindowOptions& options, std::string resourcesDir, std::unique_ptr<SystemDevice> device,
+               ScriptedServices* scripted);
     void UpdateDisplaySize();
+    void LeaveWindow();
 
     SdlLibrary library_;
     FontSet fonts_;
@@ -78,8 +95,11 @@ private:
     std::string resourcesDir_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<WindowRenderer> renderer_;
+    // The player's own: the scripted services stand in for both in a script.
     std::unique_ptr<WebRequests> requests_;
-    SystemDevice device_;
+    std::unique_ptr<SystemDevice> device_;
+    ScriptedServices* scripted_ = nullptr;
+    std::unique_ptr<TeeAudio> heardAndRecorded_;
     LocalFacebook facebook_;
     LocalAppleSignIn apple_;
     FocusPause pause_;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace spellspin::platform {
+class Backend;
+class Engine;
+class LocalAppleSignIn;
+class LocalFacebook;
+class ScriptedServices;
+}  // namespace spellspin::platform
+
+namespace spellspin::app {
+
+struct DriverOptions;
+
+// Where the driver's game is drawn: nowhere (spellspin-script) or in the
+// game's window (spellspin --script). Both run on the scripted services, so
+// the same verbs give the same output; they differ in how a finger reaches
+// the game and how the window takes a size.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+
+    // The backend the driver's engine owns, made once before anything else
+    // is asked; the host keeps a typed reference to it.
+    virtual std::unique_ptr<platform::Backend> MakeBackend(const DriverOptions& options) = 0;
+
+    virtual platform::ScriptedServices& scripted() = 0;
+    virtual platform::LocalFacebook& facebook() = 0;
+    virtual platform::LocalAppleSignIn& apple() = 0;
+
+    // A finger down and up at a point of the window, in its pixels, for the
+    // next frame's input; the reason when it cannot be delivered.
+    virtual std::optional<std::string> QueueTap(float x, float y) = 0;
+    // Gives the window this size in pixels; the reason when it does not take it.
+    virtual std::optional<std::string> Resize(platform::Engine& engine, int32_t width, int32_t height) = 0;
+    // Why no more frames can run (the player closed the window); nothing while they can.
+    virtual std::optional<std::string> Stopped() = 0;
+
+    // One frame of the scripted clock; a DriverError once no more can run.
+    void Frame(platform::Engine& engine);
+};
+
+// The driver's own: the game without a window.
+std::unique_ptr<ScriptHost> MakeHeadlessHost();
+
+}  // namespace spellspin::app
