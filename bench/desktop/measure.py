@@ -2,8 +2,9 @@
 """The desktop window's figures under an Xvfb of their own, beside a bare SDL2
 window with the same renderer: the time from start to the first frame shown,
 the processor time of an idle main menu over 10 s, the peak memory after one
-game played to the game-over screen, and one drawn frame of the game screen
-at 1080 x 1920. Each figure is the median of several runs."""
+game played to the game-over screen (the clock run out, and the bot's game
+played by clicks), and one drawn frame of the game screen at 1080 x 1920.
+Each figure is the median of several runs."""
 
 import argparse
 import json
@@ -127,6 +128,25 @@ def played_game(build, env, data, runs, pictures):
     return {renderer: statistics.median(values) for renderer, values in peaks.items()}
 
 
+def bot_game_in_window(build, env, data):
+    """The bot's game played in the window by clicks through SDL's event
+    queue, every frame drawn, on the script's clock: its result line, wall
+    seconds and peak MiB. The software renderer only: on llvmpipe the GPU one
+    would take minutes over the game's frames."""
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as script:
+        script.write("open Game\nplay-bot 1\n")
+        script.flush()
+        args = program_args(build, "spellspin", "software", data, ("--seed", "7", "--script", script.name))
+        started = time.monotonic()
+        bot = subprocess.Popen(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        result = bot.stdout.readline().strip()
+        bot.stdout.read()
+        _, status, usage = os.wait4(bot.pid, 0)
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit("spellspin --script could not play the bot's game")
+    return result.split(":")[0] + result.split(":")[1], time.monotonic() - started, usage.ru_maxrss / 1024
+
+
 def bot_game(build, data):
     """The same game without a window, played by the bot's taps."""
     bot = subprocess.Popen([f"{build}/src/app/spellspin-script", "--data", data, "--store", ":memory:", "--seed", "7"],
@@ -181,6 +201,8 @@ def main():
             print(f"\npeak memory after one game played to the game-over screen ({GAME_SECONDS} s)")
             for renderer, peak in played_game(args.build, env, data, args.game_runs, args.pictures).items():
                 print(f"spellspin   {renderer:<10}{peak:>8.1f} MiB")
+            played, seconds, peak = bot_game_in_window(args.build, env, data)
+            print(f"spellspin --script, bot {peak:>6.1f} MiB ({played}, {seconds:.0f} s in the window)")
             print(f"spellspin-script, bot   {bot_game(args.build, data):>6.1f} MiB (no window, for reference)")
             print(f"last pictures of the game runs: {args.pictures}/game-*.png")
     finally:
