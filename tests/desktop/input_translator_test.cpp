@@ -1,5 +1,6 @@
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,22 @@ TEST(InputTranslator, AnImesCompositionIsComposingText) {
         EXPECT_EQ(got->kind, InputEvent::Kind::Composing) << composed;
         EXPECT_EQ(got->text, composed);
     }
+}
+
+// SDL cuts an ordinary editing event at 31 bytes; a composition of more than
+// ten Chinese characters comes whole in the extended one.
+TEST(InputTranslator, ALongCompositionComesWhole) {
+    std::string composed;
+    for (int i = 0; i < 12; ++i) {
+        composed += "\xe4\xbd\xa0";  // 你
+    }
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING_EXT;
+    editing.editExt.text = composed.data();
+    auto got = Translate(editing, {});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->kind, InputEvent::Kind::Composing);
+    EXPECT_EQ(got->text, composed);
 }
 
 }  // namespace

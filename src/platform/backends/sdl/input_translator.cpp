@@ -67,6 +67,8 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const PointerScale& 
         }
         case SDL_TEXTINPUT: return InputEvent::Typed(event.text.text);
         case SDL_TEXTEDITING: return InputEvent::Composing(event.edit.text);
+        case SDL_TEXTEDITING_EXT:
+            return InputEvent::Composing(event.editExt.text != nullptr ? event.editExt.text : "");
         case SDL_KEYDOWN: return Key(event.key.keysym.sym);
         default: return std::nullopt;
     }

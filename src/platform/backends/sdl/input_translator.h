@@ -19,7 +19,8 @@ struct PointerScale {
 // The player's input in one SDL event as the engine's input event: the left
 // mouse button and the first finger are the pointer (its moves count while it
 // is held), the vertical wheel turns at the mouse, committed text (an IME's
-// too) is text, an IME's composition so far is composing text, and Escape
+// too) is text, an IME's composition so far is composing text (a long one
+// comes as SDL's extended editing event, whose text the caller frees), and Escape
 // (or a phone's back key), Enter, Backspace, the arrows up and down, Page Up,
 // Page Down, Home and End are keys. Nothing for any other event.
 std::optional<InputEvent> Translate(const SDL_Event& event, const PointerScale& scale);

@@ -103,6 +103,15 @@ void SdlBackend::LeaveWindow() {
 }
 
 void SdlBackend::Handle(const SDL_Event& event) {
+    // A long composition's text is SDL's to allocate and ours to free.
+    const struct FreeEditedText {
+        const SDL_Event& event;
+        ~FreeEditedText() {
+            if (event.type == SDL_TEXTEDITING_EXT) {
+                SDL_free(event.editExt.text);
+            }
+        }
+    } freeEditedText{event};
     if (event.type == SDL_QUIT) {
         quit_ = true;
         return;

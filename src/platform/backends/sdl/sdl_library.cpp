@@ -10,6 +10,11 @@ namespace spellspin::platform::sdl {
 
 SdlLibrary::SdlLibrary(Parts parts)
     : subsystems_(parts == Parts::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS) {
+    // An IME's composition longer than SDL's event buffer (ten Chinese
+    // characters) comes whole in an extended event instead of cut short.
+    if (parts == Parts::Window) {
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    }
     // SDL's subsystems count their users, so a second library (a PNG drawn
     // while the window is open) shares them.
     if (SDL_InitSubSystem(subsystems_) != 0) {
