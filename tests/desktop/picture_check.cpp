@@ -44,7 +44,8 @@ std::string Picture::WhyNoTextIn(const platform::draw::Box& box) const {
         for (int x = left; x < right; ++x) {
             const float l = luminance_[static_cast<std::size_t>(y * width_ + x)];
             dark += l < 80.0f ? 1 : 0;
-            light += l > 150.0f ? 1 : 0;
+            // A face as dark as a button's green still stands well clear of the strokes.
+            light += l > 120.0f ? 1 : 0;
         }
     }
     const int dark100 = 100 * dark;

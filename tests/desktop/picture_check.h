@@ -15,7 +15,8 @@ public:
     int height() const { return height_; }
     // Why a box of the picture shows no text: empty when it does. Text is
     // dark strokes on a lighter face: the box's middle holds both clearly
-    // dark and clearly light pixels, the dark ones a small part of it.
+    // dark pixels and pixels well lighter than them, the dark ones a small
+    // part of it.
     std::string WhyNoTextIn(const platform::draw::Box& box) const;
 
 private:
