@@ -11,6 +11,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export NODE_PATH=/usr/share/nodejs
 # SPELLSPIN_WEB_BUILD puts a second build beside the one the tests serve.
 out=${SPELLSPIN_WEB_BUILD:-$root/build/web}
-emcmake cmake -S "$root" -B "$out" -DSPELLSPIN_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+# Built for size: a phone downloads the game on each new version, and -Os
+# makes the wasm a quarter smaller (524 KiB against 689, 210 against 255
+# gzipped) for a game frame about 0.1 ms slower in the browser.
+emcmake cmake -S "$root" -B "$out" -DSPELLSPIN_WEB=ON -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DSPELLSPIN_BUILD_TESTS=OFF -DSPELLSPIN_BUILD_BENCH=OFF -DSPELLSPIN_BUILD_SERVER=OFF >/dev/null
 cmake --build "$out" -j "${JOBS:-$(nproc)}"
