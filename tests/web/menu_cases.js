@@ -67,6 +67,22 @@ module.exports = {
     await context.close();
   },
 
+  // A keyboard answers the first-run question with no field typed into:
+  // Escape takes its last answer (hard), Enter its first (easy).
+  async dialogKeys(browser, origin) {
+    for (const [key, proMode] of [['Escape', 'i1'], ['Enter', 'i0']]) {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+      const page = await b.openGame(context, origin);
+      await b.waitFor('the first-run question', async () => (await b.boxOf(page, 'dialog_message')) !== null);
+      await page.keyboard.press(key);
+      await b.waitFor(`the question to close on ${key}`, async () => (await b.boxOf(page, 'dialog_message')) === null);
+      const stored = await page.evaluate(() => localStorage.getItem('spellspin/proMode'));
+      check(stored === proMode, `${key} stored the difficulty ${stored}, not ${proMode}`);
+      check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+      await context.close();
+    }
+  },
+
   // A tap on an input field focuses the page's text input, so a phone shows
   // its keyboard; keys, Backspace and an input method's committed word reach
   // the field; a tap elsewhere takes the focus and the typing away.

@@ -106,6 +106,20 @@ module.exports = {
     const headerAfter = await b.boxOf(page, 'dataTableHeader');
     check(headerAfter.top === header.top, `the header moved from ${header.top} to ${headerAfter.top}`);
     await screenshot(page, 'phone-table-dragged');
+
+    // A keyboard's keys scroll the table too, with no field typed into.
+    await page.keyboard.press('Home');
+    await b.twoFrames(page);
+    const atHome = await b.boxOf(page, 'dataTableRow0');
+    check(Math.abs(atHome.top - row.top) < 1, `Home left the first row at ${atHome.top}, not at the top ${row.top}`);
+    await page.keyboard.press('ArrowDown');
+    await b.twoFrames(page);
+    const lineDown = (await b.boxOf(page, 'dataTableRow0')).top;
+    check(lineDown < row.top, `the down arrow left the first row at ${lineDown}`);
+    await page.keyboard.press('End');
+    await b.twoFrames(page);
+    const atEnd = (await b.boxOf(page, 'dataTableRow0')).top;
+    check(atEnd < lineDown, `End left the first row at ${atEnd}, above the down arrow's ${lineDown}`);
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     await context.close();
   },

@@ -133,7 +133,9 @@ var SpellSpinPage = {
   // word being guessed) is left alone until it is committed.
   listenToKeys: function () {
     var page = SpellSpinPage;
-    var names = {Backspace: 0, Enter: 1, Escape: 2};
+    // The game's keys in the order web_backend.cpp reads them.
+    var names = {Backspace: 0, Enter: 1, Escape: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6, Home: 7,
+      End: 8};
     var reset = function () {
       page.keys.value = page.KEPT;
       page.keys.setSelectionRange(page.KEPT.length, page.KEPT.length);
@@ -162,6 +164,15 @@ var SpellSpinPage = {
       if (!event.isComposing) take();
     });
     page.keys.addEventListener('compositionend', take);
+    // With no field typed into, a keyboard's keys still reach the game: Escape
+    // goes back or answers a dialog, Enter takes its first answer, the arrows
+    // and the page keys scroll a table. Backspace is left to the browser.
+    window.addEventListener('keydown', function (event) {
+      if (event.target === page.keys || !(event.key in names) || event.key === 'Backspace') return;
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      page.queue.push({kind: page.KEY, key: names[event.key]});
+    });
   },
 
   // The input fields of this frame, so that the tap on one opens the

@@ -40,7 +40,8 @@ EM_JS(int, spellspin_canvas_height, (), { return SpellSpinPage.canvas.height; })
 EM_JS(void, spellspin_start_page, (), { SpellSpinPage.start(); });
 
 Key KeyOf(int number) {
-    constexpr std::array<Key, 3> kKeys = {Key::Backspace, Key::Enter, Key::Escape};
+    constexpr std::array<Key, 9> kKeys = {Key::Backspace, Key::Enter, Key::Escape, Key::Up, Key::Down,
+                                          Key::PageUp, Key::PageDown, Key::Home, Key::End};
     return number >= 0 && number < static_cast<int>(kKeys.size()) ? kKeys[static_cast<std::size_t>(number)] : Key::Escape;
 }
 
