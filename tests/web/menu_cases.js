@@ -94,18 +94,31 @@ module.exports = {
     check(!(await keysFocused(page)), 'the text input has the focus before any field was tapped');
     await b.tap(page, 'emailText');
     check(await keysFocused(page), "the address field was tapped but the page's text input has no focus");
+    // An input method's list of words opens where the page's text input stands.
+    const field = await b.boxOf(page, 'emailText');
+    const keys = await page.evaluate(() => {
+      const r = document.getElementById('keys').getBoundingClientRect();
+      return { left: r.left, top: r.top };
+    });
+    check(Math.abs(keys.left - field.left) < 1 && Math.abs(keys.top - (field.top + field.height)) < 1,
+      `the text input stands at ${keys.left}, ${keys.top}, not at the foot of the field ${JSON.stringify(field)}`);
     await page.keyboard.type('abd');
     await page.keyboard.press('Backspace');
     await page.keyboard.type('c');
     await waitForText(page, 'emailText', 'abc');
 
     const cdp = await context.newCDPSession(page);
+    const composing = () => b.probe(page, 'spellspin_probe_composing', 'emailText');
     await cdp.send('Input.imeSetComposition', { text: 'ni', selectionStart: 2, selectionEnd: 2 });
-    await b.twoFrames(page);
+    await b.waitFor('the composed word in the field', async () => (await composing()) === 'ni');
     check((await b.probe(page, 'spellspin_probe_text', 'emailText')) === 'abc',
       'a word still being composed reached the field');
+    await page.keyboard.press('Enter');
+    await b.twoFrames(page);
+    check((await composing()) === 'ni', 'Enter pressed while composing reached the game');
     await cdp.send('Input.insertText', { text: '你' });
     await waitForText(page, 'emailText', 'abc你');
+    check((await composing()) === '', `the committed word is still shown as composed: ${await composing()}`);
     await page.keyboard.press('Backspace');
     await waitForText(page, 'emailText', 'abc');
     await cdp.detach();

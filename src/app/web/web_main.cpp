@@ -64,6 +64,18 @@ EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_text(const char* name) {
     return probeReply.c_str();
 }
 
+// What an input method is composing in an input field, not yet typed.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_composing(const char* name) {
+    probeReply.clear();
+    if (auto* screen = game->engine().screens().current()) {
+        const auto* object = spellspin::platform::FindIncludingInactive(screen->root(), name);
+        if (object != nullptr && object->input) {
+            probeReply = object->input->composition;
+        }
+    }
+    return probeReply.c_str();
+}
+
 // Runs the game's clock faster, so a test plays a whole game in seconds.
 EMSCRIPTEN_KEEPALIVE void spellspin_probe_time_scale(double scale) {
     game->engine().services().scheduler().SetTimeScale(scale);

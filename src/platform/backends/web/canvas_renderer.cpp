@@ -49,13 +49,14 @@ EM_JS(float, spellspin_text_width, (const char* text, int length, int px), {
 EM_JS(void, spellspin_ink_bar, (float x, float y, float w, float h, int r, int g, int b), {
     SpellSpinPage.drawCaret(x, y, w, h, r, g, b);
 });
+// The frame's input fields, and which of them has the keyboard (-1: none).
 EM_JS(void, spellspin_inputs, (const float* boxes, int count, int focused), {
     var list = [];
     for (var i = 0; i < count; ++i) {
         var at = (boxes >> 2) + 4 * i;
         list.push([HEAPF32[at], HEAPF32[at + 1], HEAPF32[at + 2], HEAPF32[at + 3]]);
     }
-    SpellSpinPage.setInputs(list, focused !== 0);
+    SpellSpinPage.setInputs(list, focused);
 });
 
 int Channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -81,7 +82,7 @@ void CanvasRenderer::Paint(const draw::DrawList& list) {
     const draw::Box paper = list.canvas.ToWindow(list.canvas.bounds());
     spellspin_begin(kLetterbox, kPaper, paper.left, paper.top, paper.width, paper.height);
     std::vector<float> inputs;
-    bool focused = false;
+    int focused = -1;
     for (const draw::Item& item : list.items) {
         draw::Box visible = list.canvas.bounds();
         if (item.clip) {
@@ -107,12 +108,14 @@ void CanvasRenderer::Paint(const draw::DrawList& list) {
         }
         if (item.input) {
             PaintInput(list, item);
+            if (list.inputs[*item.input].focused) {
+                focused = static_cast<int>(inputs.size() / 4);
+            }
             inputs.insert(inputs.end(), {box.left, box.top, box.width, box.height});
-            focused = focused || list.inputs[*item.input].focused;
         }
     }
     spellspin_end();
-    spellspin_inputs(inputs.data(), static_cast<int>(inputs.size() / 4), focused ? 1 : 0);
+    spellspin_inputs(inputs.data(), static_cast<int>(inputs.size() / 4), focused);
 }
 
 void CanvasRenderer::PaintLabel(const draw::DrawList& list, const draw::Item& item) {

@@ -20,7 +20,7 @@ var SpellSpinPage = {
   fontFamily: '"DejaVu Sans", "WenQuanYi Micro Hei", sans-serif',
 
   // Kinds of the input queue, as web_backend.cpp reads them.
-  DOWN: 0, UP: 1, TEXT: 2, KEY: 3, HIDDEN: 4, SHOWN: 5, MOVE: 6, WHEEL: 7,
+  DOWN: 0, UP: 1, TEXT: 2, KEY: 3, HIDDEN: 4, SHOWN: 5, MOVE: 6, WHEEL: 7, COMPOSING: 8,
 
   start: function () {
     var page = SpellSpinPage;
@@ -155,6 +155,8 @@ var SpellSpinPage = {
     page.keys.value = page.KEPT;
     page.keys.addEventListener('focus', reset);
     page.keys.addEventListener('keydown', function (event) {
+      // Keys pressed while composing are the input method's (Enter commits).
+      if (event.isComposing) return;
       if (event.key === 'Enter' || event.key === 'Escape') {
         event.preventDefault();
         page.queue.push({kind: page.KEY, key: names[event.key]});
@@ -163,7 +165,15 @@ var SpellSpinPage = {
     page.keys.addEventListener('input', function (event) {
       if (!event.isComposing) take();
     });
-    page.keys.addEventListener('compositionend', take);
+    // The word being composed is shown in the field, marked, until the
+    // input method commits it or the player gives it up.
+    page.keys.addEventListener('compositionupdate', function (event) {
+      page.queue.push({kind: page.COMPOSING, text: event.data || ''});
+    });
+    page.keys.addEventListener('compositionend', function () {
+      page.queue.push({kind: page.COMPOSING, text: ''});
+      take();
+    });
     // With no field typed into, a keyboard's keys still reach the game: Escape
     // goes back or answers a dialog, Enter takes its first answer, the arrows
     // and the page keys scroll a table. Backspace is left to the browser.
@@ -178,10 +188,19 @@ var SpellSpinPage = {
   // The input fields of this frame, so that the tap on one opens the
   // keyboard; the keyboard closes when no field has the focus.
   setInputs: function (boxes, focused) {
-    SpellSpinPage.inputBoxes = boxes;
-    if (!focused && document.activeElement === SpellSpinPage.keys) {
-      SpellSpinPage.keys.blur();
+    var page = SpellSpinPage;
+    page.inputBoxes = boxes;
+    if (focused < 0) {
+      if (document.activeElement === page.keys) page.keys.blur();
+      return;
     }
+    // The hidden input stands at the foot of the field with the keyboard, so
+    // an input method opens its list of words there.
+    var rect = page.canvas.getBoundingClientRect();
+    var ratio = page.canvas.width / Math.max(1, rect.width);
+    var box = boxes[focused];
+    page.keys.style.left = (rect.left + box[0] / ratio) + 'px';
+    page.keys.style.top = (rect.top + (box[1] + box[3]) / ratio) + 'px';
   },
 
   // Art is fetched as text, so that art drawn to fill its box can be told

@@ -17,7 +17,7 @@ namespace {
 
 // The kinds of SpellSpinPage's input queue (page.js).
 enum PageEvent {
-    kDown = 0, kUp = 1, kText = 2, kKey = 3, kHidden = 4, kShown = 5, kMove = 6, kWheel = 7, kNone = -1
+    kDown = 0, kUp = 1, kText = 2, kKey = 3, kHidden = 4, kShown = 5, kMove = 6, kWheel = 7, kComposing = 8, kNone = -1
 };
 constexpr std::size_t kTextRoom = 256;
 
@@ -94,6 +94,7 @@ void WebBackend::PollInput(std::vector<InputEvent>& out) {
             case kMove: out.push_back(InputEvent::Move(xyAmount[0], xyAmount[1])); break;
             case kWheel: out.push_back(InputEvent::Wheel(xyAmount[0], xyAmount[1], xyAmount[2])); break;
             case kText: out.push_back(InputEvent::Typed(text.data())); break;
+            case kComposing: out.push_back(InputEvent::Composing(text.data())); break;
             case kKey: out.push_back(InputEvent::Pressed(KeyOf(key))); break;
             case kHidden: pause_.Leave(*scheduler_); break;
             case kShown:
