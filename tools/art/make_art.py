@@ -279,13 +279,11 @@ LETTERS = {
 
 
 def tag(word, fill, rim):
+    """A pill with its word in white, the word kept clear of the round ends."""
     w, h = 160, 70
     body = rrect(4, 4, w - 8, h - 8, 30, fill, rim, 4)
-    scale, advance = 2.6, 15
-    x0 = (w - advance * scale * len(word) + 4 * scale) / 2
-    for i, ch in enumerate(word):
-        body += (f'<path transform="translate({x0 + i * advance * scale:.1f} {(h - 16 * scale) / 2:.1f}) scale({scale})" '
-                 f'd="{LETTERS[ch]}" fill="none" stroke="#FFFFFF" stroke-width="{2.4:.1f}" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    scale = min(2.6, (w - 48) / (15 * len(word) - 5))
+    body += strokes(word, (w - strokes_width(word, scale)) / 2, (h - 16 * scale) / 2, scale, "#FFFFFF")
     return svg(w, h, body, stretch=False)
 
 
