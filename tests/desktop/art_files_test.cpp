@@ -132,4 +132,20 @@ TEST(ArtFiles, EveryFileIsUsed) {
     }
 }
 
+// A browser draws nothing of a path whose data it cannot read, where the
+// window's rasteriser draws a guess: both must see the same picture.
+TEST(ArtFiles, EveryPathHoldsOnlyPathData) {
+    const std::regex data("\\sd=\"([^\"]*)\"");
+    const std::regex pathData("[MmLlHhVvCcSsQqTtAaZz0-9eE.,+\\-\\s]*");
+    int paths = 0;
+    for (const std::string& id : ArtFiles()) {
+        const std::string svg = ReadAll(kSource / "Resources/art" / (id + ".svg"));
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), data); it != std::sregex_iterator(); ++it) {
+            ++paths;
+            EXPECT_TRUE(std::regex_match((*it)[1].str(), pathData)) << id << ".svg: d=\"" << (*it)[1].str() << "\"";
+        }
+    }
+    EXPECT_GT(paths, 20);
+}
+
 }  // namespace
