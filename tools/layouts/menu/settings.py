@@ -22,7 +22,7 @@ def objects():
         button("resetButton", "menuButton", "ResetSettings", 0, 250, 600, 130, children=[
             label("resetText", "reset", 0, 0, 560, 110, size=52, color=WHITE),
         ]),
-        button("helpButton", "menuButton", "ShowHelp", -330, 380, 260, 100, children=[
+        button("helpButton", "menuButton", "ShowHelp", -290, 375, 260, 100, children=[
             label("helpButtonText", "how to play", 0, 0, 240, 80, size=34, color=WHITE),
         ]),
     ])]
