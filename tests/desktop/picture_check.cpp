@@ -28,25 +28,33 @@ Picture::Picture(const std::string& file) {
     }
 }
 
-std::string Picture::WhyNoTextIn(const platform::draw::Box& box) const {
-    // The middle of the box: the letters, clear of the value in the corner.
+// The middle of the box: the letters, clear of the value in the corner.
+std::vector<float> Picture::MiddleOf(const platform::draw::Box& box) const {
     const int left = std::max(0, static_cast<int>(box.left + box.width * 0.2f));
     const int right = std::min(width_, static_cast<int>(box.right() - box.width * 0.2f));
     const int top = std::max(0, static_cast<int>(box.top + box.height * 0.25f));
     const int bottom = std::min(height_, static_cast<int>(box.bottom() - box.height * 0.25f));
-    if (right <= left || bottom <= top) {
+    std::vector<float> middle;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            middle.push_back(luminance_[static_cast<std::size_t>(y * width_ + x)]);
+        }
+    }
+    return middle;
+}
+
+std::string Picture::WhyNoTextIn(const platform::draw::Box& box) const {
+    const std::vector<float> middle = MiddleOf(box);
+    if (middle.empty()) {
         return "the box lies off the picture";
     }
     int dark = 0;
     int light = 0;
-    const int area = (right - left) * (bottom - top);
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const float l = luminance_[static_cast<std::size_t>(y * width_ + x)];
-            dark += l < 80.0f ? 1 : 0;
-            // A face as dark as a button's green still stands well clear of the strokes.
-            light += l > 120.0f ? 1 : 0;
-        }
+    const int area = static_cast<int>(middle.size());
+    for (const float l : middle) {
+        dark += l < 80.0f ? 1 : 0;
+        // A face as dark as a button's green still stands well clear of the strokes.
+        light += l > 120.0f ? 1 : 0;
     }
     const int dark100 = 100 * dark;
     if (dark100 < area) {
@@ -56,6 +64,16 @@ std::string Picture::WhyNoTextIn(const platform::draw::Box& box) const {
         return "no light face under them (" + std::to_string(light) + " of " + std::to_string(area) + " pixels)";
     }
     return {};
+}
+
+float Picture::ContrastIn(const platform::draw::Box& box) const {
+    std::vector<float> middle = MiddleOf(box);
+    if (middle.empty()) {
+        return 0.0f;
+    }
+    std::sort(middle.begin(), middle.end());
+    const std::size_t last = middle.size() - 1;
+    return middle[last * 99 / 100] - middle[last / 100];
 }
 
 }  // namespace spellspin::desktop_test

@@ -18,8 +18,14 @@ public:
     // dark pixels and pixels well lighter than them, the dark ones a small
     // part of it.
     std::string WhyNoTextIn(const platform::draw::Box& box) const;
+    // How far apart in luminance (0 to 255) the box's middle's ink and face
+    // stand, either way round: its 99th against its 1st percentile, so that
+    // one thin letter still counts.
+    float ContrastIn(const platform::draw::Box& box) const;
 
 private:
+    std::vector<float> MiddleOf(const platform::draw::Box& box) const;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<float> luminance_;  // 0 to 255, row by row

@@ -65,6 +65,29 @@ TEST(PlayedGamePicture, TilesShowTheirLettersInBothOrientations) {
     ExpectTileTexts(driver, folder.File("landscape.png"));
 }
 
+// Whatever the theme, a tile's letters stand clear of its face: Night writes
+// them in white, the others in dark ink.
+TEST(PlayedGamePicture, EveryThemesTileLettersStandOutFromTheirFace) {
+    spellspin::test_support::TempFolder folder;
+    for (int theme = 0; theme < 6; ++theme) {
+        spellspin::app::DriverOptions options;
+        options.seed = 3;
+        ScriptDriver driver(options);
+        Step(driver, "size 540x960");
+        Step(driver, "set-int cur_theme " + std::to_string(theme));
+        Step(driver, "open Game");
+        Step(driver, "wait 5");
+        const std::string file = folder.File("theme" + std::to_string(theme) + ".png");
+        Step(driver, "render " + file);
+        const Picture picture(file);
+        for (const auto* name : {"onset_1_text", "onset_7_text", "onset_12_text", "rime_1_text", "rime_12_text"}) {
+            const auto* item = driver.engine().CurrentDrawList().Find(*driver.engine().screens().current()->Find(name));
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_GE(picture.ContrastIn(item->window), 120.0f) << name << " in theme " << theme;
+        }
+    }
+}
+
 TEST(PlayedGamePicture, ABlankPictureIsCaught) {
     spellspin::test_support::TempFolder folder;
     ScriptDriver driver({});

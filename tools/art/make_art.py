@@ -28,8 +28,10 @@ PALETTE = {
                    rime_rim="#6E56E8", bar=("#0E2446", "#081426"), accent="#34E0FF", ink="#1A1A26"),
     "Kids": dict(onset=("#FFEDF5", "#FFD3E6"), rime=("#FFF9DA", "#FFEDA3"), onset_rim="#F0508F",
                  rime_rim="#E89A00", bar=("#5CC8FF", "#2D9BE0"), accent="#FF7A3D", ink="#1A1A26"),
-    "Night": dict(onset=("#ECE9FF", "#D3CDF5"), rime=("#E2ECF8", "#C9D8EC"), onset_rim="#4A3E8E",
-                  rime_rim="#2E4C7C", bar=("#1B2046", "#0B0E24"), accent="#FFE9A3", ink="#1A1A26"),
+    # The game writes white letters on Night's tiles, so their faces are dark.
+    "Night": dict(onset=("#433B8C", "#2C2662"), rime=("#2E4F80", "#1E365A"), onset_rim="#A99CF0",
+                  rime_rim="#86AEE0", bar=("#1B2046", "#0B0E24"), accent="#FFE9A3", ink="#1A1A26",
+                  badge="#141733"),
     "Techno": dict(onset=("#EAFFEE", "#C9F5D3"), rime=("#F4F4F6", "#DEDFE5"), onset_rim="#0FA458",
                    rime_rim="#E0287A", bar=("#1A1A1F", "#050507"), accent="#3DFF8E", ink="#1A1A26"),
 }
@@ -103,7 +105,7 @@ def tile(theme, kind):
     body += sheen(3, 3, w - 6, r)
     body += motif(theme, w, h, rim)
     # The value's badge: where the layout puts the points, top right.
-    body += rrect(162, 8, 60, 50, 14, "#FFFFFF", rim, 2, ' opacity="0.85"')
+    body += rrect(162, 8, 60, 50, 14, p.get("badge", "#FFFFFF"), rim, 2, ' opacity="0.85"')
     return svg(w, h, body, defs=vgrad("face", top, bottom))
 
 
