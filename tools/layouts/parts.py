@@ -17,6 +17,12 @@ def label(name, text, x, y, w, h, size=48, color=BLACK, align="center", **extra)
     return obj
 
 
+def wrapped(obj):
+    """A label that breaks its lines at spaces to fit its width."""
+    obj["label"]["wrap"] = True
+    return obj
+
+
 def image(name, sprite, x, y, w, h, color=(1, 1, 1, 1), **extra):
     obj = {"name": name, "rect": [x, y, w, h], "image": {"sprite": sprite, "color": list(color)}}
     obj.update(extra)

@@ -5,7 +5,7 @@ The panel is 960 x 1000 so that it stands whole on either canvas: in the
 upper part of the portrait screen with the buttons below it, on the left of
 the landscape screen with the buttons beside it.
 """
-from parts import button, image, label
+from parts import button, image, label, wrapped
 
 PANEL_W, PANEL_H = 960, 1000
 BUTTON_W, BUTTON_H = 420, 150
@@ -25,12 +25,6 @@ def result():
         label("scoreSubText", "", 0, -200, 900, 56, size=36),
         wrapped(label("wordsText", "", 0, -90, 900, 160, size=36)),
     ]
-
-
-def wrapped(obj):
-    """A label that breaks its lines at spaces to fit its width."""
-    obj["label"]["wrap"] = True
-    return obj
 
 
 def reward(side, x, count_name, caption_name, caption):

@@ -1,11 +1,7 @@
 """The language page: the prompt and one button per language."""
-from parts import BLACK, button, image, label
+from parts import BLACK, button, image, label, wrapped
 from menu.page import LANDSCAPE as PAGE, page
 
-
-def wrapped(obj):
-    obj["label"]["wrap"] = True
-    return obj
 LANDSCAPE = {"langPageObject": PAGE}
 
 PROMPT = "please select your language for menus"
