@@ -3,7 +3,7 @@ browsed with two arrows or a tap on the page. It opens over the settings
 page (the settings page's "how to play" button) behind a shade that takes
 every tap, so nothing of the page below is pressed through it; a tap on
 the shade or the close button goes back."""
-from parts import BLACK, button, image, label
+from parts import BLACK, button, image, label, wrapped
 from menu.page import LANDSCAPE as PAGE, PAGE_H, PAGE_W, PORTRAIT
 
 LANDSCAPE = {"helpPageObject": PAGE}
@@ -33,9 +33,8 @@ CAPTIONS = [
 
 def caption(number, text):
     """Page number's words, shown while its picture is."""
-    obj = label(f"pageText{number}", text, 0, 250, PAGE_W - 120, 230, size=36, color=BLACK, active=number == 1)
-    obj["label"]["wrap"] = True
-    return obj
+    return wrapped(label(f"pageText{number}", text, 0, 250, PAGE_W - 120, 230, size=36, color=BLACK,
+                         active=number == 1))
 
 
 def objects():
