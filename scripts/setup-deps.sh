@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei xvfb xauth
   libmicrohttpd-dev libsodium-dev
   postgresql libpq-dev sqlite3
-  scowl wrk nginx-light curl
+  scowl wrk nginx-light curl python3
   emscripten chromium
 )
 # The browser tests install their one npm package with npm; a Node.js from

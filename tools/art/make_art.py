@@ -14,6 +14,10 @@ shapes, gradients, strokes and opacity, but no text and no filters.
 """
 import math
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+import generated  # noqa: E402
 
 ART = pathlib.Path("Resources/art")
 THEMES = ["Classic", "Bamboo", "Future", "Kids", "Night", "Techno"]
@@ -642,8 +646,10 @@ def main():
     art = all_art()
     # Files drawn elsewhere stay: the art test says when one is no longer used.
     for name, text in sorted(art.items()):
-        (ART / f"{name}.svg").write_text(text)
-    print(f"wrote {len(art)} pictures to {ART}")
+        generated.keep(ART / f"{name}.svg", text)
+    generated.finish("tools/art/make_art.py")
+    if "--check" not in sys.argv:
+        print(f"wrote {len(art)} pictures to {ART}")
 
 
 if __name__ == "__main__":

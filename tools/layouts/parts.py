@@ -6,6 +6,10 @@ and height, in reference pixels.
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+import generated  # noqa: E402
 
 BLACK = [0.1, 0.1, 0.15, 1]
 WHITE = [1, 1, 1, 1]
@@ -42,5 +46,7 @@ def with_landscape(objects, places):
 
 
 def write_screen(file_name, layout):
+    """Resources/screens/<file_name>; with --check, whether it is up to date."""
     out = pathlib.Path(__file__).resolve().parents[2] / "Resources" / "screens" / file_name
-    out.write_text(json.dumps(layout, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    generated.keep(out, json.dumps(layout, indent=1, ensure_ascii=False) + "\n")
+    generated.finish(pathlib.Path(sys.argv[0]).name)
