@@ -8,6 +8,7 @@
 
 #include "app/behaviours.h"
 #include "app/script/bot.h"
+#include "app/script/script_driver.h"
 #include "board/dealing.h"
 #include "board/inventories.h"
 #include "game/game_gen.h"
@@ -136,9 +137,13 @@ void BM_Dealing(benchmark::State& state) {
 }
 BENCHMARK(BM_Dealing);
 
+// Through the script driver, as play-bot plays: its host is how the bot's
+// taps reach the game.
 void BM_BotGame(benchmark::State& state) {
-    auto engine = MakeEngine();
-    app::Bot bot(*engine, *engine.backend);
+    app::DriverOptions options;
+    options.seed = 7;
+    app::ScriptDriver driver(options);
+    app::Bot bot(driver.engine(), driver.host());
     int64_t frames = 0;
     for (auto _ : state) {
         frames += bot.PlayGame(state.range(0) == 1).frames;
