@@ -53,7 +53,7 @@ fi
 # The window needs a display; without one the game is played in the script
 # driver, which says so.
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$build/src/app/spellspin" ]; then
-  "$build/src/app/spellspin" --data "$data"
+  "$build/src/app/spellspin" --data "$data" --server "http://$listen"
   exit
 fi
 
