@@ -30,17 +30,32 @@ std::string_view LevelName(LogLevel level) {
     return "INFO";
 }
 
-void Log::SetFile(const std::string& path) {
+void Log::SetFile(const std::string& path, std::uintmax_t maxBytes) {
     file_.close();
+    path_ = path;
+    maxBytes_ = maxBytes;
     std::error_code ec;
     const auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
     }
-    file_.open(path, std::ios::app);
+    OpenFile();
     if (!file_) {
         Warn("cannot open the log file " + path + "; logging to standard error only");
     }
+}
+
+void Log::OpenFile() {
+    std::error_code ec;
+    fileBytes_ = std::filesystem::file_size(path_, ec);
+    if (ec) {
+        fileBytes_ = 0;
+    } else if (fileBytes_ >= maxBytes_) {
+        file_.close();
+        std::filesystem::rename(path_, path_ + ".1", ec);
+        fileBytes_ = ec ? fileBytes_ : 0;
+    }
+    file_.open(path_, std::ios::app);
 }
 
 std::string Log::Emit(LogLevel level, std::string_view message) {
@@ -51,6 +66,11 @@ std::string Log::Emit(LogLevel level, std::string_view message) {
     if (file_) {
         file_ << line << '\n';
         file_.flush();
+        fileBytes_ += line.size() + 1;
+        if (fileBytes_ >= maxBytes_) {
+            file_.close();
+            OpenFile();
+        }
     }
     return line;
 }

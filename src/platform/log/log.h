@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -14,9 +15,14 @@ enum class LogLevel { Debug, Info, Warning, Error };
 // Drain() so scripts and tests can read what was logged.
 class Log {
 public:
+    // A game played every day would grow one file without end: past this
+    // size the file becomes <path>.1 (the one before it goes) and a new one
+    // starts, so the log never holds more than about twice it.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
     Log() = default;
 
-    void SetFile(const std::string& path);
+    void SetFile(const std::string& path, std::uintmax_t maxBytes = kMaxFileBytes);
     void SetEcho(bool toStderr) { echo_ = toStderr; }
 
     void Write(LogLevel level, std::string_view message);
@@ -34,8 +40,13 @@ public:
 private:
     // Writes the line out and returns it.
     std::string Emit(LogLevel level, std::string_view message);
+    // Opens the file to append, first moving it aside when it is full.
+    void OpenFile();
 
     bool echo_ = true;
+    std::string path_;
+    std::uintmax_t maxBytes_ = kMaxFileBytes;
+    std::uintmax_t fileBytes_ = 0;
     std::ofstream file_;
     std::vector<std::string> pending_;
 };
