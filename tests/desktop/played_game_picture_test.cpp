@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script/script_driver.h"
+#include "desktop/driver_step.h"
 #include "desktop/picture_check.h"
 #include "platform/draw/draw_list.h"
 #include "platform/scene/ui_object.h"
@@ -13,11 +14,7 @@ namespace {
 
 using spellspin::app::ScriptDriver;
 using spellspin::desktop_test::Picture;
-
-void Step(ScriptDriver& driver, const std::string& line) {
-    const auto outcome = driver.Run(line);
-    ASSERT_FALSE(outcome.error) << line << ": " << *outcome.error;
-}
+using spellspin::desktop_test::Step;
 
 std::string Query(ScriptDriver& driver, const std::string& line) {
     const auto outcome = driver.Run(line);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script/script_driver.h"
+#include "desktop/driver_step.h"
 #include "desktop/picture_check.h"
 #include "platform/draw/draw_list.h"
 #include "platform/screens/screen.h"
@@ -13,11 +14,7 @@ namespace {
 
 using spellspin::app::ScriptDriver;
 using spellspin::desktop_test::Picture;
-
-void Step(ScriptDriver& driver, const std::string& line) {
-    const auto outcome = driver.Run(line);
-    ASSERT_FALSE(outcome.error) << line << ": " << *outcome.error;
-}
+using spellspin::desktop_test::Step;
 
 // The menu's pages write their titles in dark ink on the theme's panel, so
 // every theme's panel must be light enough to read them.
