@@ -63,10 +63,15 @@ var SpellSpinPage = {
     }
   },
 
-  toCanvas: function (event) {
+  // Where the canvas stands on the page, and its pixels per CSS pixel.
+  placement: function () {
     var rect = SpellSpinPage.canvas.getBoundingClientRect();
-    var ratio = SpellSpinPage.canvas.width / Math.max(1, rect.width);
-    return {x: (event.clientX - rect.left) * ratio, y: (event.clientY - rect.top) * ratio};
+    return {left: rect.left, top: rect.top, ratio: SpellSpinPage.canvas.width / Math.max(1, rect.width)};
+  },
+
+  toCanvas: function (event) {
+    var at = SpellSpinPage.placement();
+    return {x: (event.clientX - at.left) * at.ratio, y: (event.clientY - at.top) * at.ratio};
   },
 
   // One finger is the mouse: a second finger on the glass is ignored, and
@@ -130,7 +135,7 @@ var SpellSpinPage = {
   // Typing goes into a hidden field that is emptied back to KEPT after every
   // edit: what was added is handed to the game as text, a KEPT that went is
   // a Backspace. A composition (a Chinese input method's word, a phone's
-  // word being guessed) is left alone until it is committed.
+  // word being guessed) is shown as composing and handed over once committed.
   listenToKeys: function () {
     var page = SpellSpinPage;
     // The game's keys in the order web_backend.cpp reads them.
@@ -152,7 +157,7 @@ var SpellSpinPage = {
       }
       reset();
     };
-    page.keys.value = page.KEPT;
+    reset();
     page.keys.addEventListener('focus', reset);
     page.keys.addEventListener('keydown', function (event) {
       // Keys pressed while composing are the input method's (Enter commits).
@@ -196,11 +201,10 @@ var SpellSpinPage = {
     }
     // The hidden input stands at the foot of the field with the keyboard, so
     // an input method opens its list of words there.
-    var rect = page.canvas.getBoundingClientRect();
-    var ratio = page.canvas.width / Math.max(1, rect.width);
+    var at = page.placement();
     var box = boxes[focused];
-    page.keys.style.left = (rect.left + box[0] / ratio) + 'px';
-    page.keys.style.top = (rect.top + (box[1] + box[3]) / ratio) + 'px';
+    page.keys.style.left = (at.left + box[0] / at.ratio) + 'px';
+    page.keys.style.top = (at.top + (box[1] + box[3]) / at.ratio) + 'px';
   },
 
   // Art is fetched as text, so that art drawn to fill its box can be told
