@@ -52,8 +52,10 @@ void Log::OpenFile() {
         fileBytes_ = 0;
     } else if (fileBytes_ >= maxBytes_) {
         file_.close();
+        // Where the file cannot be moved it grows on, and the move is tried
+        // again a full file later rather than at every line.
         std::filesystem::rename(path_, path_ + ".1", ec);
-        fileBytes_ = ec ? fileBytes_ : 0;
+        fileBytes_ = 0;
     }
     file_.open(path_, std::ios::app);
 }
