@@ -61,10 +61,17 @@ async function waitForText(page, name, expected, timeoutMs = 15000) {
   return last;
 }
 
-// The object is drawn and something is written in its box.
-async function checkInkIn(page, name) {
-  const box = await b.waitFor(`${name} to be drawn`, () => b.boxOf(page, name));
-  const why = await whyNoInkIn(page, box);
+// The object is drawn and something is written in its box. The page paints
+// on its next animation frame, and a screen may still be coming in, so the
+// canvas is looked at again for a while before the text counts as missing.
+async function checkInkIn(page, name, timeoutMs = 5000) {
+  const look = async () => whyNoInkIn(page, await b.waitFor(`${name} to be drawn`, () => b.boxOf(page, name)));
+  const until = Date.now() + timeoutMs;
+  let why = await look();
+  while (why !== '' && Date.now() < until) {
+    await b.twoFrames(page);
+    why = await look();
+  }
   check(why === '', `${name} shows no text: ${why}`);
 }
 

@@ -63,20 +63,48 @@ TEST_P(HttpAbuseTest, ATrickledRequestIsClosedAtTheRequestTimeWhateverArrives) {
     EXPECT_EQ(Get("/user_get_jewels.php", {{"id", "nobody"}}).status, 404);
 }
 
+// Five connections from one address against a limit of four. The server's
+// threads take connections in parallel, so which one is refused is not fixed,
+// only that one is; the other four are closed once the request time is up.
 TEST_P(HttpAbuseTest, OneAddressHoldsNoMoreSlotsThanItsLimitAndOnlyForTheRequestTime) {
-    Start({"--request-timeout", "1", "--per-ip-limit", "4"});
-    std::vector<std::unique_ptr<RawConnection>> held;
-    for (int i = 0; i < 4; ++i) {
-        held.push_back(std::make_unique<RawConnection>(server_->url()));
-        held.back()->Send("G");
+    Start({"--request-timeout", "3", "--per-ip-limit", "4"});
+    const auto opened = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<RawConnection>> tries;
+    for (int i = 0; i < 5; ++i) {
+        tries.push_back(std::make_unique<RawConnection>(server_->url()));
+        tries.back()->Send("G");
     }
-    RawConnection oneMore(server_->url());
-    oneMore.Send("GET /user_get_jewels.php?id=x HTTP/1.1\r\nHost: x\r\n\r\n");
-    bool refused = false;
-    EXPECT_EQ(oneMore.Receive(2s, &refused), "");
-    EXPECT_TRUE(refused);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_EQ(HttpClient(server_->url()).Get("/user_get_jewels.php?id=nobody").status, 404);
+    // A refusal comes at once; watching for well under the request time
+    // tells the refused connection from the held ones.
+    std::vector<bool> refused(tries.size(), false);
+    while (std::chrono::steady_clock::now() - opened < 1500ms) {
+        for (std::size_t i = 0; i < tries.size(); ++i) {
+            if (!refused[i]) {
+                bool closed = false;
+                EXPECT_EQ(tries[i]->Receive(50ms, &closed), "");
+                refused[i] = closed;
+            }
+        }
+    }
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), true), 1);
+    for (std::size_t i = 0; i < tries.size(); ++i) {
+        if (!refused[i]) {
+            bool closed = false;
+            EXPECT_EQ(tries[i]->Receive(5s, &closed), "");
+            EXPECT_TRUE(closed) << "connection " << i << " was held past the request time";
+        }
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - opened, 3s);
+    // The server counts a slot free once it has cleaned the connection up,
+    // a moment after the client sees it closed.
+    long status = 0;
+    for (int attempt = 0; attempt < 20 && status != 404; ++attempt) {
+        status = HttpClient(server_->url()).Get("/user_get_jewels.php?id=nobody").status;
+        if (status != 404) {
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+    EXPECT_EQ(status, 404);
 }
 
 TEST_P(HttpAbuseTest, AFloodOfRefusedConnectionsWritesAFewCountedLines) {
