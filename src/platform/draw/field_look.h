@@ -3,13 +3,9 @@
 #include <cstdint>
 
 #include "platform/draw/canvas.h"
-#include "platform/scene/components.h"
+#include "platform/draw/colours.h"
 
 namespace spellspin::platform::draw {
-
-// Dark text on the game's light paper: what players type and the engine's
-// own dialogs.
-inline constexpr Color kInk{0.1f, 0.1f, 0.15f, 1.0f};
 
 // An input field as the desktop window and the browser both draw it, in
 // window pixels: the text's size and left edge follow the field's height, so

@@ -10,11 +10,11 @@ namespace spellspin::platform::sdl {
 
 namespace {
 
-// Outside the canvas (the bars of a window of another shape) and under it.
-constexpr SDL_Color kLetterbox{16, 16, 24, 255};
-constexpr SDL_Color kPaper{244, 241, 234, 255};
+using draw::Channel;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+void SetDrawColour(SDL_Renderer& renderer, const Color& c) {
+    SDL_SetRenderDrawColor(&renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+}
 
 int Pixels(float v) { return static_cast<int>(std::lround(v)); }
 
@@ -27,12 +27,12 @@ Painter::Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log
 
 void Painter::Paint(const draw::DrawList& list) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawColor(&renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SetDrawColour(renderer_, draw::kLetterbox);
     SDL_RenderClear(&renderer_);
     // The paper is opaque: filled unblended, it costs a copy, not a blend.
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     const SDL_FRect paper = ToRect(list.canvas.ToWindow(list.canvas.bounds()));
-    SDL_SetRenderDrawColor(&renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
+    SetDrawColour(renderer_, draw::kPaper);
     SDL_RenderFillRectF(&renderer_, &paper);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 
@@ -186,7 +186,7 @@ void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, con
     caret.x += toCaret;
     caret.x = squeeze.pivotX + (caret.x - squeeze.pivotX) * squeeze.factor;
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer_, Channel(draw::kInk.r), Channel(draw::kInk.g), Channel(draw::kInk.b), 255);
+    SetDrawColour(renderer_, draw::kInk);
     SDL_RenderFillRectF(&renderer_, &caret);
     if (part.composing > 0) {
         SDL_FRect line =

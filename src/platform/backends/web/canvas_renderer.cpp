@@ -16,17 +16,13 @@ namespace spellspin::platform::web {
 
 namespace {
 
-// The desktop window's colours (sdl/painter.cpp), so the game looks the same
-// in both.
-constexpr const char* kLetterbox = "rgb(16,16,24)";
-constexpr const char* kPaper = "rgb(244,241,234)";
 // Line spacing as a part of the font size: what the browser's sans-serif
 // fonts (DejaVu Sans, WenQuanYi) leave between lines.
 constexpr float kLineSkip = 1.17f;
 
 EM_JS(int, spellspin_art_arrived, (), { return SpellSpinPage.takeArtArrived() ? 1 : 0; });
-EM_JS(void, spellspin_begin, (const char* letterbox, const char* paper, float x, float y, float w, float h), {
-    SpellSpinPage.begin(UTF8ToString(letterbox), UTF8ToString(paper), x, y, w, h);
+EM_JS(void, spellspin_begin, (int letterbox, int paper, float x, float y, float w, float h), {
+    SpellSpinPage.begin(letterbox, paper, x, y, w, h);
 });
 EM_JS(void, spellspin_end, (), { SpellSpinPage.end(); });
 EM_JS(void, spellspin_item, (float x, float y, float w, float h, float squeeze, float pivot), {
@@ -59,7 +55,10 @@ EM_JS(void, spellspin_inputs, (const float* boxes, int count, int focused), {
     SpellSpinPage.setInputs(list, focused);
 });
 
-int Channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+using draw::Channel;
+
+// A colour as 0xRRGGBB, for the page to write as CSS.
+int Rgb(const Color& c) { return Channel(c.r) << 16 | Channel(c.g) << 8 | Channel(c.b); }
 
 int Pixels(float v) { return static_cast<int>(std::lround(v)); }
 
@@ -80,7 +79,7 @@ void CanvasRenderer::Draw(const draw::DrawList& list) {
 
 void CanvasRenderer::Paint(const draw::DrawList& list) {
     const draw::Box paper = list.canvas.ToWindow(list.canvas.bounds());
-    spellspin_begin(kLetterbox, kPaper, paper.left, paper.top, paper.width, paper.height);
+    spellspin_begin(Rgb(draw::kLetterbox), Rgb(draw::kPaper), paper.left, paper.top, paper.width, paper.height);
     std::vector<float> inputs;
     int focused = -1;
     for (const draw::Item& item : list.items) {

@@ -288,9 +288,10 @@ var SpellSpinPage = {
     var c = page.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
-    c.fillStyle = letterbox;
+    var css = function (rgb) { return '#' + rgb.toString(16).padStart(6, '0'); };
+    c.fillStyle = css(letterbox);
     c.fillRect(0, 0, page.canvas.width, page.canvas.height);
-    c.fillStyle = paper;
+    c.fillStyle = css(paper);
     c.fillRect(x, y, w, h);
     c.save();
   },
