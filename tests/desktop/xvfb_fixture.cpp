@@ -13,14 +13,10 @@ extern char** environ;
 
 namespace spellspin::desktop_test {
 
-namespace {
-
 std::string Slurp(const std::string& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-}  // namespace
 
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
             posix_spawn_file_actions_t* actions) {

@@ -10,6 +10,9 @@
 
 namespace spellspin::desktop_test {
 
+// What a file holds, or nothing when it cannot be read.
+std::string Slurp(const std::string& file);
+
 // Starts a program with extra environment entries; its process id, or -1.
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
             posix_spawn_file_actions_t* actions = nullptr);

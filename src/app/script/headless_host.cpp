@@ -32,6 +32,7 @@ public:
     }
 
     std::optional<std::string> Stopped() override { return std::nullopt; }
+    void Idle(platform::Engine&) override {}
 
 private:
     platform::HeadlessBackend* backend_ = nullptr;

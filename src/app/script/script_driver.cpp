@@ -43,6 +43,11 @@ ScriptDriver::ScriptDriver(DriverOptions options, std::unique_ptr<ScriptHost> ho
     RegisterVerbs();
 }
 
+std::optional<std::string> ScriptDriver::WhileWaiting() {
+    host_->Idle(engine_);
+    return host_->Stopped();
+}
+
 ScriptDriver::Outcome ScriptDriver::Run(std::string_view line) {
     if (auto stopped = host_->Stopped()) {
         return {{}, stopped};

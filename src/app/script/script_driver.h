@@ -42,6 +42,9 @@ public:
 
     // Runs one line; a blank or comment line does nothing.
     Outcome Run(std::string_view line);
+    // Called while the next line has not come: the host's window keeps
+    // answering. Why no more lines can run, or nothing.
+    std::optional<std::string> WhileWaiting();
 
     platform::Engine& engine() { return engine_; }
     ScriptHost& host() { return *host_; }

@@ -1,15 +1,26 @@
 #include "app/script/script_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 
 #include "app/script/script_driver.h"
+#include "app/script/script_lines.h"
 
 namespace spellspin::app {
+
+ScriptFile::~ScriptFile() {
+    if (!path_.empty() && fd_ >= 0) {
+        close(fd_);
+    }
+}
 
 std::optional<std::string> ScriptFile::Open(const std::string& path) {
     path_ = path;
     if (path_.empty()) {
+        fd_ = STDIN_FILENO;
         return std::nullopt;
     }
     // A folder opens like a file here and then reads as nothing at all.
@@ -17,18 +28,22 @@ std::optional<std::string> ScriptFile::Open(const std::string& path) {
     if (std::filesystem::is_directory(path_, ec)) {
         return "cannot read " + path_ + ": it is a folder, not a script";
     }
-    file_.open(path_);
-    if (!file_) {
+    fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
         return "cannot read " + path_;
     }
     return std::nullopt;
 }
 
 int ScriptFile::Run(ScriptDriver& driver, std::string_view program) {
-    std::istream& in = path_.empty() ? std::cin : file_;
-    std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        auto outcome = driver.Run(line);
+    ScriptLines lines(fd_);
+    const auto waiting = [&driver] { return driver.WhileWaiting(); };
+    for (int lineNumber = 1;; ++lineNumber) {
+        const auto line = lines.Next(waiting);
+        if (!line) {
+            break;
+        }
+        auto outcome = driver.Run(*line);
         for (const auto& out : outcome.output) {
             std::cout << out << std::endl;
         }
@@ -38,7 +53,11 @@ int ScriptFile::Run(ScriptDriver& driver, std::string_view program) {
             return 1;
         }
     }
-    if (in.bad()) {
+    if (lines.stopped()) {
+        std::cerr << program << ": " << *lines.stopped() << std::endl;
+        return 1;
+    }
+    if (lines.failed()) {
         std::cerr << program << ": cannot read " << (path_.empty() ? "standard input" : path_) << '\n';
         return 2;
     }

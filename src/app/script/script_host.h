@@ -40,6 +40,9 @@ public:
     virtual std::optional<std::string> Resize(platform::Engine& engine, int32_t width, int32_t height) = 0;
     // Why no more frames can run (the player closed the window); nothing while they can.
     virtual std::optional<std::string> Stopped() = 0;
+    // While the script waits for its next line, with no frame running: a
+    // window takes its window events and paints again what they uncovered.
+    virtual void Idle(platform::Engine& engine) = 0;
 
     // One frame of the scripted clock; a DriverError once no more can run.
     void Frame(platform::Engine& engine);

@@ -62,6 +62,11 @@ public:
         return std::nullopt;
     }
 
+    void Idle(platform::Engine& engine) override {
+        backend_->TakeWindowEvents();
+        backend_->renderer().Draw(engine.CurrentDrawList());
+    }
+
 private:
     sdl::WindowOptions window_;
     std::string resourcesDir_;

@@ -152,8 +152,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
 void SdlBackend::TakeWindowEvents() {
     SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
-        Handle(event);
+    for (const Uint32 type : {SDL_QUIT, SDL_WINDOWEVENT}) {
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, type, type) == 1) {
+            Handle(event);
+        }
     }
 }
 

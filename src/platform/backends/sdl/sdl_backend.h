@@ -70,8 +70,8 @@ public:
 
     // Takes one event the frame loop waited for.
     void Handle(const SDL_Event& event);
-    // Takes the window's events that have arrived (a new size, focus), and
-    // leaves the player's input queued for the next frame.
+    // Takes the window's events that have arrived (a new size, focus, being
+    // closed), and leaves the player's input queued for the next frame.
     void TakeWindowEvents();
     bool quitRequested() const { return quit_; }
     bool minimised() const { return minimised_; }
