@@ -111,6 +111,11 @@ TEST_P(HttpAbuseTest, AFloodOfRefusedConnectionsWritesAFewCountedLines) {
     Start({"--per-ip-limit", "1"});
     RawConnection holder(server_->url());
     holder.Send("G");
+    // The holder has its slot before the flood comes, or the server's threads
+    // could give it to one of the flood instead.
+    bool closed = false;
+    EXPECT_EQ(holder.Receive(200ms, &closed), "");
+    ASSERT_FALSE(closed) << "the first connection was refused";
     for (int i = 0; i < 2000; ++i) {
         RawConnection refused(server_->url());
     }
