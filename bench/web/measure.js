@@ -1,7 +1,7 @@
 // Figures of the browser build in headless Chromium: the size of the wasm
 // and the js, raw and gzipped as spellspin-server sends them; the time from
-// navigation to the first drawn frame; the median frame time of the game
-// screen; the page's memory after one game.
+// navigation to the first drawn frame; the browser's time at a still menu;
+// the median frame time of the game screen; the page's memory after one game.
 //   NODE_PATH=<npm ci of tests/web>/node_modules SPELLSPIN_SERVER_PROGRAM=build/release/server/spellspin-server \
 //   SPELLSPIN_WEB_SITE=build/web/site node bench/web/measure.js
 'use strict';
@@ -59,6 +59,27 @@ async function oneGame(browser, origin) {
   return { frameMs, frames, jsHeap, wasmMemory };
 }
 
+// The browser's main-thread time over 10 s at a still menu, and the game
+// frames run in it: a page that asked for every animation frame would spend
+// about a third of a second there for the animation frames alone.
+async function idleMenu(browser, origin) {
+  const context = await browser.newContext(b.PHONE);
+  const page = await b.openGame(context, origin);
+  await b.tap(page, 'dialog_button_1');
+  await page.waitForTimeout(2000);
+  await b.countGameFrames(page);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const taskSeconds = async () =>
+    (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await taskSeconds();
+  await page.waitForTimeout(10000);
+  const taskMs = (await taskSeconds() - before) * 1000;
+  const frames = await page.evaluate(() => window.gameFrames);
+  await context.close();
+  return { taskMs, frames };
+}
+
 (async () => {
   for (const name of ['spellspin.wasm', 'spellspin.js', 'spellspin.data']) {
     const bytes = fs.readFileSync(path.join(site, name));
@@ -71,6 +92,8 @@ async function oneGame(browser, origin) {
     for (let i = 0; i < runs; i += 1) firsts.push(await firstFrame(browser.browser, started.origin));
     console.log(`navigation to first drawn frame: median ${median(firsts).toFixed(0)} ms of ${runs} loads ` +
       `(${firsts.map((v) => v.toFixed(0)).join(', ')})`);
+    const idle = await idleMenu(browser.browser, started.origin);
+    console.log(`still menu over 10 s: main thread busy ${idle.taskMs.toFixed(0)} ms, ${idle.frames} game frames`);
     const game = await oneGame(browser.browser, started.origin);
     console.log(`game screen frame time (the frame function): median ${game.frameMs.toFixed(3)} ms of ${game.frames} frames`);
     console.log(`after one game: JS heap ${kib(game.jsHeap)}, wasm memory ${kib(game.wasmMemory)}`);

@@ -128,6 +128,23 @@ TEST(SchedulerTest, TellsTheRealTimeUntilTheEarliestCall) {
     EXPECT_EQ(world.scheduler.RealUsUntilNextCall(), 1'400'000);
 }
 
+// A still picture may go without frames until the next call is due, but
+// never longer than the bound that rules counting updates rely on.
+TEST(SchedulerTest, AStillPictureWaitsForTheNextCallAtMostTheLongestStill) {
+    Headless world;
+    Target target("t", world);
+    target.On("Go");
+    EXPECT_EQ(world.scheduler.StillWaitUs(), Scheduler::kLongestStillUs);
+    world.scheduler.Invoke(target, "Go", 5.0);
+    EXPECT_EQ(world.scheduler.StillWaitUs(), Scheduler::kLongestStillUs);
+    world.scheduler.Invoke(target, "Go", 0.03);
+    EXPECT_EQ(world.scheduler.StillWaitUs(), 30'000);
+    world.scheduler.Advance(40'000);
+    EXPECT_EQ(world.scheduler.StillWaitUs(), Scheduler::kLongestStillUs);
+    world.scheduler.SetTimeScale(100.0);
+    EXPECT_EQ(world.scheduler.StillWaitUs(), 49'600);
+}
+
 TEST(SchedulerTest, DueCallsRunByDueTimeThenInSchedulingOrder) {
     Headless world;
     Target a("a", world);

@@ -133,6 +133,15 @@ async function tap(page, name) {
   await twoFrames(page);
 }
 
+// From now on, counts the game's frames in window.gameFrames.
+function countGameFrames(page) {
+  return page.evaluate(() => {
+    window.gameFrames = 0;
+    const run = SpellSpinPage.frame;
+    SpellSpinPage.frame = () => { window.gameFrames += 1; return run(); };
+  });
+}
+
 // The next two frames have drawn what the input before them changed.
 function twoFrames(page) {
   return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -155,4 +164,4 @@ async function drag(page, from, to, steps = 8) {
 }
 
 module.exports = { fail, findOnPath, startServer, startBrowser, openGame, probe, boxOf, waitFor, tap, drag, twoFrames,
-  PHONE, LANDSCAPE, execFileSync };
+  countGameFrames, PHONE, LANDSCAPE, execFileSync };

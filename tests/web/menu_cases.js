@@ -69,6 +69,24 @@ module.exports = {
 
   // A keyboard answers the first-run question with no field typed into:
   // Escape takes its last answer (hard), Enter its first (easy).
+  // A still menu asks the browser for no animation frames: the game's
+  // frames come only when a delayed call is due, at most ten a second
+  // against sixty, and a tap wakes it for the very next animation frame.
+  async idle(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    const page = await b.openGame(context, origin);
+    await chooseEasy(page);
+    await page.waitForTimeout(1000);
+    await b.countGameFrames(page);
+    await page.waitForTimeout(2000);
+    const frames = await page.evaluate(() => window.gameFrames);
+    check(frames >= 5 && frames <= 30, `the still menu ran ${frames} frames in 2 s, not 5 to 30`);
+    await b.tap(page, 'settingsButton');
+    check(await b.boxOf(page, 'settingsTitleText') !== null, 'the tap on a sleeping page was not answered at once');
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+
   async dialogKeys(browser, origin) {
     for (const [key, proMode] of [['Escape', 'i1'], ['Enter', 'i0']]) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });

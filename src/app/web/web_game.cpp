@@ -56,16 +56,24 @@ WebGame::WebGame()
     lastMs_ = emscripten_get_now();
 }
 
-void WebGame::Frame() {
+int32_t WebGame::Frame() {
     const double now = emscripten_get_now();
     // A hidden page gets no frames; the time it was away is not played.
     const double elapsed = backend_.hidden() ? 0.0 : now - lastMs_;
     lastMs_ = now;
-    engine_.RunFrame(static_cast<int64_t>(elapsed * 1000.0));
+    // After a sleep every update slept through runs, as in the desktop window.
+    const bool slept = backend_.still();
+    engine_.RunFrame(static_cast<int64_t>(elapsed * 1000.0),
+                     slept ? platform::Engine::CatchUp::Whole : platform::Engine::CatchUp::Bounded);
     if (frameTimes_.size() == kFrameTimesKept) {
         frameTimes_.erase(frameTimes_.begin());
     }
     frameTimes_.push_back(emscripten_get_now() - now);
+    if (!backend_.still()) {
+        return 0;
+    }
+    const int64_t sleepUs = engine_.services().scheduler().StillWaitUs();
+    return static_cast<int32_t>((sleepUs + 999) / 1000);
 }
 
 }  // namespace spellspin::app

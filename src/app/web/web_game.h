@@ -21,8 +21,10 @@ public:
 
     // The reason when the first screen cannot be opened.
     const std::string& failure() const { return failure_; }
-    // One frame of the browser's loop.
-    void Frame();
+    // One frame of the page's loop; how many milliseconds the page may then
+    // sleep before the next, unless something wakes it: 0 while the picture
+    // moves, and while it stands still, until the next delayed call is due.
+    int32_t Frame();
 
     platform::Engine& engine() { return engine_; }
     // Milliseconds each recent frame took, oldest first.

@@ -11,14 +11,13 @@
 
 namespace {
 
-// The browser calls the frame function from its own loop after main() has
+// The page calls the frame function from its own loop after main() has
 // returned, so the game cannot live on main's stack: this is its one owner,
 // for as long as the page is open, and the only state outside the engine.
 std::optional<spellspin::app::WebGame> game;
 
-void RunFrame() { game->Frame(); }
-
 EM_JS(void, spellspin_page_ready, (), { SpellSpinPage.ready(); });
+EM_JS(void, spellspin_page_run, (), { SpellSpinPage.run(function () { return _spellspin_frame(); }); });
 EM_JS(void, spellspin_page_fail, (const char* reason), { SpellSpinPage.fail(UTF8ToString(reason)); });
 
 // The text a probe hands back, kept until the next probe.
@@ -26,9 +25,13 @@ std::string probeReply;
 
 }  // namespace
 
-// Probes for the browser tests and benchmarks, called through Module.ccall.
 extern "C" {
 
+// The page's loop calls this for each frame.
+EMSCRIPTEN_KEEPALIVE int32_t spellspin_frame() { return game->Frame(); }
+
+// Probes for the browser tests and benchmarks, called through Module.ccall.
+//
 // The window box of an object as the current frame draws it, the dialog
 // layer included, "left top width height" in canvas pixels, or the empty
 // text when it is not drawn.
@@ -102,6 +105,6 @@ int main() {
         return 1;
     }
     spellspin_page_ready();
-    emscripten_set_main_loop(RunFrame, 0, false);
+    spellspin_page_run();
     return 0;
 }

@@ -38,6 +38,10 @@ std::optional<int64_t> Scheduler::RealUsUntilNextCall() const {
     return std::max<int64_t>(0, static_cast<int64_t>(std::ceil(gameUs / timeScale_)));
 }
 
+int64_t Scheduler::StillWaitUs() const {
+    return std::min(RealUsUntilNextCall().value_or(kLongestStillUs), kLongestStillUs);
+}
+
 std::vector<std::string> Scheduler::Advance(int64_t realDeltaUs) {
     runningTimeUs_ += realDeltaUs;
     // The fraction of a microsecond a stretched frame leaves is carried over,

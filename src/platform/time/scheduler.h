@@ -38,6 +38,13 @@ public:
     // Real time until the earliest delayed call falls due at the present time
     // scale; nothing when none is waiting or the game clock stands still.
     std::optional<int64_t> RealUsUntilNextCall() const;
+    // A rule that counts updates without changing the picture shows its
+    // effect at most this late on a still screen.
+    static constexpr int64_t kLongestStillUs = 100'000;
+    // How long a frame loop may leave a still picture without a frame, in
+    // real microseconds from the last frame: until the next delayed call is
+    // due, at most kLongestStillUs.
+    int64_t StillWaitUs() const;
 
     int64_t GameTimeUs() const { return gameTimeUs_; }
     int64_t RunningTimeUs() const { return runningTimeUs_; }

@@ -30,8 +30,7 @@ int64_t FrameLoop::NextFrameUs(int64_t lastUs) const {
     if (!backend_.still()) {
         return lastUs + kFrameUs;
     }
-    const auto untilCall = engine_.services().scheduler().RealUsUntilNextCall();
-    return lastUs + std::clamp<int64_t>(untilCall.value_or(kLongestStillUs), kFrameUs, kLongestStillUs);
+    return lastUs + std::max(kFrameUs, engine_.services().scheduler().StillWaitUs());
 }
 
 int64_t FrameLoop::Run(int64_t maxFrames) {

@@ -14,15 +14,12 @@ class SdlBackend;
 // frames. A frame follows the display's refresh when presenting waits for it,
 // else the loop holds 60 a second. A still picture is not painted again and
 // the loop sleeps in the event queue until input arrives or the next delayed
-// call is due, at most kLongestStillUs, then runs every update it slept
+// call is due (Scheduler::StillWaitUs), then runs every update it slept
 // through; so an idle screen costs next to nothing. A minimised window sleeps
 // until it returns.
 class FrameLoop {
 public:
     static constexpr int64_t kFrameUs = 1'000'000 / 60;
-    // A rule that counts updates without changing the picture shows its
-    // effect at most this late on a still screen.
-    static constexpr int64_t kLongestStillUs = 100'000;
 
     FrameLoop(Engine& engine, SdlBackend& backend) : engine_(engine), backend_(backend) {}
 

@@ -69,12 +69,12 @@ void CanvasRenderer::Draw(const draw::DrawList& list) {
         Invalidate();
     }
     const uint64_t digest = sdl::DigestOf(list);
-    if (digest_ == digest) {
+    still_ = digest_ == digest;
+    if (still_) {
         return;
     }
     digest_ = digest;
     Paint(list);
-    ++painted_;
 }
 
 void CanvasRenderer::Paint(const draw::DrawList& list) {

@@ -8,15 +8,15 @@
 namespace spellspin::platform::web {
 
 // Paints each frame's draw list onto the page's canvas with Canvas 2D,
-// unless it shows what the last one did: an idle screen then costs one digest
-// a frame. Art that arrives from the server is painted in the next frame.
+// unless it shows what the last one did. Art that arrives from the server is
+// painted in the next frame.
 class CanvasRenderer final : public draw::Renderer {
 public:
     void Draw(const draw::DrawList& list) override;
     // The next frame is painted even when unchanged.
     void Invalidate() { digest_.reset(); }
-    // Frames painted since the page opened; tests and benchmarks read it.
-    int64_t painted() const { return painted_; }
+    // Whether the last frame was the same picture as the one before.
+    bool still() const { return still_; }
 
 private:
     void Paint(const draw::DrawList& list);
@@ -24,7 +24,7 @@ private:
     void PaintInput(const draw::DrawList& list, const draw::Item& item);
 
     std::optional<uint64_t> digest_;
-    int64_t painted_ = 0;
+    bool still_ = false;
 };
 
 }  // namespace spellspin::platform::web

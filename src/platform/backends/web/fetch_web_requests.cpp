@@ -1,5 +1,6 @@
 #include "platform/backends/web/fetch_web_requests.h"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <cstring>
@@ -14,6 +15,8 @@ namespace {
 
 // The game's requests give up as the desktop's do, after 30 s.
 constexpr unsigned kRequestMs = 30'000;
+
+EM_JS(void, spellspin_wake, (), { SpellSpinPage.wake(); });
 
 }  // namespace
 
@@ -36,6 +39,7 @@ void FetchWebRequests::Send(TaskId task, const std::string& url) {
         running_.emplace(fetch, task);
     } else {
         arrived_.push_back({task, std::nullopt, "the browser would not send the request"});
+        spellspin_wake();
     }
 }
 
@@ -78,6 +82,7 @@ void FetchWebRequests::Arrive(emscripten_fetch_t* fetch, bool reachedServer) {
         }
         arrived_.push_back(std::move(arrival));
         running_.erase(found);
+        spellspin_wake();
     }
     health_.lastFailed = !reachedServer;
     emscripten_fetch_close(fetch);

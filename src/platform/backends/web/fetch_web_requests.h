@@ -17,7 +17,8 @@ struct RequestHealth {
 };
 
 // Requests through the browser's fetch (emscripten_fetch): the browser runs
-// them beside the game, and their replies wait for the next frame's Poll.
+// them beside the game, and their replies wake the page for the next
+// frame's Poll.
 class FetchWebRequests final : public WebRequests {
 public:
     explicit FetchWebRequests(Log& log) : WebRequests(log) {}

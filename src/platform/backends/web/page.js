@@ -29,12 +29,63 @@ var SpellSpinPage = {
     page.measureCtx = document.createElement('canvas').getContext('2d');
     page.keys = document.getElementById('keys');
     page.fit();
-    window.addEventListener('resize', page.fit);
+    window.addEventListener('resize', function () { page.fit(); page.wake(); });
     page.listenToPointer();
     page.listenToKeys();
     document.addEventListener('visibilitychange', function () {
-      page.queue.push({kind: document.hidden ? page.HIDDEN : page.SHOWN});
+      page.post({kind: document.hidden ? page.HIDDEN : page.SHOWN});
     });
+  },
+
+  // The game's frames: one each animation frame while the picture moves.
+  // While it stands still the page asks for no animation frames at all, so
+  // the browser's drawing rests too, until input, art or a reply wakes it or
+  // the game's next delayed call is due.
+  frame: null,
+  asked: false,
+  sleeping: null,
+
+  run: function (frame) {
+    SpellSpinPage.frame = frame;
+    SpellSpinPage.ask();
+  },
+
+  ask: function () {
+    var page = SpellSpinPage;
+    if (page.asked) return;
+    page.asked = true;
+    requestAnimationFrame(page.tick);
+  },
+
+  tick: function () {
+    var page = SpellSpinPage;
+    page.asked = false;
+    var sleepMs = page.frame();
+    // Something the frame did may have woken the page already.
+    if (page.asked || page.sleeping !== null) return;
+    if (sleepMs <= 0) {
+      page.ask();
+      return;
+    }
+    page.sleeping = setTimeout(function () {
+      page.sleeping = null;
+      page.ask();
+    }, sleepMs);
+  },
+
+  wake: function () {
+    var page = SpellSpinPage;
+    if (page.sleeping !== null) {
+      clearTimeout(page.sleeping);
+      page.sleeping = null;
+    }
+    if (page.frame) page.ask();
+  },
+
+  // Input for the game's next frame, which comes at once.
+  post: function (event) {
+    SpellSpinPage.queue.push(event);
+    SpellSpinPage.wake();
   },
 
   // The loader's message gives way to the game, or to why it cannot start.
@@ -86,19 +137,19 @@ var SpellSpinPage = {
       page.canvas.setPointerCapture(event.pointerId);
       page.resumeAudio();
       var at = page.toCanvas(event);
-      page.queue.push({kind: page.DOWN, x: at.x, y: at.y});
+      page.post({kind: page.DOWN, x: at.x, y: at.y});
     };
     var move = function (event) {
       if (!event.isPrimary || event.buttons === 0) return;
       event.preventDefault();
       var at = page.toCanvas(event);
-      page.queue.push({kind: page.MOVE, x: at.x, y: at.y});
+      page.post({kind: page.MOVE, x: at.x, y: at.y});
     };
     var up = function (event) {
       if (!event.isPrimary) return;
       event.preventDefault();
       var at = page.toCanvas(event);
-      page.queue.push({kind: page.UP, x: at.x, y: at.y});
+      page.post({kind: page.UP, x: at.x, y: at.y});
       // The keyboard opens only inside the tap that asked for it.
       if (page.inputBoxes.some(function (b) {
         return at.x >= b[0] && at.x < b[0] + b[2] && at.y >= b[1] && at.y < b[1] + b[3];
@@ -125,7 +176,7 @@ var SpellSpinPage = {
     var notches = -event.deltaY / perNotch;
     if (notches === 0) return;
     var at = page.toCanvas(event);
-    page.queue.push({kind: page.WHEEL, x: at.x, y: at.y, amount: notches});
+    page.post({kind: page.WHEEL, x: at.x, y: at.y, amount: notches});
   },
 
   // What the hidden field holds between edits: a phone's keyboard sends no
@@ -149,11 +200,11 @@ var SpellSpinPage = {
       var value = page.keys.value;
       if (value.startsWith(page.KEPT)) {
         if (value.length > page.KEPT.length) {
-          page.queue.push({kind: page.TEXT, text: value.substring(page.KEPT.length)});
+          page.post({kind: page.TEXT, text: value.substring(page.KEPT.length)});
         }
       } else {
-        page.queue.push({kind: page.KEY, key: names.Backspace});
-        if (value) page.queue.push({kind: page.TEXT, text: value});
+        page.post({kind: page.KEY, key: names.Backspace});
+        if (value) page.post({kind: page.TEXT, text: value});
       }
       reset();
     };
@@ -164,7 +215,7 @@ var SpellSpinPage = {
       if (event.isComposing) return;
       if (event.key === 'Enter' || event.key === 'Escape') {
         event.preventDefault();
-        page.queue.push({kind: page.KEY, key: names[event.key]});
+        page.post({kind: page.KEY, key: names[event.key]});
       }
     });
     page.keys.addEventListener('input', function (event) {
@@ -173,10 +224,10 @@ var SpellSpinPage = {
     // The word being composed is shown in the field, marked, until the
     // input method commits it or the player gives it up.
     page.keys.addEventListener('compositionupdate', function (event) {
-      page.queue.push({kind: page.COMPOSING, text: event.data || ''});
+      page.post({kind: page.COMPOSING, text: event.data || ''});
     });
     page.keys.addEventListener('compositionend', function () {
-      page.queue.push({kind: page.COMPOSING, text: ''});
+      page.post({kind: page.COMPOSING, text: ''});
       take();
     });
     // With no field typed into, a keyboard's keys still reach the game: Escape
@@ -186,7 +237,7 @@ var SpellSpinPage = {
       if (event.target === page.keys || !(event.key in names) || event.key === 'Backspace') return;
       if (event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
-      page.queue.push({kind: page.KEY, key: names[event.key]});
+      page.post({kind: page.KEY, key: names[event.key]});
     });
   },
 
@@ -219,7 +270,7 @@ var SpellSpinPage = {
       return reply.text();
     }).then(function (svg) {
       entry.stretch = /preserveAspectRatio\s*=\s*["']none["']/.test(svg);
-      entry.image.onload = function () { entry.ready = true; page.artArrived = true; };
+      entry.image.onload = function () { entry.ready = true; page.artArrived = true; page.wake(); };
       entry.image.src = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
     }).catch(function (error) {
       console.warn('spellspin: no art for ' + sprite + ' (' + error.message + ')');
