@@ -110,6 +110,37 @@ const cases = {
     await context.close();
   },
 
+  // A page out of sight gets no animation frames, as a phone's browser does
+  // with a tab in the background; when it returns, the time it was away is
+  // not played, so the game's clock stands where it was.
+  async away(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    const page = await b.openGame(context, origin);
+    await chooseEasy(page);
+    await startPractice(page);
+    await waitForBoard(page);
+    const before = Number(await b.probe(page, 'spellspin_probe_text', 'time_text'));
+    await page.evaluate(() => {
+      window.heldFrames = [];
+      window.ownFrame = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => { window.heldFrames.push(callback); return 0; };
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForTimeout(5000);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+      window.requestAnimationFrame = window.ownFrame;
+      document.dispatchEvent(new Event('visibilitychange'));
+      for (const callback of window.heldFrames) window.requestAnimationFrame(callback);
+    });
+    await b.twoFrames(page);
+    const after = Number(await b.probe(page, 'spellspin_probe_text', 'time_text'));
+    check(before - after <= 1, `the clock went from ${before} to ${after} while the page was out of sight`);
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+
   // A full storage is a log line, and the game plays on with its settings
   // for the visit.
   async refusedStorage(browser, origin) {

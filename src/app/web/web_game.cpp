@@ -59,7 +59,8 @@ WebGame::WebGame()
 int32_t WebGame::Frame() {
     const double now = emscripten_get_now();
     // A hidden page gets no frames; the time it was away is not played.
-    const double elapsed = backend_.hidden() ? 0.0 : now - lastMs_;
+    const bool away = backend_.TakeReturned() || backend_.hidden();
+    const double elapsed = away ? 0.0 : now - lastMs_;
     lastMs_ = now;
     // After a sleep every update slept through runs, as in the desktop window.
     const bool slept = backend_.still();

@@ -33,6 +33,7 @@ var SpellSpinPage = {
     page.listenToPointer();
     page.listenToKeys();
     document.addEventListener('visibilitychange', function () {
+      if (!document.hidden) page.returned = true;
       page.post({kind: document.hidden ? page.HIDDEN : page.SHOWN});
     });
   },
@@ -44,6 +45,14 @@ var SpellSpinPage = {
   frame: null,
   asked: false,
   sleeping: null,
+  // The page came back into sight since the last frame.
+  returned: false,
+
+  takeReturned: function () {
+    var returned = SpellSpinPage.returned;
+    SpellSpinPage.returned = false;
+    return returned;
+  },
 
   run: function (frame) {
     SpellSpinPage.frame = frame;

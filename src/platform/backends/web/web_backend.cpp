@@ -38,6 +38,7 @@ EM_JS(int, spellspin_take_event, (float* xyAmount, char* text, int room, int* ke
 EM_JS(int, spellspin_canvas_width, (), { SpellSpinPage.fit(); return SpellSpinPage.canvas.width; });
 EM_JS(int, spellspin_canvas_height, (), { return SpellSpinPage.canvas.height; });
 EM_JS(void, spellspin_start_page, (), { SpellSpinPage.start(); });
+EM_JS(int, spellspin_page_returned, (), { return SpellSpinPage.takeReturned() ? 1 : 0; });
 
 Key KeyOf(int number) {
     constexpr std::array<Key, 9> kKeys = {Key::Backspace, Key::Enter, Key::Escape, Key::Up, Key::Down,
@@ -78,6 +79,8 @@ void WebBackend::UpdateDisplaySize() {
         renderer_.Invalidate();
     }
 }
+
+bool WebBackend::TakeReturned() { return spellspin_page_returned() != 0; }
 
 void WebBackend::PollInput(std::vector<InputEvent>& out) {
     // Facebook's results come in with the platform's other events.

@@ -35,6 +35,9 @@ public:
     // Whether the page is out of sight: the browser then runs no frames, and
     // the time away is not played when it returns.
     bool hidden() const { return pause_.paused(); }
+    // Whether the page came back into sight since the last call: its first
+    // frame then comes long after the last one, and none of that is played.
+    bool TakeReturned();
     // Whether the last frame was the same picture as the one before.
     bool still() const { return renderer_.still(); }
 
