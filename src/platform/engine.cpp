@@ -81,8 +81,9 @@ void Engine::RunFrame(int64_t realDeltaUs, CatchUp catchUp) {
         screens_->ApplyPending();
     }
     realUs_ += realDeltaUs;
+    const int32_t most = catchUp == CatchUp::Whole ? kMaxUpdatesAfterSleep : kMaxUpdatesPerFrame;
     for (int32_t n = 0; TimeOfUpdate(updates_ + 1) <= realUs_; ++n) {
-        if (n == kMaxUpdatesPerFrame && catchUp == CatchUp::Bounded) {
+        if (n == most) {
             realUs_ = TimeOfUpdate(updates_);
             break;
         }

@@ -42,6 +42,11 @@ public:
     // and a game that races through seconds of its clock in one frame would
     // end before the player sees it. Five covers a display as slow as 12 Hz.
     static constexpr int32_t kMaxUpdatesPerFrame = 5;
+    // A frame after a still sleep pays for the sleep, which a backend keeps
+    // to Scheduler::kLongestStillUs; what it is handed beyond that (the
+    // machine suspended, the page frozen) is a stall like any other.
+    static constexpr int32_t kMaxUpdatesAfterSleep =
+        kMaxUpdatesPerFrame + static_cast<int32_t>((Scheduler::kLongestStillUs * kUpdatesPerSecond + 999'999) / 1'000'000);
 
     explicit Engine(EngineConfig config);
     ~Engine() override;
@@ -55,7 +60,7 @@ public:
     const std::string& resourcesDir() const { return resourcesDir_; }
 
     // How a frame pays for the time it is handed. A backend that slept on
-    // purpose while its picture stood still asks for every update the time
+    // purpose while its picture stood still asks for every update the sleep
     // pays for, so rules that count updates come out as if it had not slept.
     enum class CatchUp { Bounded, Whole };
 

@@ -49,6 +49,15 @@ TEST_F(FrameStepTest, AFrameAfterAStillSleepRunsEveryUpdateItPaysFor) {
     EXPECT_EQ(engine.services().scheduler().GameTimeUs(), FrameClock::TimeOfFrame(6));
 }
 
+// Longer than any still sleep: the machine was suspended or the page frozen.
+TEST_F(FrameStepTest, AFrameAfterASleepLetsGoWhatNoSleepCouldTake) {
+    engine.RunFrame(3'000'000, Engine::CatchUp::Whole);
+    EXPECT_EQ(engine.updates(), Engine::kMaxUpdatesAfterSleep);
+    EXPECT_EQ(Engine::kMaxUpdatesAfterSleep, 11);
+    engine.RunFrame(16'667);
+    EXPECT_EQ(engine.updates(), Engine::kMaxUpdatesAfterSleep + 1);
+}
+
 TEST_F(FrameStepTest, AFrameOfNoTimeRunsNoUpdateButDraws) {
     engine.RunFrame(0);
     EXPECT_EQ(engine.updates(), 0);
