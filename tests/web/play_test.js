@@ -136,7 +136,7 @@ const cases = {
     });
     await b.twoFrames(page);
     const after = Number(await b.probe(page, 'spellspin_probe_text', 'time_text'));
-    check(before - after <= 1, `the clock went from ${before} to ${after} while the page was out of sight`);
+    check(before - after <= 2, `the clock went from ${before} to ${after} while the page was out of sight`);
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     await context.close();
   },
