@@ -67,8 +67,6 @@ module.exports = {
     await context.close();
   },
 
-  // A keyboard answers the first-run question with no field typed into:
-  // Escape takes its last answer (hard), Enter its first (easy).
   // A still menu asks the browser for no animation frames: the game's
   // frames come only when a delayed call is due, at most ten a second
   // against sixty, and a tap wakes it for the very next animation frame.
@@ -87,6 +85,8 @@ module.exports = {
     await context.close();
   },
 
+  // A keyboard answers the first-run question with no field typed into:
+  // Escape takes its last answer (hard), Enter its first (easy).
   async dialogKeys(browser, origin) {
     for (const [key, proMode] of [['Escape', 'i1'], ['Enter', 'i0']]) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });

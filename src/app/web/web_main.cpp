@@ -23,6 +23,12 @@ EM_JS(void, spellspin_page_fail, (const char* reason), { SpellSpinPage.fail(UTF8
 // The text a probe hands back, kept until the next probe.
 std::string probeReply;
 
+// An object of the current screen, shown or not; null when there is none.
+const spellspin::platform::UiObject* ObjectNamed(const char* name) {
+    auto* screen = game->engine().screens().current();
+    return screen != nullptr ? spellspin::platform::FindIncludingInactive(screen->root(), name) : nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -56,13 +62,10 @@ EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_screen() {
 // A label's text, or what was typed into an input field.
 EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_text(const char* name) {
     probeReply.clear();
-    if (auto* screen = game->engine().screens().current()) {
-        const auto* object = spellspin::platform::FindIncludingInactive(screen->root(), name);
-        if (object != nullptr && object->label) {
-            probeReply = object->label->text;
-        } else if (object != nullptr && object->input) {
-            probeReply = object->input->text;
-        }
+    if (const auto* object = ObjectNamed(name); object != nullptr && object->label) {
+        probeReply = object->label->text;
+    } else if (object != nullptr && object->input) {
+        probeReply = object->input->text;
     }
     return probeReply.c_str();
 }
@@ -70,11 +73,8 @@ EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_text(const char* name) {
 // What an input method is composing in an input field, not yet typed.
 EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_composing(const char* name) {
     probeReply.clear();
-    if (auto* screen = game->engine().screens().current()) {
-        const auto* object = spellspin::platform::FindIncludingInactive(screen->root(), name);
-        if (object != nullptr && object->input) {
-            probeReply = object->input->composition;
-        }
+    if (const auto* object = ObjectNamed(name); object != nullptr && object->input) {
+        probeReply = object->input->composition;
     }
     return probeReply.c_str();
 }
