@@ -10,15 +10,19 @@ namespace keys = contracts::keys;
 
 void MainMenuController::OfflinePracticePressed() { StartSoloGame(); }
 
-// Neither start clears "daily_game_mode": only the game-over screen's
-// return to the menu does.
+// Both starts clear "daily_game_mode": a daily left by the game's home
+// button, or by quitting the program, leaves it set, and a game not started
+// as a daily must never be scored as one (a trophy never earned, its jewels
+// dropped).
 void MainMenuController::StartSoloGame() {
     store().SetInt(keys::kPractice, 0);
+    store().SetInt(keys::kDailyGameMode, 0);
     screen().Open("Game");
 }
 
 void MainMenuController::StartPracticeGame() {
     store().SetInt(keys::kPractice, 1);
+    store().SetInt(keys::kDailyGameMode, 0);
     screen().Open("Game");
 }
 
