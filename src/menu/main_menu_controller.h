@@ -236,6 +236,7 @@ private:
     void ShowMessage(std::string_view title, std::string_view message, std::function<void()> okay);
     void FetchAccount();
     void TakeTotal(std::string_view key, const std::string& reply, std::initializer_list<platform::UiObject*> labels);
+    void AskForAccount(const contracts::Endpoint<1>& endpoint, std::function<void(const std::string&)> take);
     void ShowTable(ScoreTable shown);
     void FillList(const std::array<platform::UiObject*, kOnlineLines>& lines, const std::string& reply);
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,25 +35,39 @@ void MainMenuController::TakeTotal(std::string_view key, const std::string& repl
     store().SetText(key, *total);
 }
 
-void MainMenuController::GetJewels() {
-    platform::SendRequest(services(), *this, contracts::kGetJewels, {store().GetText(keys::kUserId)},
-                          [this](const std::string& reply) {
-                              TakeTotal(keys::kJewels, reply, {jewelsText, jewelsTextThemes});
+// A reply belongs to the account that asked. One still on its way when that
+// account signs out would otherwise land in the next account, which then
+// sends it to the server under its own key and loses its real totals.
+void MainMenuController::AskForAccount(const contracts::Endpoint<1>& endpoint,
+                                       std::function<void(const std::string&)> take) {
+    std::string account = store().GetText(keys::kUserId);
+    platform::SendRequest(services(), *this, endpoint, {account},
+                          [this, account, take = std::move(take)](const std::string& reply) {
+                              if (store().GetText(keys::kUserId) != account) {
+                                  log().Info("a reply for an account that has signed out was dropped");
+                                  return;
+                              }
+                              take(reply);
                           });
+}
+
+void MainMenuController::GetJewels() {
+    AskForAccount(contracts::kGetJewels, [this](const std::string& reply) {
+        TakeTotal(keys::kJewels, reply, {jewelsText, jewelsTextThemes});
+    });
 }
 
 void MainMenuController::GetTrophies() {
-    platform::SendRequest(services(), *this, contracts::kGetTrophies, {store().GetText(keys::kUserId)},
-                          [this](const std::string& reply) { TakeTotal(keys::kTrophies, reply, {trophyText}); });
+    AskForAccount(contracts::kGetTrophies,
+                  [this](const std::string& reply) { TakeTotal(keys::kTrophies, reply, {trophyText}); });
 }
 
 void MainMenuController::GetThemes() {
-    platform::SendRequest(services(), *this, contracts::kGetThemes, {store().GetText(keys::kUserId)},
-                          [this](const std::string& reply) {
-                              for (const int32_t theme : OwnedThemesInReply(reply)) {
-                                  store().SetText(keys::ThemeOwned(theme), keys::kOwnedFlag);
-                              }
-                          });
+    AskForAccount(contracts::kGetThemes, [this](const std::string& reply) {
+        for (const int32_t theme : OwnedThemesInReply(reply)) {
+            store().SetText(keys::ThemeOwned(theme), keys::kOwnedFlag);
+        }
+    });
 }
 
 void MainMenuController::FetchAccount() {
