@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scores/monster_grid.h"
+#include "scores/cell_grid.h"
 
 namespace spellspin::scores {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // One layout pass over a board-sized grid of 24 cells: common size with
 // magnetized lines, and custom sizes from each cell's hints.
 void BM_GridPass24(benchmark::State& state) {
-    MonsterGrid grid;
+    CellGrid grid;
     grid.customCellSize = state.range(0) != 0;
     grid.gridPriority = static_cast<int32_t>(GridPriority::FixedColumns);
     grid.columns = 4;

@@ -13,11 +13,11 @@
 #include "platform/screens/behaviour_registry.h"
 #include "platform/widgets/data_table.h"
 #include "platform/widgets/layout_element.h"
-#include "scores/example.h"
+#include "scores/score_table.h"
 #include "scores/help_page.h"
 #include "scores/high_score_animations.h"
-#include "scores/high_score_test.h"
-#include "scores/monster_grid_layout.h"
+#include "scores/simple_score_list.h"
+#include "scores/cell_grid_layout.h"
 #include "scores/score_item.h"
 #include "scores/scroll.h"
 #include "themes/game_over_theme_manager.h"
@@ -38,13 +38,13 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<game::GameOverPage>();
     registry.Register<platform::LayoutElement>();
     registry.Register<platform::DataTable>();
-    registry.Register<scores::MonsterGridLayout>();
+    registry.Register<scores::CellGridLayout>();
     registry.Register<scores::HelpPage>();
     registry.Register<scores::Scroll>();
     registry.Register<scores::ScoreItem>();
-    registry.Register<scores::HighScoreTest>();
+    registry.Register<scores::SimpleScoreList>();
     registry.Register<scores::HighScoreAnimations>();
-    registry.Register<scores::Example>();
+    registry.Register<scores::ScoreTable>();
     registry.Register<menu::MainMenuController>();
     registry.Register<menu::HighContrastSwitch>();
     registry.Register<themes::MenuThemes>();

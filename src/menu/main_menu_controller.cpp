@@ -115,7 +115,7 @@ void MainMenuController::RegisterOperations() {
         {"SetLanguageFrench", &MainMenuController::SetLanguageFrench},
         {"SetLanguageChinese", &MainMenuController::SetLanguageChinese},
         {"CheckLanguage", &MainMenuController::CheckLanguage},
-        {"OfflinePracticePressed", &MainMenuController::OfflinePracticePressed},
+        {"OfflinePracticePressed", &MainMenuController::StartSoloGame},
         {"StartSoloGame", &MainMenuController::StartSoloGame},
         {"DailySoloPressed", &MainMenuController::DailySoloPressed},
         {"StartPracticeGame", &MainMenuController::StartPracticeGame},

@@ -69,7 +69,6 @@ public:
     void CheckLanguage();
 
     // Game modes and the daily challenge.
-    void OfflinePracticePressed();
     void StartSoloGame();
     void DailySoloPressed();
     void StartPracticeGame();

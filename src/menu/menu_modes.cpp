@@ -8,8 +8,6 @@ namespace spellspin::menu {
 
 namespace keys = contracts::keys;
 
-void MainMenuController::OfflinePracticePressed() { StartSoloGame(); }
-
 // Both starts clear "daily_game_mode": a daily left by the game's home
 // button, or by quitting the program, leaves it set, and a game not started
 // as a daily must never be scored as one (a trophy never earned, its jewels

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/screens/my_util.h"
+#include "platform/screens/object_lookup.h"
 
 namespace spellspin::themes {
 
@@ -14,7 +14,7 @@ ThemeManager::ThemeManager(platform::UiObject& object, platform::Screen& screen)
 
 void ThemeManager::Load() {
     for (std::size_t i = 0; i < kThemedObjects.size(); ++i) {
-        found_[i] = platform::MyUtil::FindIncludingInactive(&screen(), kThemedObjects[i]);
+        found_[i] = platform::ObjectLookup::FindIncludingInactive(&screen(), kThemedObjects[i]);
     }
 }
 

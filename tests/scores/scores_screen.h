@@ -10,10 +10,10 @@
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
 #include "platform/widgets/data_table.h"
-#include "scores/example.h"
+#include "scores/score_table.h"
 #include "scores/help_page.h"
 #include "scores/high_score_animations.h"
-#include "scores/high_score_test.h"
+#include "scores/simple_score_list.h"
 #include "scores/score_item.h"
 #include "scores/scroll.h"
 #include "support/temp_folder.h"
@@ -27,9 +27,9 @@ protected:
     ScoresScreen() : engine(Config(folder, made_)), backend(*made_) {
         auto& registry = engine.registry();
         registry.Register<platform::DataTable>();
-        registry.Register<Example>();
+        registry.Register<ScoreTable>();
         registry.Register<ScoreItem>();
-        registry.Register<HighScoreTest>();
+        registry.Register<SimpleScoreList>();
         registry.Register<HelpPage>();
         registry.Register<Scroll>();
         registry.Register<HighScoreAnimations>();

@@ -4,7 +4,7 @@
 'use strict';
 const b = require('./browser');
 const { whyNoTextIn } = require('./pictures');
-const { check, screenshot, chooseEasy, startPractice, waitForBoard, waitForGameOver } = require('./steps');
+const { check, screenshot, chooseEasy, startSoloGame, waitForBoard, waitForGameOver } = require('./steps');
 
 const server = process.env.SPELLSPIN_SERVER_PROGRAM || b.fail('SPELLSPIN_SERVER_PROGRAM is not set');
 const site = process.env.SPELLSPIN_WEB_SITE || b.fail('SPELLSPIN_WEB_SITE is not set');
@@ -43,7 +43,7 @@ const cases = {
     await screenshot(page, 'phone-first-run');
     await chooseEasy(page);
     await screenshot(page, 'phone-menu');
-    await startPractice(page);
+    await startSoloGame(page);
     await waitForBoard(page);
     await checkTileLetters(page, 'phone');
     await screenshot(page, 'phone-board');
@@ -68,7 +68,7 @@ const cases = {
     const page = await b.openGame(context, origin);
     await chooseEasy(page);
     await screenshot(page, 'landscape-menu');
-    await startPractice(page);
+    await startSoloGame(page);
     await waitForBoard(page);
     const onset = await b.boxOf(page, 'onset_1');
     check(onset.width > 0 && onset.left + onset.width <= 844, `onset_1 lies at ${JSON.stringify(onset)}`);
@@ -106,7 +106,7 @@ const cases = {
     // The first load asked the first-run question and kept the asking.
     await page.waitForTimeout(1000);
     await screenshot(page, 'phone-offline');
-    await startPractice(page);
+    await startSoloGame(page);
     await context.close();
   },
 
@@ -117,7 +117,7 @@ const cases = {
     const context = await browser.newContext(b.PHONE);
     const page = await b.openGame(context, origin);
     await chooseEasy(page);
-    await startPractice(page);
+    await startSoloGame(page);
     await waitForBoard(page);
     const before = Number(await b.probe(page, 'spellspin_probe_text', 'time_text'));
     await page.evaluate(() => {
@@ -155,7 +155,7 @@ const cases = {
     await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 30000 });
     await chooseEasy(page);
     check(lines.some((l) => l.includes("storage refused a write")), `no log line of the refusal: ${lines.join(' | ')}`);
-    await startPractice(page);
+    await startSoloGame(page);
     await context.close();
   },
 };

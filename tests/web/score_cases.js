@@ -5,7 +5,7 @@
 const b = require('./browser');
 const { picturePrint } = require('./pictures');
 const {
-  check, screenshot, chooseEasy, startPractice, waitForBoard, waitForGameOver, waitForText, checkInkIn,
+  check, screenshot, chooseEasy, startSoloGame, waitForBoard, waitForGameOver, waitForText, checkInkIn,
   playUntilScore, keysFocused,
 } = require('./steps');
 
@@ -31,7 +31,7 @@ module.exports = {
     const context = await browser.newContext(b.PHONE);
     const page = await b.openGame(context, origin);
     await chooseEasy(page);
-    await startPractice(page);
+    await startSoloGame(page);
     await waitForBoard(page);
     const score = await playUntilScore(page, 1);
     await waitForGameOver(page);
@@ -131,7 +131,7 @@ module.exports = {
     const page = await b.openGame(context, origin);
     await chooseEasy(page);
     await waitForText(page, 'jewelsText', '0');
-    await startPractice(page);
+    await startSoloGame(page);
     await waitForBoard(page);
     await playUntilScore(page, 50);
     await waitForGameOver(page);

@@ -26,7 +26,7 @@ async function chooseEasy(page) {
   await b.waitFor('the question to close', async () => (await b.boxOf(page, 'dialog_message')) === null);
 }
 
-async function startPractice(page) {
+async function startSoloGame(page) {
   await b.tap(page, 'menuButtonOfflinePracticeImage');
   await b.waitFor('the game screen', async () => (await b.probe(page, 'spellspin_probe_screen')) === 'Game');
 }
@@ -121,6 +121,6 @@ async function playUntilScore(page, target, timeoutMs = 90000) {
 }
 
 module.exports = {
-  check, screenshot, chooseEasy, startPractice, waitForBoard, waitForGameOver, waitForText, checkInkIn,
+  check, screenshot, chooseEasy, startSoloGame, waitForBoard, waitForGameOver, waitForText, checkInkIn,
   playUntilScore, keysFocused,
 };

@@ -1,4 +1,4 @@
-#include "platform/screens/my_util.h"
+#include "platform/screens/object_lookup.h"
 
 #include "platform/screens/screen.h"
 
@@ -6,11 +6,11 @@ namespace spellspin::platform {
 
 // The screen's root objects are the children of its tree's root, which has
 // no name of the game's own.
-UiObject* MyUtil::FindIncludingInactive(Screen* activeScreen, std::string_view name) {
+UiObject* ObjectLookup::FindIncludingInactive(Screen* activeScreen, std::string_view name) {
     return activeScreen != nullptr ? platform::FindInChildrenIncludingInactive(activeScreen->root(), name) : nullptr;
 }
 
-UiObject* MyUtil::FindInChildrenIncludingInactive(UiObject& object, std::string_view name) {
+UiObject* ObjectLookup::FindInChildrenIncludingInactive(UiObject& object, std::string_view name) {
     return platform::FindInChildrenIncludingInactive(object, name);
 }
 

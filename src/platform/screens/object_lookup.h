@@ -11,7 +11,7 @@ class Screen;
 // The lookups the theme managers make, on the engine's one depth-first
 // search: each child is tested before its subtree, hidden objects included,
 // names compared exactly.
-struct MyUtil {
+struct ObjectLookup {
     // The first object of the open screen with that name; null when no
     // screen is open or none has it.
     static UiObject* FindIncludingInactive(Screen* activeScreen, std::string_view name);

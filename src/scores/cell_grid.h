@@ -57,9 +57,9 @@ struct Vec2 {
 // The grid arithmetic: rows and columns by priority, cell sizes (common,
 // fitted or from each child's hints) and each cell's place by alignment.
 // The settings are plain fields; a pass rewrites some of them, as noted.
-class MonsterGrid {
+class CellGrid {
 public:
-    virtual ~MonsterGrid() = default;
+    virtual ~CellGrid() = default;
 
     bool allowOutOfBounds = false;
     int32_t gridPriority = static_cast<int32_t>(GridPriority::Rows);

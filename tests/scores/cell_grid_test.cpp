@@ -1,4 +1,4 @@
-#include "scores/monster_grid.h"
+#include "scores/cell_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using platform::LogLevel;
 
 struct GridCase {
     std::string name;
-    std::function<void(MonsterGrid&)> setup;
+    std::function<void(CellGrid&)> setup;
     GridArea area;
     std::vector<std::optional<LayoutHints>> hints;  // one per child
     std::vector<std::optional<Place>> places;
@@ -38,7 +38,7 @@ std::vector<GridCell> Children(const std::vector<std::optional<LayoutHints>>& hi
 std::vector<std::optional<LayoutHints>> Plain(std::size_t n) { return std::vector<std::optional<LayoutHints>>(n); }
 
 // A grid of 100 x 100 cells without spacing in a 1000 x 1000 area, upper left.
-void Unit(MonsterGrid& g) {
+void Unit(CellGrid& g) {
     g.cellSize = {100, 100};
     g.spacing = {0, 0};
 }
@@ -49,11 +49,11 @@ GridArea Area(float w, float h, int32_t alignment = 0, int32_t margin = 0) {
 
 void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
-class MonsterGridTest : public ::testing::TestWithParam<GridCase> {};
+class CellGridTest : public ::testing::TestWithParam<GridCase> {};
 
-TEST_P(MonsterGridTest, PlacesCellsAsTheWorkedExamplesSay) {
+TEST_P(CellGridTest, PlacesCellsAsTheWorkedExamplesSay) {
     const GridCase& c = GetParam();
-    MonsterGrid grid;
+    CellGrid grid;
     c.setup(grid);
     std::vector<GridCell> cells = Children(c.hints);
     EXPECT_EQ(grid.Layout(c.area, cells), c.messages);
@@ -66,20 +66,20 @@ TEST_P(MonsterGridTest, PlacesCellsAsTheWorkedExamplesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, MonsterGridTest,
+    WorkedExamples, CellGridTest,
     ::testing::Values(
         GridCase{"NoChildren", Unit, Area(1000, 1000), {}, {}, {}, 0, 0},
         GridCase{"RowsFillRowByRow", Unit, Area(1000, 1000), Plain(5),
                  {Place{0, 0}, Place{100, 0}, Place{0, 100}, Place{100, 100}, Place{0, 200}}, {}, 3, 2},
         GridCase{"ColumnsFillColumnByColumn",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      Unit(g);
                      g.gridPriority = static_cast<int32_t>(GridPriority::Columns);
                  },
                  Area(1000, 1000), Plain(5),
                  {Place{0, 0}, Place{0, 100}, Place{100, 0}, Place{100, 100}, Place{200, 0}}, {}, 2, 3},
         GridCase{"FixedRowsOfZero",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      Unit(g);
                      g.gridPriority = static_cast<int32_t>(GridPriority::FixedRows);
                      g.rows = 0;
@@ -87,34 +87,34 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  Area(1000, 1000), Plain(1), {std::nullopt}, {{LogLevel::Warning, kGridTooSmall}}, 0, 7},
         GridCase{"FixedRowsDividesTheCount",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      Unit(g);
                      g.gridPriority = static_cast<int32_t>(GridPriority::FixedRows);
                      g.rows = 2;
                  },
                  Area(1000, 1000), Plain(3), {Place{0, 0}, Place{0, 100}, Place{100, 0}}, {}, 2, 2},
         GridCase{"MagnetizedShortRowCentresOnItsOwn",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      g.cellSize = {100, 50};
                      g.spacing = {10, 10};
                      g.magnetizeCells = true;
                  },
                  Area(400, 1000, 1), Plain(3), {Place{95, 0}, Place{205, 0}, Place{150, 60}}, {}, 2, 2},
         GridCase{"UnmagnetizedShortRowFollowsTheGrid",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      g.cellSize = {100, 50};
                      g.spacing = {10, 10};
                  },
                  Area(400, 1000, 1), Plain(3), {Place{95, 0}, Place{205, 0}, Place{95, 60}}, {}, 2, 2},
         GridCase{"OverflowStartsAtTheLeftMargin",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      g.gridPriority = static_cast<int32_t>(GridPriority::FixedColumns);
                      g.columns = 3;
                      g.cellSize = {200, 100};
                  },
                  Area(440, 1000, 1, 20), Plain(3), {Place{20, 20}, Place{220, 20}, Place{420, 20}}, {}, 1, 3},
         GridCase{"OverflowAlignedWhenAllowed",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      g.gridPriority = static_cast<int32_t>(GridPriority::FixedColumns);
                      g.columns = 3;
                      g.cellSize = {200, 100};
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  Area(440, 1000, 1, 20), Plain(3), {Place{-80, 20}, Place{120, 20}, Place{320, 20}}, {}, 1, 3},
         GridCase{"FitXStretchesToTheInnerWidth",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      g.gridPriority = static_cast<int32_t>(GridPriority::FixedColumns);
                      g.columns = 3;
                      g.spacing = {10, 10};
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Place{750, 750}, Place{850, 750}, Place{750, 850}, Place{850, 850}}, {}, 2, 2},
         GridCase{"MiddleCentre", Unit, Area(1000, 1000, 4), Plain(1), {Place{450, 450}}, {}, 1, 1},
         GridCase{"UnknownPriority",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      Unit(g);
                      g.gridPriority = 4;
                  },
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"UnknownAlignment", Unit, Area(1000, 1000, 9), Plain(2), {std::nullopt, std::nullopt},
                  {{LogLevel::Error, kGridAlignmentUnknown}}, 2, 1},
         GridCase{"CustomCellsStepByTheirOwnSizes",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      g.customCellSize = true;
                      g.horizontalSizePreference = static_cast<int32_t>(SizePreference::Preferred);
                      g.verticalSizePreference = static_cast<int32_t>(SizePreference::Minimum);
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {LayoutHints{1, 20, 50, 99}, LayoutHints{1, 40, 80, 99}, std::nullopt, LayoutHints{1, 30, 60, 99}},
                  {Place{0, 0}, Place{60, 0}, Place{0, 25}, Place{10, 45}}, {}, 2, 2},
         GridCase{"CustomCellsStepByTheWidestAndHighest",
-                 [](MonsterGrid& g) {
+                 [](CellGrid& g) {
                      g.customCellSize = true;
                      g.horizontalSizePreference = static_cast<int32_t>(SizePreference::Preferred);
                      g.verticalSizePreference = static_cast<int32_t>(SizePreference::Minimum);
@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {Place{0, 0}, Place{60, 0}, Place{0, 45}, Place{60, 45}}, {}, 2, 2}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return info.param.name; });
 
-TEST(MonsterGrid, CommonSizeGivesEveryChildTheCellSize) {
-    MonsterGrid grid;
+TEST(CellGrid, CommonSizeGivesEveryChildTheCellSize) {
+    CellGrid grid;
     grid.cellSize = {70, 30};
     std::vector<GridCell> cells = Children({LayoutHints{5, 5, 5, 5}, std::nullopt});
     grid.Layout(Area(1000, 1000), cells);
@@ -176,8 +176,8 @@ TEST(MonsterGrid, CommonSizeGivesEveryChildTheCellSize) {
     }
 }
 
-TEST(MonsterGrid, CustomSizeGivesAChildWithoutHintsNoSize) {
-    MonsterGrid grid;
+TEST(CellGrid, CustomSizeGivesAChildWithoutHintsNoSize) {
+    CellGrid grid;
     grid.customCellSize = true;
     grid.horizontalSizePreference = static_cast<int32_t>(SizePreference::Preferred);
     std::vector<GridCell> cells = Children({std::nullopt});
@@ -186,8 +186,8 @@ TEST(MonsterGrid, CustomSizeGivesAChildWithoutHintsNoSize) {
     EXPECT_EQ(cells[0].height, 0);
 }
 
-TEST(MonsterGrid, ModeDefaultsRewriteTheSettings) {
-    MonsterGrid custom;
+TEST(CellGrid, ModeDefaultsRewriteTheSettings) {
+    CellGrid custom;
     custom.customCellSize = true;
     custom.fitX = custom.fitY = true;
     std::vector<GridCell> none;
@@ -196,15 +196,15 @@ TEST(MonsterGrid, ModeDefaultsRewriteTheSettings) {
     EXPECT_FALSE(custom.fitX);
     EXPECT_FALSE(custom.fitY);
 
-    MonsterGrid common;
+    CellGrid common;
     common.rootSpacingFromHighestCellInRow = common.rootSpacingFromWidestCellInColumn = true;
     common.Layout(Area(100, 100), none);
     EXPECT_FALSE(common.rootSpacingFromHighestCellInRow);
     EXPECT_FALSE(common.rootSpacingFromWidestCellInColumn);
 }
 
-TEST(MonsterGrid, FitYStretchesRowsAndKeepsTheFittedSize) {
-    MonsterGrid grid;
+TEST(CellGrid, FitYStretchesRowsAndKeepsTheFittedSize) {
+    CellGrid grid;
     grid.gridPriority = static_cast<int32_t>(GridPriority::FixedRows);
     grid.rows = 2;
     grid.spacing = {0, 20};
@@ -216,8 +216,8 @@ TEST(MonsterGrid, FitYStretchesRowsAndKeepsTheFittedSize) {
     EXPECT_EQ(cells[1].place, (Place{0, 120}));
 }
 
-TEST(MonsterGrid, LineMapsListEachChildOnce) {
-    MonsterGrid grid;
+TEST(CellGrid, LineMapsListEachChildOnce) {
+    CellGrid grid;
     std::vector<GridCell> cells = Children(Plain(3));
     grid.Layout(Area(1000, 1000), cells);
     EXPECT_EQ(grid.cellsInRow.at(0), (std::vector<std::size_t>{0, 1}));

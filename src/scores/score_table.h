@@ -15,9 +15,9 @@ namespace spellspin::scores {
 // ranked best first; the label "text", when the screen has one, names the
 // selected row. The rows of the page's simple list are hidden once the table
 // is built.
-class Example final : public platform::Behaviour {
+class ScoreTable final : public platform::Behaviour {
 public:
-    Example(platform::UiObject& object, platform::Screen& screen);
+    ScoreTable(platform::UiObject& object, platform::Screen& screen);
     static constexpr std::string_view kTypeName = "Example";
 
     void Load() override;

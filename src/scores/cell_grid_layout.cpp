@@ -1,10 +1,10 @@
-#include "scores/monster_grid_layout.h"
+#include "scores/cell_grid_layout.h"
 
 #include "platform/screens/screen.h"
 
 namespace spellspin::scores {
 
-MonsterGridLayout::MonsterGridLayout(platform::UiObject& object, platform::Screen& screen)
+CellGridLayout::CellGridLayout(platform::UiObject& object, platform::Screen& screen)
     : LayoutGroup(object, screen) {
     auto& f = fields();
     f.Add("allowOutOfBounds", &grid_.allowOutOfBounds);
@@ -27,7 +27,7 @@ MonsterGridLayout::MonsterGridLayout(platform::UiObject& object, platform::Scree
     f.Add("fitCellY", &grid_.fitCell.y);
 }
 
-void MonsterGridLayout::CalculateLayoutInputHorizontal() {
+void CellGridLayout::CalculateLayoutInputHorizontal() {
     const std::vector<platform::UiObject*> children = LayoutChildren();
     std::vector<GridCell> cells;
     cells.reserve(children.size());

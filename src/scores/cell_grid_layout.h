@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "platform/widgets/layout_group.h"
-#include "scores/monster_grid.h"
+#include "scores/cell_grid.h"
 
 namespace spellspin::scores {
 
 // A layout group that arranges its children in rows and columns by the
 // grid arithmetic. The horizontal input step does the whole pass.
-class MonsterGridLayout final : public platform::LayoutGroup {
+class CellGridLayout final : public platform::LayoutGroup {
 public:
-    MonsterGridLayout(platform::UiObject& object, platform::Screen& screen);
+    CellGridLayout(platform::UiObject& object, platform::Screen& screen);
     static constexpr std::string_view kTypeName = "MonsterGridLayout";
 
 protected:
@@ -22,7 +22,7 @@ protected:
     void SetLayoutVertical() override {}
 
 private:
-    MonsterGrid grid_;
+    CellGrid grid_;
     // The messages of the last pass: a rebuild runs every frame, and a
     // fault that lasts is worth one log line, not sixty a second.
     std::vector<GridMessage> lastMessages_;

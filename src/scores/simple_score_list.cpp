@@ -1,4 +1,4 @@
-#include "scores/high_score_test.h"
+#include "scores/simple_score_list.h"
 
 #include "platform/screens/load_error.h"
 #include "platform/screens/screen.h"
@@ -7,12 +7,12 @@
 
 namespace spellspin::scores {
 
-HighScoreTest::HighScoreTest(platform::UiObject& object, platform::Screen& screen) : Behaviour(object, screen) {
+SimpleScoreList::SimpleScoreList(platform::UiObject& object, platform::Screen& screen) : Behaviour(object, screen) {
     fields().Add("scoreItems", &scoreItemNames_);
     fields().Add("numScores", &numScores);
 }
 
-void HighScoreTest::Load() {
+void SimpleScoreList::Load() {
     for (const std::string& name : scoreItemNames_) {
         auto* item = platform::Screen::BehaviourOn<ScoreItem>(&Require(name));
         if (item == nullptr) {
@@ -22,7 +22,7 @@ void HighScoreTest::Load() {
     }
 }
 
-void HighScoreTest::Start() {
+void SimpleScoreList::Start() {
     const std::vector<Scores> list = HighScoreManager::Instance(services()).GetHighScore();
     for (ScoreItem* item : scoreItems) {
         item->object().SetActive(false);

@@ -1,4 +1,4 @@
-#include "scores/example.h"
+#include "scores/score_table.h"
 
 #include "platform/scene/ui_access.h"
 #include "platform/screens/load_error.h"
@@ -9,7 +9,7 @@ namespace spellspin::scores {
 
 using platform::DataTable;
 
-Example::Example(platform::UiObject& object, platform::Screen& screen) : Behaviour(object, screen) {
+ScoreTable::ScoreTable(platform::UiObject& object, platform::Screen& screen) : Behaviour(object, screen) {
     fields().Add("dataTable", &dataTableObject_);
     fields().Add("text", &text);
     fields().Add("m_tempSelectIndex", &m_tempSelectIndex);
@@ -22,7 +22,7 @@ Example::Example(platform::UiObject& object, platform::Screen& screen) : Behavio
     AddOperation("RemoveSelectRow", [this] { RemoveSelectRow(); });
 }
 
-void Example::Load() {
+void ScoreTable::Load() {
     dataTableObject_ = &Require("dataTable");
     dataTable = platform::Screen::BehaviourOn<DataTable>(dataTableObject_);
     if (dataTable == nullptr) {
@@ -34,7 +34,7 @@ void Example::Load() {
     }
 }
 
-void Example::Start() {
+void ScoreTable::Start() {
     m_datas.clear();
     m_columnDefs = {{"rank", "40", false}, {"player", "", false}, {"score", "", true}};
     highscore = HighScoreManager::Instance(services()).GetHighScore();
@@ -50,7 +50,7 @@ void Example::Start() {
     dataTable->Initialise(m_datas, m_columnDefs);
 }
 
-void Example::HandleTableEvent(DataTable::Event messageType, const std::vector<DataTable::Arg>& args) {
+void ScoreTable::HandleTableEvent(DataTable::Event messageType, const std::vector<DataTable::Arg>& args) {
     if (messageType == DataTable::Event::SelectRow && !args.empty()) {
         const int32_t index = std::get<int32_t>(args[0]);
         if (text != nullptr) {
@@ -64,14 +64,14 @@ void Example::HandleTableEvent(DataTable::Event messageType, const std::vector<D
     }
 }
 
-platform::TableRowData Example::PlaceholderRow() { return {-1, std::string("vartle"), 56}; }
+platform::TableRowData ScoreTable::PlaceholderRow() { return {-1, std::string("vartle"), 56}; }
 
-void Example::AddRow() {
+void ScoreTable::AddRow() {
     m_datas.push_back(PlaceholderRow());
     dataTable->SetData(m_datas);
 }
 
-void Example::InsertRow(int32_t index) {
+void ScoreTable::InsertRow(int32_t index) {
     if (index < 0 || index > RowCount()) {
         return;
     }
@@ -79,7 +79,7 @@ void Example::InsertRow(int32_t index) {
     dataTable->SetData(m_datas);
 }
 
-void Example::RemoveRow(int32_t index) {
+void ScoreTable::RemoveRow(int32_t index) {
     if (m_datas.empty() || index < 0 || index >= RowCount()) {
         return;
     }
@@ -87,7 +87,7 @@ void Example::RemoveRow(int32_t index) {
     dataTable->SetData(m_datas);
 }
 
-void Example::RemoveSelectRow() {
+void ScoreTable::RemoveSelectRow() {
     if (m_datas.empty() || m_tempSelectIndex < 0 || m_tempSelectIndex >= RowCount()) {
         return;
     }

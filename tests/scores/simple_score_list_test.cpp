@@ -36,7 +36,7 @@ TEST_F(SimpleListTest, ThreeEntriesShowRanksOneToThreeAndHideTheOthers) {
     for (int i = 4; i <= 10; ++i) {
         EXPECT_FALSE(Object("item" + std::to_string(i)).activeSelf()) << i;
     }
-    EXPECT_EQ(Field<HighScoreTest>("list", "numScores"), "3");
+    EXPECT_EQ(Field<SimpleScoreList>("list", "numScores"), "3");
 }
 
 TEST_F(SimpleListTest, TenEntriesFillEveryRowAndAnEmptyListNone) {
@@ -47,7 +47,7 @@ TEST_F(SimpleListTest, TenEntriesFillEveryRowAndAnEmptyListNone) {
     engine.services().store().Delete("HighScore1score");
     OpenList();
     EXPECT_FALSE(Object("item1").activeSelf());
-    EXPECT_EQ(Field<HighScoreTest>("list", "numScores"), "0");
+    EXPECT_EQ(Field<SimpleScoreList>("list", "numScores"), "0");
 }
 
 }  // namespace

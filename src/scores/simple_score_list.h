@@ -12,9 +12,9 @@ class ScoreItem;
 
 // The simple list view of the local high scores: one row object per entry,
 // best first, the other rows hidden.
-class HighScoreTest final : public platform::Behaviour {
+class SimpleScoreList final : public platform::Behaviour {
 public:
-    HighScoreTest(platform::UiObject& object, platform::Screen& screen);
+    SimpleScoreList(platform::UiObject& object, platform::Screen& screen);
     static constexpr std::string_view kTypeName = "HighScoreTest";
 
     void Load() override;

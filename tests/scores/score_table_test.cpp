@@ -8,7 +8,7 @@ namespace {
 using platform::DataTable;
 
 // The score table over a simple list of three rows, a view of three rows.
-class ExampleTest : public testing::ScoresScreen {
+class ScoreTableTest : public testing::ScoresScreen {
 protected:
     void OpenPage() {
         Open(R"({"objects": [{"name": "page", "rect": [540, 960, 900, 600], "children": [
@@ -17,20 +17,20 @@ protected:
              "behaviours": [{"type": "DataTable", "fields": {"rowHeight": 100, "headerHeight": 100}}]},
             {"name": "text", "rect": [0, 250, 400, 60], "label": {"text": ""}}],
             "behaviours": [{"type": "Example", "fields": {"scoreItems": ["row1", "row2", "row3"]}}]}]})");
-        example = &On<Example>("page");
+        scoreTable = &On<ScoreTable>("page");
         table = &On<DataTable>("dataTable");
     }
 
     std::string Cell(int row, int column) {
         return platform::Text(Object("dataTableRow" + std::to_string(row) + "Cell" + std::to_string(column)));
     }
-    std::string Selected() { return Field<Example>("page", "m_tempSelectIndex"); }
+    std::string Selected() { return Field<ScoreTable>("page", "m_tempSelectIndex"); }
 
-    Example* example = nullptr;
+    ScoreTable* scoreTable = nullptr;
     DataTable* table = nullptr;
 };
 
-TEST_F(ExampleTest, AnEmptyListGivesTheHeaderOnlyAndHidesTheSimpleList) {
+TEST_F(ScoreTableTest, AnEmptyListGivesTheHeaderOnlyAndHidesTheSimpleList) {
     OpenPage();
     EXPECT_EQ(table->RowCount(), 0u);
     EXPECT_EQ(platform::Text(Object("dataTableHeader1")), "player");
@@ -41,11 +41,11 @@ TEST_F(ExampleTest, AnEmptyListGivesTheHeaderOnlyAndHidesTheSimpleList) {
     EXPECT_EQ(Selected(), "-1");
 }
 
-TEST_F(ExampleTest, TenScoresGiveTenRowsRankedBestFirstInWhite) {
+TEST_F(ScoreTableTest, TenScoresGiveTenRowsRankedBestFirstInWhite) {
     StoreScores(10);
     OpenPage();
     ASSERT_EQ(table->RowCount(), 10u);
-    EXPECT_EQ(Field<Example>("page", "numScores"), "10");
+    EXPECT_EQ(Field<ScoreTable>("page", "numScores"), "10");
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(Cell(i, 0), std::to_string(i + 1));
         EXPECT_EQ(Cell(i, 1), "p" + std::to_string(i + 1));
@@ -54,49 +54,49 @@ TEST_F(ExampleTest, TenScoresGiveTenRowsRankedBestFirstInWhite) {
     EXPECT_EQ(Object("dataTableRow4Cell2").label->color, platform::kWhite);
 }
 
-TEST_F(ExampleTest, ASelectedRowIsNamedAndRemembered) {
+TEST_F(ScoreTableTest, ASelectedRowIsNamedAndRemembered) {
     StoreScores(3);
     OpenPage();
     table->SelectShownRow(2);
     EXPECT_EQ(platform::Text(Object("text")), "Select Row2");
     EXPECT_EQ(Selected(), "2");
     // Events the table does not select with change nothing.
-    example->HandleTableEvent(DataTable::Event::SortByColumn, {0});
-    example->HandleTableEvent(DataTable::Event::SelectColumn, {1});
+    scoreTable->HandleTableEvent(DataTable::Event::SortByColumn, {0});
+    scoreTable->HandleTableEvent(DataTable::Event::SelectColumn, {1});
     EXPECT_EQ(Selected(), "2");
 }
 
-TEST_F(ExampleTest, RowOperationsOutsideTheirRangeChangeNothing) {
+TEST_F(ScoreTableTest, RowOperationsOutsideTheirRangeChangeNothing) {
     OpenPage();
-    example->RemoveRow(0);
-    example->RemoveSelectRow();
-    example->InsertRow(1);
-    example->InsertRow(-1);
+    scoreTable->RemoveRow(0);
+    scoreTable->RemoveSelectRow();
+    scoreTable->InsertRow(1);
+    scoreTable->InsertRow(-1);
     EXPECT_EQ(table->RowCount(), 0u);
-    example->InsertRow(0);
-    example->AddRow();
+    scoreTable->InsertRow(0);
+    scoreTable->AddRow();
     ASSERT_EQ(table->RowCount(), 2u);
     EXPECT_EQ(Cell(1, 0), "-1");
     EXPECT_EQ(Cell(1, 1), "vartle");
     EXPECT_EQ(Cell(1, 2), "56");
-    example->RemoveRow(2);
-    example->RemoveRow(-1);
+    scoreTable->RemoveRow(2);
+    scoreTable->RemoveRow(-1);
     EXPECT_EQ(table->RowCount(), 2u);
-    example->RemoveRow(1);
+    scoreTable->RemoveRow(1);
     EXPECT_EQ(table->RowCount(), 1u);
 }
 
-TEST_F(ExampleTest, RemovingTheSelectedRowKeepsTheSameRowsInView) {
+TEST_F(ScoreTableTest, RemovingTheSelectedRowKeepsTheSameRowsInView) {
     StoreScores(10);
     OpenPage();
     table->SetPosition(0.5f);  // 350 of 700
     table->SelectShownRow(4);
-    example->RemoveSelectRow();
+    scoreTable->RemoveSelectRow();
     ASSERT_EQ(table->RowCount(), 9u);
     EXPECT_EQ(Cell(4, 1), "p6");
     EXPECT_EQ(*table->fields().Get("scrollOffset"), "350");
     // The selection stays at its index, which now names the next row.
-    example->RemoveSelectRow();
+    scoreTable->RemoveSelectRow();
     EXPECT_EQ(Cell(4, 1), "p7");
 }
 

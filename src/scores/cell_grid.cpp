@@ -1,4 +1,4 @@
-#include "scores/monster_grid.h"
+#include "scores/cell_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ struct PassScope {
 
 }  // namespace
 
-std::vector<GridMessage> MonsterGrid::Layout(const GridArea& area, std::vector<GridCell>& cells) {
+std::vector<GridMessage> CellGrid::Layout(const GridArea& area, std::vector<GridCell>& cells) {
     area_ = &area;
     cells_ = &cells;
     PassScope scope{area_, cells_};
@@ -89,7 +89,7 @@ std::vector<GridMessage> MonsterGrid::Layout(const GridArea& area, std::vector<G
     return {};
 }
 
-std::optional<std::pair<int32_t, int32_t>> MonsterGrid::calculateRowsAndColumns(int32_t count) const {
+std::optional<std::pair<int32_t, int32_t>> CellGrid::calculateRowsAndColumns(int32_t count) const {
     const double s = std::sqrt(static_cast<double>(count));
     const auto up = static_cast<int32_t>(std::ceil(s));
     const auto nearest = static_cast<int32_t>(std::lround(s));
@@ -106,20 +106,20 @@ std::optional<std::pair<int32_t, int32_t>> MonsterGrid::calculateRowsAndColumns(
     return std::nullopt;
 }
 
-bool MonsterGrid::FillsRowByRow() const {
+bool CellGrid::FillsRowByRow() const {
     const auto priority = static_cast<GridPriority>(gridPriority);
     return priority == GridPriority::Rows || priority == GridPriority::FixedColumns;
 }
 
-int32_t MonsterGrid::calculateRowPosition(int32_t cellIndex) const {
+int32_t CellGrid::calculateRowPosition(int32_t cellIndex) const {
     return FillsRowByRow() ? cellIndex / columns : cellIndex % rows;
 }
 
-int32_t MonsterGrid::calculateColumnPosition(int32_t cellIndex) const {
+int32_t CellGrid::calculateColumnPosition(int32_t cellIndex) const {
     return FillsRowByRow() ? cellIndex % columns : cellIndex / rows;
 }
 
-void MonsterGrid::SizeCustomCells() {
+void CellGrid::SizeCustomCells() {
     highestCellInRows.clear();
     widestCellInColumns.clear();
     for (std::size_t i = 0; i < cells_->size(); ++i) {
@@ -141,7 +141,7 @@ void MonsterGrid::SizeCustomCells() {
     }
 }
 
-void MonsterGrid::SizeCommonCells() {
+void CellGrid::SizeCommonCells() {
     const float innerWidth = area_->width - static_cast<float>(area_->left) - static_cast<float>(area_->right);
     const float innerHeight = area_->height - static_cast<float>(area_->top) - static_cast<float>(area_->bottom);
     fitCell = {(innerWidth - spacing.x * static_cast<float>(columns - 1)) / static_cast<float>(columns),
@@ -158,7 +158,7 @@ void MonsterGrid::SizeCommonCells() {
     }
 }
 
-void MonsterGrid::FillLineMaps() {
+void CellGrid::FillLineMaps() {
     cellsInRow.clear();
     cellsInColumn.clear();
     for (std::size_t i = 0; i < cells_->size(); ++i) {
@@ -167,7 +167,7 @@ void MonsterGrid::FillLineMaps() {
     }
 }
 
-float MonsterGrid::StepWidth(int32_t row, std::size_t j) const {
+float CellGrid::StepWidth(int32_t row, std::size_t j) const {
     if (rootSpacingFromWidestCellInColumn) {
         return Recorded(widestCellInColumns, static_cast<int32_t>(j));
     }
@@ -175,7 +175,7 @@ float MonsterGrid::StepWidth(int32_t row, std::size_t j) const {
     return j < line.size() ? (*cells_)[line[j]].width : 0.0f;
 }
 
-float MonsterGrid::StepHeight(int32_t column, std::size_t j) const {
+float CellGrid::StepHeight(int32_t column, std::size_t j) const {
     if (rootSpacingFromHighestCellInRow) {
         return Recorded(highestCellInRows, static_cast<int32_t>(j));
     }
@@ -183,7 +183,7 @@ float MonsterGrid::StepHeight(int32_t column, std::size_t j) const {
     return j < line.size() ? (*cells_)[line[j]].height : 0.0f;
 }
 
-float MonsterGrid::RowWidth(int32_t row) const {
+float CellGrid::RowWidth(int32_t row) const {
     const auto priority = static_cast<GridPriority>(gridPriority);
     if (!magnetizeCells ||
         (!customCellSize && (priority == GridPriority::Columns || priority == GridPriority::FixedColumns))) {
@@ -197,7 +197,7 @@ float MonsterGrid::RowWidth(int32_t row) const {
     return total;
 }
 
-float MonsterGrid::ColumnHeight(int32_t column) const {
+float CellGrid::ColumnHeight(int32_t column) const {
     const auto priority = static_cast<GridPriority>(gridPriority);
     if (!magnetizeCells ||
         (!customCellSize && (priority == GridPriority::Rows || priority == GridPriority::FixedRows))) {
@@ -211,7 +211,7 @@ float MonsterGrid::ColumnHeight(int32_t column) const {
     return total;
 }
 
-std::optional<float> MonsterGrid::xPosForCellsByChildAlignment(int32_t columnPosition, int32_t rowPosition) const {
+std::optional<float> CellGrid::xPosForCellsByChildAlignment(int32_t columnPosition, int32_t rowPosition) const {
     const float inner = area_->width - static_cast<float>(area_->left) - static_cast<float>(area_->right);
     const float total = RowWidth(rowPosition);
     float offset = 0.0f;
@@ -229,7 +229,7 @@ std::optional<float> MonsterGrid::xPosForCellsByChildAlignment(int32_t columnPos
     return offset + static_cast<float>(area_->left);
 }
 
-std::optional<float> MonsterGrid::yPosForCellsByChildAlignment(int32_t rowPosition, int32_t columnPosition) const {
+std::optional<float> CellGrid::yPosForCellsByChildAlignment(int32_t rowPosition, int32_t columnPosition) const {
     const float inner = area_->height - static_cast<float>(area_->top) - static_cast<float>(area_->bottom);
     const float total = ColumnHeight(columnPosition);
     float offset = 0.0f;
