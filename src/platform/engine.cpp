@@ -1,8 +1,8 @@
 #include "platform/engine.h"
 
+#include <stdexcept>
+
 #include "platform/audio/audio.h"
-#include "platform/backends/headless/frame_clock.h"
-#include "platform/backends/headless/headless_backend.h"
 #include "platform/device/display.h"
 #include "platform/draw/draw_list_builder.h"
 #include "platform/files/paths.h"
@@ -13,14 +13,20 @@
 #include "platform/scene/grid_layout.h"
 #include "platform/screens/screen.h"
 #include "platform/store/sqlite_store.h"
+#include "platform/time/frame_clock.h"
 #include "platform/time/scheduler.h"
 
 namespace spellspin::platform {
 
 namespace {
 
-std::unique_ptr<Backend> OrHeadless(std::unique_ptr<Backend> backend) {
-    return backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+// The engine runs on whichever backend its caller picked: the window, the
+// page or the script driver's headless one, none of which it knows.
+std::unique_ptr<Backend> Required(std::unique_ptr<Backend> backend) {
+    if (!backend) {
+        throw std::invalid_argument("the engine was started without a backend");
+    }
+    return backend;
 }
 
 // The log is set up before the store opens, so a damaged file is reported
@@ -52,7 +58,7 @@ int64_t TimeOfUpdate(int64_t update) { return FrameClock::TimeOfFrame(update, En
 }  // namespace
 
 Engine::Engine(EngineConfig config)
-    : backend_(OrHeadless(std::move(config.backend))),
+    : backend_(Required(std::move(config.backend))),
       log_(AddLog(services_, config)),
       dialogs_(services_.Add(std::make_unique<Dialogs>())),
       resourcesDir_(config.resourcesDir.empty() ? ResourcesDir() : config.resourcesDir) {

@@ -26,7 +26,7 @@ struct EngineConfig {
     std::string resourcesDir;             // empty: ResourcesDir()
     std::string logFile;                  // empty: no log file
     bool logToStderr = true;
-    std::unique_ptr<Backend> backend;     // null: the headless one
+    std::unique_ptr<Backend> backend;     // required: the window, the page or a headless one
 };
 
 // The engine's shared services and the one frame function every backend,

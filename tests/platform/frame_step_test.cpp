@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "engine_fixture.h"
@@ -72,6 +73,14 @@ TEST_F(FrameStepTest, BehavioursStepOncePerUpdateNotPerDisplayFrame) {
         engine.RunFrame(clock.Tick());
     }
     EXPECT_EQ(testing::Steps(journal, {"update"}).size(), 60u);
+}
+
+// The engine knows no backend of its own: a caller that forgets to hand one
+// in hears so at once, not at the first frame.
+TEST(EngineStartTest, RefusesToStartWithoutABackend) {
+    EngineConfig config;
+    config.logToStderr = false;
+    EXPECT_THROW(Engine{std::move(config)}, std::invalid_argument);
 }
 
 }  // namespace

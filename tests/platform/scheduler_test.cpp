@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/frame_clock.h"
+#include "platform/time/frame_clock.h"
 
 namespace spellspin::platform {
 namespace {

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/frame_clock.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
+#include "platform/time/frame_clock.h"
 #include "probe_behaviour.h"
 #include "support/temp_folder.h"
 
@@ -42,6 +43,7 @@ protected:
         EngineConfig config;
         config.resourcesDir = folder.path().string();
         config.logToStderr = false;
+        config.backend = std::make_unique<HeadlessBackend>();
         return config;
     }
 

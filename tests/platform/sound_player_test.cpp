@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
-#include "platform/backends/headless/frame_clock.h"
+#include "platform/time/frame_clock.h"
 
 namespace spellspin::platform {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/script/script_driver.h"
 
 #include "app/script/driver_text.h"
-#include "platform/backends/headless/frame_clock.h"
 #include "platform/screens/screen.h"
+#include "platform/time/frame_clock.h"
 
 namespace spellspin::app {
 

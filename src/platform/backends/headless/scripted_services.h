@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/audio/audio.h"
-#include "platform/backends/headless/frame_clock.h"
 #include "platform/device/scripted_device.h"
 #include "platform/net/scripted_web_requests.h"
+#include "platform/time/frame_clock.h"
 
 namespace spellspin::platform {
 
