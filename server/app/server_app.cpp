@@ -41,9 +41,21 @@ std::string ReadWholeFile(const std::string& path, const char* what) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A default file under HOME, or the error saying which option to give
+// without one: the server never falls back on the folder it started in.
+std::string DefaultFileOrFail(const std::string& path, const char* option) {
+    if (path.empty()) {
+        throw std::runtime_error(std::string("HOME is not set (or not an absolute path), so there is no default "
+                                             "data folder; give ") +
+                                 option);
+    }
+    return path;
+}
+
 // The SQLite file's folder is made when missing; a PostgreSQL URI is used as it is.
 std::string DatabaseLocation(const Options& options) {
-    const std::string path = options.database.empty() ? DefaultDatabasePath() : options.database;
+    const std::string path =
+        options.database.empty() ? DefaultFileOrFail(DefaultDatabasePath(), "--db") : options.database;
     if (IsPostgresUri(path)) {
         return path;
     }
@@ -59,7 +71,9 @@ std::string OutboxPath(const Options& options, const std::string& database) {
     if (!options.outbox.empty()) {
         return options.outbox;
     }
-    const auto folder = std::filesystem::path(IsPostgresUri(database) ? DefaultDatabasePath() : database).parent_path();
+    const auto folder =
+        std::filesystem::path(IsPostgresUri(database) ? DefaultFileOrFail(DefaultDatabasePath(), "--outbox") : database)
+            .parent_path();
     return (folder.empty() ? std::filesystem::path("outbox") : folder / "outbox").string();
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <thread>
 
+#include "contracts/base_dirs.h"
+#include "contracts/version.h"
 #include "server/store/postgres_database.h"
 
 namespace spellspin::server {
@@ -35,15 +37,8 @@ bool PasswordOnCommandLine(int argc, char** argv) {
 }  // namespace
 
 std::string DefaultDatabasePath() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    std::string folder;
-    if (dataHome != nullptr && dataHome[0] != '\0') {
-        folder = dataHome;
-    } else {
-        folder = std::string(home != nullptr ? home : ".") + "/.local/share";
-    }
-    return folder + "/spellspin/server.sqlite3";
+    const auto folder = contracts::XdgFolder("XDG_DATA_HOME", ".local/share", "spellspin");
+    return folder ? *folder + "/server.sqlite3" : std::string{};
 }
 
 std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv) {
@@ -57,6 +52,7 @@ std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv) {
     MigrateOptions migrate;
     options.threads = std::max(2u, std::thread::hardware_concurrency());
     CLI::App app{"spellspin-server: accounts, totals, online lists and the daily challenge of Spell Spin"};
+    app.set_version_flag("--version", "spellspin-server " + std::string(contracts::kVersion));
     app.set_config("--config", "", "read options from an INI or TOML file (keys are the long option names)");
 
     app.add_option("--listen", options.listen, "address and port to listen on, e.g. 127.0.0.1:8080 or [::1]:8080")

@@ -43,7 +43,8 @@ struct MigrateOptions {
 // error).
 std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv);
 
-// server.sqlite3 in $XDG_DATA_HOME/spellspin, else ~/.local/share/spellspin.
+// server.sqlite3 in $XDG_DATA_HOME/spellspin, else ~/.local/share/spellspin;
+// empty without HOME. A relative XDG_DATA_HOME is ignored.
 std::string DefaultDatabasePath();
 
 }  // namespace spellspin::server

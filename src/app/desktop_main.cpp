@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include <CLI/CLI.hpp>
 
@@ -11,6 +12,7 @@
 #include "app/script/script_driver.h"
 #include "app/script/script_file.h"
 #include "app/script/window_host.h"
+#include "app/user_files.h"
 #include "platform/backends/sdl/frame_loop.h"
 #include "platform/backends/sdl/png_writer.h"
 #include "platform/backends/sdl/sdl_backend.h"
@@ -27,13 +29,10 @@ namespace sdl = spellspin::platform::sdl;
 
 constexpr const char* kProgram = "spellspin";
 
-platform::EngineConfig ConfigFor(const app::DesktopOptions& options) {
+platform::EngineConfig ConfigFor(const app::DesktopOptions& options, const app::UserFiles& files) {
     platform::EngineConfig config;
-    config.storePath =
-        options.store.empty() ? platform::JoinPath(options.dataDir, "settings.sqlite3") : options.store;
-    if (config.storePath != ":memory:") {
-        config.logFile = platform::JoinPath(options.dataDir, "spellspin.log");
-    }
+    config.storePath = files.storePath;
+    config.logFile = files.logFile;
     config.logToStderr = options.verbose;
     return config;
 }
@@ -60,8 +59,8 @@ std::optional<std::string> OpenFirstScreen(platform::Engine& engine, const app::
     return engine.screens().ApplyPending();
 }
 
-int RenderWithoutWindow(const app::DesktopOptions& options) {
-    platform::EngineConfig config = ConfigFor(options);
+int RenderWithoutWindow(const app::DesktopOptions& options, const app::UserFiles& files) {
+    platform::EngineConfig config = ConfigFor(options, files);
     platform::Engine engine(std::move(config));
     engine.services().display() = {options.width, options.height};
     if (auto failed = OpenFirstScreen(engine, options)) {
@@ -76,11 +75,11 @@ int RenderWithoutWindow(const app::DesktopOptions& options) {
     return 0;
 }
 
-int PlayInWindow(const app::DesktopOptions& options) {
+int PlayInWindow(const app::DesktopOptions& options, const app::UserFiles& files) {
     const std::string resources = platform::ResourcesDir();
     auto backend = std::make_unique<sdl::SdlBackend>(options.window, resources, SettingsFor(options).serverUrl);
     sdl::SdlBackend& window = *backend;
-    platform::EngineConfig config = ConfigFor(options);
+    platform::EngineConfig config = ConfigFor(options, files);
     config.resourcesDir = resources;
     config.backend = std::move(backend);
     platform::Engine engine(std::move(config));
@@ -100,13 +99,13 @@ int PlayInWindow(const app::DesktopOptions& options) {
 
 // The driver's commands against the window, with the flags of both programs
 // meaning the same.
-int RunScriptInWindow(const app::DesktopOptions& options) {
+int RunScriptInWindow(const app::DesktopOptions& options, const app::UserFiles& files) {
     app::ScriptFile script;
     if (auto failed = script.Open(options.script == "-" ? std::string() : options.script)) {
         std::cerr << kProgram << ": " << *failed << '\n';
         return 2;
     }
-    const platform::EngineConfig config = ConfigFor(options);
+    const platform::EngineConfig config = ConfigFor(options, files);
     app::DriverOptions driverOptions;
     driverOptions.storePath = config.storePath;
     driverOptions.logFile = config.logFile;
@@ -124,11 +123,18 @@ int main(int argc, char** argv) {
     CLI::App cli{"Spell Spin, the timed word-building game, in a window"};
     app::AddDesktopOptions(cli, options);
     CLI11_PARSE(cli, argc, argv);
+    const auto files = app::UserFilesFor(options.dataDir, options.store);
+    if (const auto* failed = std::get_if<std::string>(&files)) {
+        std::cerr << kProgram << ": " << *failed << '\n';
+        return 2;
+    }
     try {
+        const auto& userFiles = std::get<app::UserFiles>(files);
         if (!options.script.empty()) {
-            return RunScriptInWindow(options);
+            return RunScriptInWindow(options, userFiles);
         }
-        return options.renderFile.empty() ? PlayInWindow(options) : RenderWithoutWindow(options);
+        return options.renderFile.empty() ? PlayInWindow(options, userFiles)
+                                          : RenderWithoutWindow(options, userFiles);
     } catch (const std::exception& e) {
         std::cerr << kProgram << ": " << e.what() << '\n';
         return 1;

@@ -1,7 +1,7 @@
 #include "app/desktop_options.h"
 
 #include "app/window_size.h"
-#include "platform/files/paths.h"
+#include "contracts/version.h"
 
 namespace spellspin::app {
 
@@ -20,8 +20,9 @@ CLI::Validator SizeCheck() {
 }  // namespace
 
 void AddDesktopOptions(CLI::App& cli, DesktopOptions& options) {
-    options.dataDir = platform::DefaultDataDir();
-    cli.add_option("--data", options.dataDir, "data folder (settings store and log)");
+    cli.set_version_flag("--version", "spellspin " + std::string(contracts::kVersion));
+    cli.add_option("--data", options.dataDir, "folder of the settings store and the log (default: the store in $XDG_DATA_HOME/spellspin, "
+                   "the log in $XDG_STATE_HOME/spellspin)");
     cli.add_option("--store", options.store, "settings file, or :memory: for a store that ends with the run");
     cli.add_option("--seed", options.seed, "seed of the shared random generator, so a run replays");
     cli.add_option("--server", options.server, "base address of the game server");

@@ -11,7 +11,7 @@
 namespace spellspin::app {
 
 struct DesktopOptions {
-    std::string dataDir;
+    std::string dataDir;  // empty: the default folders (see UserFilesFor)
     std::string store;  // empty: settings.sqlite3 in the data folder
     std::optional<uint64_t> seed;
     std::string server;  // empty: the build's or SPELLSPIN_SERVER

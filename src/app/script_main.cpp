@@ -1,22 +1,26 @@
 #include <iostream>
 #include <string>
+#include <variant>
 
 #include <CLI/CLI.hpp>
 
 #include "app/script/driver_text.h"
 #include "app/script/script_driver.h"
 #include "app/script/script_file.h"
-#include "platform/files/paths.h"
+#include "app/user_files.h"
+#include "contracts/version.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Spell Spin without a window, driven by a script read one command a line"};
-    std::string dataDir = spellspin::platform::DefaultDataDir();
+    std::string dataDir;
     std::string store;
     std::string seed;
     std::string server;
     std::string script;
     bool verbose = false;
-    cli.add_option("--data", dataDir, "data folder (settings store and log)");
+    cli.set_version_flag("--version", "spellspin-script " + std::string(spellspin::contracts::kVersion));
+    cli.add_option("--data", dataDir, "folder of the settings store and the log (default: the store in $XDG_DATA_HOME/spellspin, "
+                   "the log in $XDG_STATE_HOME/spellspin)");
     cli.add_option("--store", store, "settings file, or :memory: for a store that ends with the run");
     CLI::Option* seedOption =
         cli.add_option("--seed", seed, "seed of the shared random generator, so a run replays: decimal, 0 to 18446744073709551615")
@@ -32,11 +36,14 @@ int main(int argc, char** argv) {
     cli.add_flag("--verbose", verbose, "echo the game's log lines to standard error");
     CLI11_PARSE(cli, argc, argv);
 
-    spellspin::app::DriverOptions options;
-    options.storePath = store.empty() ? spellspin::platform::JoinPath(dataDir, "settings.sqlite3") : store;
-    if (options.storePath != ":memory:") {
-        options.logFile = spellspin::platform::JoinPath(dataDir, "spellspin.log");
+    const auto files = spellspin::app::UserFilesFor(dataDir, store);
+    if (const auto* failed = std::get_if<std::string>(&files)) {
+        std::cerr << "spellspin-script: " << *failed << '\n';
+        return 2;
     }
+    spellspin::app::DriverOptions options;
+    options.storePath = std::get<spellspin::app::UserFiles>(files).storePath;
+    options.logFile = std::get<spellspin::app::UserFiles>(files).logFile;
     if (*seedOption) {
         options.seed = spellspin::app::ParseSeed(seed);
     }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "contracts/base_dirs.h"
+
 #ifndef SPELLSPIN_DATA_DIR
 #define SPELLSPIN_DATA_DIR ""
 #endif
@@ -33,13 +35,14 @@ std::string DefaultDataDir() {
     if (std::string built = SPELLSPIN_DATA_DIR; !built.empty()) {
         return built;
     }
-    if (auto xdg = Env("XDG_DATA_HOME"); !xdg.empty()) {
-        return JoinPath(xdg, "spellspin");
+    return contracts::XdgFolder("XDG_DATA_HOME", ".local/share", "spellspin").value_or(std::string{});
+}
+
+std::string DefaultStateDir() {
+    if (auto dir = Env("SPELLSPIN_DATA"); !dir.empty()) {
+        return dir;
     }
-    if (auto home = Env("HOME"); !home.empty()) {
-        return JoinPath(home, ".local/share/spellspin");
-    }
-    return ".spellspin";
+    return contracts::XdgFolder("XDG_STATE_HOME", ".local/state", "spellspin").value_or(std::string{});
 }
 
 std::string FindResourcesDir(const ResourcePlaces& places) {

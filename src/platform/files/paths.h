@@ -5,10 +5,16 @@
 
 namespace spellspin::platform {
 
-// The user's data folder for the game: SPELLSPIN_DATA, else the folder the
-// build was configured with, else $XDG_DATA_HOME/spellspin, else
-// ~/.local/share/spellspin.
+// The user's data folder for the game (the settings store): SPELLSPIN_DATA,
+// else the folder the build was configured with, else
+// $XDG_DATA_HOME/spellspin, else ~/.local/share/spellspin; empty when there
+// is no HOME to find it from.
 std::string DefaultDataDir();
+
+// The folder of the game's log: SPELLSPIN_DATA (which keeps all together),
+// else $XDG_STATE_HOME/spellspin, else ~/.local/state/spellspin; empty
+// without HOME.
+std::string DefaultStateDir();
 
 // The places the game's data files (screens, art, theme files) may be, in
 // the order they are tried.

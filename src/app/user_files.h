@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace spellspin::app {
+
+// The files a run of the game keeps for its player.
+struct UserFiles {
+    std::string storePath;  // the settings store, or ":memory:"
+    std::string logFile;    // empty: no log file
+};
+
+// The store and the log of a run from its --data and --store (either may be
+// empty). A --data folder holds both; otherwise the store goes in the data
+// folder and the log in the state folder. An in-memory store keeps no log
+// either. The error, when a folder is needed and there is no HOME to find it
+// from, says what to give instead.
+std::variant<UserFiles, std::string> UserFilesFor(const std::string& dataFlag, const std::string& storeFlag);
+
+}  // namespace spellspin::app
