@@ -41,7 +41,14 @@ void GameOverPage::SaveScoreOffline() {
     }
 }
 
-void GameOverPage::resetField() { platform::SetImageColor(*nameInput, platform::kWhite); }
+// Only the red of a refused save is undone: a saved field stays dimmed, even
+// when its text changed in the frame of the save.
+void GameOverPage::resetField() {
+    if (nameInput->input && !nameInput->input->interactable) {
+        return;
+    }
+    platform::SetImageColor(*nameInput, platform::kWhite);
+}
 
 void GameOverPage::NewGame() { screen().Open("Game"); }
 

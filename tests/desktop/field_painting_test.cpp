@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include <SDL.h>
@@ -7,7 +9,9 @@
 #include "platform/backends/sdl/font_set.h"
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/sdl_library.h"
+#include "platform/backends/headless/fixed_advance_measurer.h"
 #include "platform/draw/composition_mark.h"
+#include "platform/draw/draw_list_builder.h"
 #include "platform/draw/field_look.h"
 #include "platform/log/log.h"
 #include "platform/scene/ui_object.h"
@@ -84,6 +88,61 @@ TEST_F(FieldPaintingTest, TheComposedLettersAreUnderlined) {
     const int unmarked = DarkUnderComposition("Zo", ni, 0);
     EXPECT_GT(marked, 0.9 * (marked + unmarked)) << marked << " dark with the mark, " << unmarked << " without";
     EXPECT_GT(marked, 20);
+}
+
+// A name longer than its field, drawn from the tree as every backend gets it:
+// no ink spills past the field on either side, and the caret at its end is
+// in view (no letter draws a dark line as tall as the caret).
+TEST_F(FieldPaintingTest, ALongNameScrollsInsideItsField) {
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    log_.SetEcho(false);
+    UiObject root{"root"};
+    UiObject& field = root.AddChild(std::make_unique<UiObject>("name_field"));
+    field.rect = {.x = 300.0f, .y = 60.0f, .width = 300.0f, .height = 120.0f};
+    field.input.emplace();
+    field.input->text = "Annabelle Longname-Smithers";
+    field.input->focused = true;
+    draw::DrawList list;
+    list.canvas = {static_cast<float>(kWidth), static_cast<float>(kHeight), 1.0f, 0.0f, 0.0f};
+    FixedAdvanceMeasurer measurer;
+    draw::AppendTree(root, draw::Layer::Screen, measurer, list);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);
+    Painter painter(*renderer_, fonts_, "", log_);
+    painter.Paint(list);
+
+    const auto dark = [&](int x, int y) {
+        Uint8 r = 0;
+        Uint8 g = 0;
+        Uint8 b = 0;
+        SDL_GetRGB(static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x], surface_->format, &r,
+                   &g, &b);
+        return (r + g + b) / 3 < 100;
+    };
+    const auto darkIn = [&](int fromX, int toX) {
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                count += dark(x, y) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const auto tallestDarkColumn = [&](int fromX, int toX) {
+        int tallest = 0;
+        for (int x = fromX; x < toX; ++x) {
+            int run = 0;
+            for (int y = 0; y < kHeight; ++y) {
+                run = dark(x, y) ? run + 1 : 0;
+                tallest = std::max(tallest, run);
+            }
+        }
+        return tallest;
+    };
+    EXPECT_EQ(darkIn(0, 150), 0);
+    EXPECT_EQ(darkIn(450, kWidth), 0);
+    // The caret is 60 % of the field high: 72 pixels, in the field's last fifth.
+    EXPECT_GE(tallestDarkColumn(390, 450), 70);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace spellspin::platform::draw {
 namespace {
 
@@ -30,6 +32,16 @@ TEST(FieldLook, APlaceholderIsFadedInk) {
     const Box field{0.0f, 0.0f, 600.0f, 120.0f};
     EXPECT_EQ(LookOfField(field, 1.0f, false).textInk, kInk);
     EXPECT_EQ(LookOfField(field, 1.0f, true).textInk, kInk.WithAlpha(0.45f));
+}
+
+TEST(FieldLook, TextScrollsOnlyAsFarAsKeepsTheCaretInside) {
+    // Text starts at 124 and the caret, 4 wide, must end by 676: 548 of room.
+    const Box field{100.0f, 50.0f, 600.0f, 120.0f};
+    const FieldLook look = LookOfField(field, 1.0f, false);
+    for (const auto& [toCaret, scroll] : {std::pair{0.0f, 0.0f}, std::pair{300.0f, 0.0f}, std::pair{548.0f, 0.0f},
+                                          std::pair{600.0f, 52.0f}, std::pair{2000.0f, 1452.0f}}) {
+        EXPECT_FLOAT_EQ(ScrollToCaret(field, look, toCaret), scroll) << toCaret;
+    }
 }
 
 }  // namespace

@@ -57,6 +57,10 @@ private:
         item.canvas = box;
         item.window = out_.canvas.ToWindow(box);
         item.clip = clip;
+        if (o.input) {
+            // A long text scrolls inside its field and never spills out.
+            item.clip = clip ? clip->Intersect(box) : box;
+        }
         item.image = o.image ? &*o.image : nullptr;
         item.texture = o.renderer ? &*o.renderer : nullptr;
         if (o.label) {

@@ -27,4 +27,9 @@ FieldLook LookOfField(const Box& field, float scale, bool placeholder) {
     return look;
 }
 
+float ScrollToCaret(const Box& field, const FieldLook& look, float toCaret) {
+    const float room = field.right() - field.height * kPad - look.caret.width - look.textLeft;
+    return std::max(0.0f, toCaret - room);
+}
+
 }  // namespace spellspin::platform::draw

@@ -21,4 +21,9 @@ struct FieldLook {
 
 FieldLook LookOfField(const Box& field, float scale, bool placeholder);
 
+// How far a field's text moves left so that the caret, `toCaret` pixels of
+// text in, stays inside the field: 0 while the text fits, so a short name
+// stays where it starts; a long one shows its end, where typing goes on.
+float ScrollToCaret(const Box& field, const FieldLook& look, float toCaret);
+
 }  // namespace spellspin::platform::draw

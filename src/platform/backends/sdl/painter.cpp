@@ -168,22 +168,23 @@ void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, con
     const draw::InputPart& part = list.inputs[*item.input];
     const draw::Box& box = item.window;
     const draw::FieldLook look = draw::LookOfField(box, list.canvas.scale, part.placeholder);
-    if (const TextCache::Line drawn = text_.Get(part.shown, look.textPixels); drawn.texture != nullptr) {
-        const float y = box.top + (box.height - static_cast<float>(drawn.height)) / 2.0f;
-        Copy(drawn.texture, nullptr,
-             {look.textLeft, y, static_cast<float>(drawn.width), static_cast<float>(drawn.height)}, squeeze,
-             look.textInk);
-    }
-    if (!part.focused) {
-        return;
-    }
     const auto widthOf = [&](std::size_t bytes) {
         const std::string_view text = std::string_view(part.shown).substr(0, bytes);
         return static_cast<float>(text.empty() ? 0 : fonts_.Width(text, look.textPixels));
     };
     const float toCaret = widthOf(part.caret);
+    const float scroll = draw::ScrollToCaret(box, look, toCaret);
+    if (const TextCache::Line drawn = text_.Get(part.shown, look.textPixels); drawn.texture != nullptr) {
+        const float y = box.top + (box.height - static_cast<float>(drawn.height)) / 2.0f;
+        Copy(drawn.texture, nullptr,
+             {look.textLeft - scroll, y, static_cast<float>(drawn.width), static_cast<float>(drawn.height)}, squeeze,
+             look.textInk);
+    }
+    if (!part.focused) {
+        return;
+    }
     SDL_FRect caret = ToRect(look.caret);
-    caret.x += toCaret;
+    caret.x += toCaret - scroll;
     caret.x = squeeze.pivotX + (caret.x - squeeze.pivotX) * squeeze.factor;
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SetDrawColour(renderer_, draw::kInk);
@@ -191,6 +192,7 @@ void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, con
     if (part.composing > 0) {
         SDL_FRect line =
             ToRect(draw::CompositionUnderline(look.caret, widthOf(part.caret - part.composing), toCaret));
+        line.x -= scroll;
         line.x = squeeze.pivotX + (line.x - squeeze.pivotX) * squeeze.factor;
         line.w *= squeeze.factor;
         SDL_RenderFillRectF(&renderer_, &line);

@@ -149,21 +149,22 @@ void CanvasRenderer::PaintInput(const draw::DrawList& list, const draw::Item& it
     const draw::Box& box = item.window;
     const draw::FieldLook look = draw::LookOfField(box, list.canvas.scale, part.placeholder);
     const Color& ink = look.textInk;
-    const float middle = box.top + box.height / 2.0f;
-    spellspin_text(part.shown.data(), static_cast<int>(part.shown.size()), look.textLeft, middle, look.textPixels, 0,
-                   Channel(ink.r), Channel(ink.g), Channel(ink.b), ink.a);
-    if (!part.focused) {
-        return;
-    }
     const auto widthOf = [&](std::size_t bytes) {
         return spellspin_text_width(part.shown.data(), static_cast<int>(bytes), look.textPixels);
     };
     const float toCaret = widthOf(part.caret);
-    spellspin_ink_bar(look.caret.left + toCaret, look.caret.top, look.caret.width, look.caret.height,
+    const float scroll = draw::ScrollToCaret(box, look, toCaret);
+    const float middle = box.top + box.height / 2.0f;
+    spellspin_text(part.shown.data(), static_cast<int>(part.shown.size()), look.textLeft - scroll, middle,
+                   look.textPixels, 0, Channel(ink.r), Channel(ink.g), Channel(ink.b), ink.a);
+    if (!part.focused) {
+        return;
+    }
+    spellspin_ink_bar(look.caret.left + toCaret - scroll, look.caret.top, look.caret.width, look.caret.height,
                       Channel(draw::kInk.r), Channel(draw::kInk.g), Channel(draw::kInk.b));
     if (part.composing > 0) {
         const draw::Box line = draw::CompositionUnderline(look.caret, widthOf(part.caret - part.composing), toCaret);
-        spellspin_ink_bar(line.left, line.top, line.width, line.height, Channel(draw::kInk.r),
+        spellspin_ink_bar(line.left - scroll, line.top, line.width, line.height, Channel(draw::kInk.r),
                           Channel(draw::kInk.g), Channel(draw::kInk.b));
     }
 }
