@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +162,14 @@ std::string ReadWholeFile(const std::string& path) {
     }
     if (!std::filesystem::is_regular_file(status)) {
         throw std::runtime_error("not a regular file");
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        throw std::runtime_error("cannot read the file's size: " + error.message());
+    }
+    if (size > platform::kXmlSizeLimit) {
+        throw std::runtime_error("larger than " + std::to_string(platform::kXmlSizeLimit / (1024 * 1024)) +
+                                 " MiB, more than a theme file holds");
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/xml/xml_document.h"
 #include "support/temp_folder.h"
 #include "themes/xml_utils.h"
 
 namespace spellspin::themes {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -112,8 +114,59 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"ExternalEntity",
                               "<!DOCTYPE theme [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><theme><id>&x;</id></theme>",
                               "document type declaration"},
-                      Refusal{"Namespace", "<theme xmlns=\"urn:other\"/>", "namespace \"urn:other\""}),
+                      Refusal{"Namespace", "<theme xmlns=\"urn:other\"/>", "namespace \"urn:other\""},
+                      // Only HTML defines it; in XML it is malformed.
+                      Refusal{"UndefinedEntity", "<theme><id>a&nbsp;b</id></theme>",
+                              "the entity \"&nbsp;\" is not defined"},
+                      Refusal{"UndefinedEntityInAttribute", "<theme kind=\"&copy;\"/>", "\"&copy;\" is not defined"},
+                      Refusal{"BareAmpersand", "<theme><author>A & B</author></theme>", "starts no reference"},
+                      Refusal{"NoCharacter", "<theme><id>&#0;</id></theme>", "names no character"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(XmlImportTest, ReferencesXmlDefinesAreRead) {
+    const auto theme = Import("<theme><id>&lt;&gt;&amp;&apos;&quot;</id><author>&#233;&#x4E2D;&#x1F600;</author>"
+                              "<date><![CDATA[&nbsp;]]></date></theme>");
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->id, "<>&'\"");
+    EXPECT_EQ(theme->author, "\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80");
+    EXPECT_EQ(theme->date, "&nbsp;");  // a CDATA section holds no references
+    EXPECT_TRUE(log_.Drain().empty());
+}
+
+// A hostile file nested 50,000 deep once crashed the game each time a screen
+// read it; it fails as any malformed file does, and the bound leaves room
+// for far more than a theme needs.
+TEST_F(XmlImportTest, NestingPastTheBoundIsRefused) {
+    const auto nested = [](int depth) {
+        std::string text = "<theme>";
+        for (int i = 1; i < depth; ++i) {
+            text += "<x>";
+        }
+        for (int i = 1; i < depth; ++i) {
+            text += "</x>";
+        }
+        return text + "<id>deep</id></theme>";
+    };
+    const auto fits = Import(nested(platform::kXmlDepthLimit));
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(fits->id, "deep");
+    EXPECT_TRUE(log_.Drain().empty());
+    for (const int depth : {platform::kXmlDepthLimit + 1, 50'000}) {
+        EXPECT_EQ(Import(nested(depth)), nullptr) << depth;
+        EXPECT_THAT(log_.Drain(), ElementsAre(AllOf(StartsWith("ERROR Exception importing xml file: "),
+                                                    HasSubstr("nested more than 64 deep"))))
+            << depth;
+    }
+}
+
+TEST_F(XmlImportTest, AFileLargerThanTheBoundIsNotRead) {
+    std::string text = "<theme><id>big</id>";
+    text += std::string(platform::kXmlSizeLimit, ' ');
+    text += "</theme>";
+    EXPECT_EQ(Import(text), nullptr);
+    EXPECT_THAT(log_.Drain(), ElementsAre(AllOf(StartsWith("ERROR Exception importing xml file: "),
+                                                HasSubstr("larger than 16 MiB"))));
+}
 
 TEST_F(XmlImportTest, MissingFileOrFolderLogsAndGivesNoRecord) {
     EXPECT_EQ(XMLUtils::ImportXml<Theme>(folder_.File("absent.xml"), log_), nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,12 +34,23 @@ struct XmlNode {
 };
 
 // The top-level nodes of a document, or why it is not well-formed XML. More
-// than one top-level element is given as it stands, for the reader to judge.
+// than one top-level element is given as it stands, for the reader to judge;
+// a document with a type declaration may give only that, which the reader
+// refuses whole.
 struct XmlParse {
     std::vector<XmlNode> nodes;
     std::optional<std::string> error;
 };
 
+// What a document may hold. A theme file nests three elements deep and takes
+// a few kilobytes; the bounds keep a hostile one from exhausting the stack
+// (the tree is built by recursion) or the memory.
+inline constexpr int kXmlDepthLimit = 64;
+inline constexpr std::size_t kXmlSizeLimit = 16 * 1024 * 1024;
+
+// Refuses a document nested deeper than the bound, and one that uses an
+// entity XML does not define, as not well-formed. The reader of a file
+// checks its size before it reads it.
 XmlParse ParseXml(std::string_view bytes);
 
 }  // namespace spellspin::platform

@@ -16,7 +16,7 @@ namespace {
 // "n": name, "a": [[name, value]...], "c": [children], "v": text}. Text that
 // is only white space between elements is left out, as the desktop's parser
 // leaves it out.
-EM_JS(char*, spellspin_parse_xml, (const char* bytes, int length), {
+EM_JS(char*, spellspin_parse_xml, (const char* bytes, int length, int depthLimit), {
     var text = UTF8ToString(bytes, length);
     var result;
     try {
@@ -25,15 +25,18 @@ EM_JS(char*, spellspin_parse_xml, (const char* bytes, int length), {
         if (failure.length > 0) {
             result = {error: failure[0].textContent || "not well-formed XML"};
         } else {
-            var convert = function(node) {
+            var convert = function(node, depth) {
                 if (node.nodeType === 1) {
+                    if (depth > depthLimit) {
+                        throw new Error("elements nested more than " + depthLimit + " deep");
+                    }
                     var attributes = [];
                     for (var i = 0; i < node.attributes.length; ++i) {
                         attributes.push([node.attributes[i].name, node.attributes[i].value]);
                     }
                     var children = [];
                     node.childNodes.forEach(function(child) {
-                        var c = convert(child);
+                        var c = convert(child, depth + 1);
                         if (c) children.push(c);
                     });
                     return {k: "e", n: node.nodeName, a: attributes, c: children};
@@ -46,7 +49,7 @@ EM_JS(char*, spellspin_parse_xml, (const char* bytes, int length), {
             };
             var nodes = [];
             doc.childNodes.forEach(function(node) {
-                var c = convert(node);
+                var c = convert(node, 1);
                 if (c) nodes.push(c);
             });
             result = {nodes: nodes};
@@ -86,7 +89,7 @@ XmlNode FromJson(const nlohmann::json& j) {
 
 XmlParse ParseXml(std::string_view bytes) {
     std::unique_ptr<char, decltype(&std::free)> json(
-        spellspin_parse_xml(bytes.data(), static_cast<int>(bytes.size())), &std::free);
+        spellspin_parse_xml(bytes.data(), static_cast<int>(bytes.size()), kXmlDepthLimit), &std::free);
     const nlohmann::json tree = nlohmann::json::parse(json.get());
     XmlParse out;
     if (tree.contains("error")) {
