@@ -5,33 +5,52 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <thread>
 
 #include "contracts/base_dirs.h"
 #include "contracts/version.h"
+#include "server/mail/smtp_mailer.h"
 #include "server/store/postgres_database.h"
 
 namespace spellspin::server {
 
 namespace {
 
+// The value of option `name` at argv[i] ("--name VALUE" or "--name=VALUE").
+std::optional<std::string> ValueOf(std::string_view name, int argc, char** argv, int i) {
+    const std::string_view argument = argv[i];
+    if (!argument.starts_with(name)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = argument.substr(name.size());
+    if (rest.empty() && i + 1 < argc) {
+        return std::string(argv[i + 1]);
+    }
+    if (rest.starts_with('=')) {
+        return std::string(rest.substr(1));
+    }
+    return std::nullopt;
+}
+
 // Every user of the machine can read a process's command line, so a database
-// password may come from the configuration file or PGPASSFILE only.
-bool PasswordOnCommandLine(int argc, char** argv) {
+// or relay password may come from the configuration file (or PGPASSFILE) only.
+// The option that carried one, or nothing.
+std::optional<std::string> PasswordOnCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        std::string value;
-        if ((argument == "--db" || argument == "--to") && i + 1 < argc) {
-            value = argv[i + 1];
-        } else if (argument.starts_with("--db=") || argument.starts_with("--to=")) {
-            value = argument.substr(5);
+        for (const char* name : {"--db", "--to"}) {
+            const auto value = ValueOf(name, argc, argv, i);
+            if (value && IsPostgresUri(*value) && UriHasPassword(*value)) {
+                return name;
+            }
         }
-        if (IsPostgresUri(value) && UriHasPassword(value)) {
-            return true;
+        const auto relay = ValueOf("--smtp", argc, argv, i);
+        if (relay && RelayUrlHasPassword(*relay)) {
+            return "--smtp";
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -42,10 +61,15 @@ std::string DefaultDatabasePath() {
 }
 
 std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv) {
-    if (PasswordOnCommandLine(argc, argv)) {
-        std::cerr << "spellspin-server: error: a database password on the command line can be read by every user "
-                     "of the machine; put the URI in the configuration file (--config) or the password in "
-                     "PGPASSFILE\n";
+    if (const auto option = PasswordOnCommandLine(argc, argv)) {
+        if (*option == "--smtp") {
+            std::cerr << "spellspin-server: error: a relay password on the command line (--smtp) can be read by "
+                         "every user of the machine; put the URL in the configuration file (--config)\n";
+        } else {
+            std::cerr << "spellspin-server: error: a database password on the command line (" << *option
+                      << ") can be read by every user of the machine; put the URI in the configuration file "
+                         "(--config) or the password in PGPASSFILE\n";
+        }
         return 2;
     }
     Options options;
@@ -71,7 +95,7 @@ std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv) {
     certificate->needs(key);
     key->needs(certificate);
     app.add_option("--smtp", options.smtpUrl,
-                   "send mail through this relay, e.g. smtp://relay.example:587 or smtps://user:password@host:465");
+                   "send mail through this relay, e.g. smtp://relay.example:587 (a password only in --config)");
     app.add_option("--mail-from", options.mailFrom, "sender address of the server's mail")->capture_default_str();
     app.add_option("--threads", options.threads, "request threads (default: the number of processors)")
         ->check(CLI::Range(1u, 256u));

@@ -36,7 +36,25 @@ struct ListCleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
+struct UrlCleanup {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
 }  // namespace
+
+bool RelayUrlHasPassword(const std::string& url) {
+    std::unique_ptr<CURLU, UrlCleanup> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        // Not a URL curl reads: a password may still be in it, and sending
+        // will fail anyway.
+        return url.find('@') != std::string::npos;
+    }
+    char* password = nullptr;
+    const bool found = curl_url_get(parsed.get(), CURLUPART_PASSWORD, &password, 0) == CURLUE_OK &&
+                       password != nullptr && password[0] != '\0';
+    curl_free(password);
+    return found;
+}
 
 SmtpMailer::SmtpMailer(std::string url, std::string from, Logger& log)
     : url_(std::move(url)), from_(std::move(from)), log_(log), worker_([this] { Work(); }) {}

@@ -45,4 +45,8 @@ private:
     std::thread worker_;
 };
 
+// Whether a relay URL carries a password ("smtps://user:secret@host"), which
+// must not be given on the command line.
+bool RelayUrlHasPassword(const std::string& url);
+
 }  // namespace spellspin::server

@@ -43,13 +43,26 @@ bool MailLink(Services& services, const std::string& email, const std::string& t
     return services.mailer.Send(ConfirmationMail(email, link, services.rules.linkValidHours));
 }
 
+// Each look-up of an address is counted against the client's address, so
+// nobody learns which of a long list of addresses play here.
+bool TakeLookUp(Services& services, const Request& request) {
+    return AttemptLimits(services.database.ForThisThread())
+        .Take(AttemptScope::LookUpAddress, request.clientAddress, services.rules.lookUpsPerAddress, request.now);
+}
+
+// Only a confirmed address is found: a sign-up still waiting is no account
+// yet, and the game offers its owner the sign-up again, which replaces it.
 Outcome FindEmail(Services& services, const Request& request) {
     const QueryValue sent = request.query.Get(contracts::query::kEmail);
     const auto email = EmailAddress(sent);
     if (!email) {
         return replies::WithoutEcho(replies::BadRequest(), sent.text);
     }
-    if (EmailLogins(services.database.ForThisThread()).Find(*email, request.now)) {
+    if (!TakeLookUp(services, request)) {
+        return replies::WithoutEcho(replies::TooManyAttempts(), *email);
+    }
+    const auto login = EmailLogins(services.database.ForThisThread()).Find(*email, request.now);
+    if (login && login->verified) {
         return replies::Found(*email);
     }
     return replies::WithoutEcho(replies::NoAccount(), *email);
@@ -131,7 +144,9 @@ Reply FinishSignUp(Services& services, const PasswordWork& work) {
 }
 
 // Every sign-up from an address is counted, before its hash, since each
-// costs a hash and a mail; an address already taken is refused before the hash.
+// costs a hash and a mail; an address already taken is refused before the
+// hash. A sign-up still waiting on its link takes nothing: this one replaces
+// it and mails a new link.
 Outcome SignUp(Services& services, const Request& request) {
     const auto credentials = ReadCredentials(request);
     if (!credentials) {
@@ -143,7 +158,8 @@ Outcome SignUp(Services& services, const Request& request) {
                                 services.rules.signUpPerAddress, request.now)) {
         return replies::TooManyAttempts();
     }
-    if (EmailLogins(db).Find(email, request.now) || Players(db).KeyTaken(email)) {
+    const auto login = EmailLogins(db).Find(email, request.now);
+    if ((login && login->verified) || Players(db).KeyTaken(email)) {
         return replies::AlreadyRegistered();
     }
     auto work = std::make_shared<PasswordWork>();
@@ -184,6 +200,9 @@ Outcome CheckConfirmed(Services& services, const Request& request) {
     const auto email = EmailAddress(request.query.Get(contracts::query::kEmail));
     if (!email) {
         return replies::BadRequest();
+    }
+    if (!TakeLookUp(services, request)) {
+        return replies::TooManyAttempts();
     }
     const auto login = EmailLogins(services.database.ForThisThread()).Find(*email, request.now);
     if (!login) {

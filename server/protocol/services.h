@@ -21,6 +21,10 @@ struct AccountRules {
     AttemptRule signInPerAccount{5, 600, 600};
     AttemptRule signInPerAddress{10, 600, 600};
     AttemptRule signUpPerAddress{10, 600, 600};
+    // Whether an address has an account, and whether it is confirmed: the
+    // game asks once a sign-in or a press of "verify", so a hundred in ten
+    // minutes is far beyond a player and far below a list being tried.
+    AttemptRule lookUpsPerAddress{100, 600, 600};
     int linkValidHours = 24;
     std::int64_t mailIntervalSeconds = 600;  // at most one confirmation mail per address in this time
 };

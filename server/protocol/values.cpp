@@ -21,14 +21,24 @@ std::optional<std::string> NotEmpty(std::optional<std::string> text) {
     return text;
 }
 
+// A Facebook id or an Apple token is never an e-mail address: bound to an
+// account, such a key would take the address from its owner, who could then
+// never sign up with it, and would end a waiting sign-up's link.
+std::optional<std::string> NoAddress(std::optional<std::string> text) {
+    if (!text || text->find('@') != std::string::npos) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> AccountKey(const QueryValue& value) { return BoundedText(value, kMaxAppleTokenBytes); }
 
-std::optional<std::string> NewAccountKey(const QueryValue& value) { return NotEmpty(BoundedText(value)); }
+std::optional<std::string> NewAccountKey(const QueryValue& value) { return NoAddress(NotEmpty(BoundedText(value))); }
 
 std::optional<std::string> AppleToken(const QueryValue& value) {
-    return NotEmpty(BoundedText(value, kMaxAppleTokenBytes));
+    return NoAddress(NotEmpty(BoundedText(value, kMaxAppleTokenBytes)));
 }
 
 std::optional<std::string> UserName(const QueryValue& value) { return BoundedText(value); }

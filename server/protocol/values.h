@@ -21,9 +21,10 @@ constexpr std::size_t kMaxAppleTokenBytes = 4096;
 // since an Apple account is named by its token on every path; the empty key
 // of a signed-out player is a key like any other, and no account has it.
 std::optional<std::string> AccountKey(const QueryValue& value);
-// A key a new Facebook account is bound to: not empty, at most 256 bytes.
+// A key a new Facebook account is bound to: not empty, at most 256 bytes,
+// and no "@", so it can never be an e-mail address.
 std::optional<std::string> NewAccountKey(const QueryValue& value);
-// The token a new Apple account is bound to: not empty, at most 4 KiB.
+// The token a new Apple account is bound to: not empty, at most 4 KiB, no "@".
 std::optional<std::string> AppleToken(const QueryValue& value);
 std::optional<std::string> UserName(const QueryValue& value);
 // One "@" with something on each side, no spaces or angle brackets, so it

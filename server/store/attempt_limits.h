@@ -7,7 +7,7 @@
 
 namespace spellspin::server {
 
-enum class AttemptScope : int { SignInAccount = 1, SignInAddress = 2, RegisterAddress = 3 };
+enum class AttemptScope : int { SignInAccount = 1, SignInAddress = 2, RegisterAddress = 3, LookUpAddress = 4 };
 
 struct AttemptRule {
     int limit = 0;                   // attempts within the window that lock

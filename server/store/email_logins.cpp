@@ -19,10 +19,7 @@ bool EmailLogins::AddPending(std::string_view email, std::string_view passwordHa
                              std::span<const unsigned char> tokenHash, std::int64_t expiresAt,
                              std::int64_t now) {
     WriteTransaction transaction(db_);
-    db_.Prepare("DELETE FROM email_logins WHERE email = ?1 AND verified = 0 AND token_expires_at <= ?2")
-        .Bind(1, email)
-        .Bind(2, now)
-        .Run();
+    db_.Prepare("DELETE FROM email_logins WHERE email = ?1 AND verified = 0").Bind(1, email).Run();
     if (Players(db_).KeyTaken(email)) {
         return false;
     }

@@ -26,8 +26,10 @@ public:
     // expired. An expired, unconfirmed sign-in no longer holds the address.
     std::optional<EmailLogin> Find(std::string_view email, std::int64_t now);
 
-    // An unconfirmed sign-in with its first link; false when the address
-    // already has one or is the key of another account.
+    // An unconfirmed sign-in with its first link. It replaces a sign-up
+    // still waiting on the address, whose link then confirms nothing, so
+    // whoever signed up an address that is not theirs never keeps its owner
+    // out; false when the address is confirmed or the key of another account.
     bool AddPending(std::string_view email, std::string_view passwordHash,
                     std::span<const unsigned char> tokenHash, std::int64_t expiresAt, std::int64_t now);
 

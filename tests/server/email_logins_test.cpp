@@ -29,11 +29,19 @@ TEST_P(EmailLoginsTest, ALinkConfirmsOnceAndMakesAPlayer) {
 
 TEST_P(EmailLoginsTest, AnExpiredLinkConfirmsNothingAndFreesTheAddress) {
     ASSERT_TRUE(logins().AddPending("ann@x.y", "hash", token_, 1000, 10));
-    EXPECT_FALSE(logins().AddPending("ann@x.y", "hash2", other_, 2000, 500));
     EXPECT_FALSE(logins().Confirm(token_, 1000));
     EXPECT_FALSE(logins().Find("ann@x.y", 1000));
     EXPECT_TRUE(logins().AddPending("ann@x.y", "hash2", other_, 3000, 1000));
     EXPECT_EQ(logins().Find("ann@x.y", 1001)->passwordHash, "hash2");
+}
+
+TEST_P(EmailLoginsTest, ASignUpReplacesOneStillWaitingAndEndsItsLink) {
+    ASSERT_TRUE(logins().AddPending("ann@x.y", "stranger", token_, 1000, 10));
+    EXPECT_TRUE(logins().AddPending("ann@x.y", "owner", other_, 2000, 500));
+    EXPECT_EQ(logins().Find("ann@x.y", 600)->passwordHash, "owner");
+    EXPECT_FALSE(logins().Confirm(token_, 600));
+    EXPECT_EQ(logins().Confirm(other_, 600), "ann@x.y");
+    EXPECT_EQ(logins().Find("ann@x.y", 700)->passwordHash, "owner");
 }
 
 TEST_P(EmailLoginsTest, AConfirmedAddressIsNeverTakenOver) {

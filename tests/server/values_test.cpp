@@ -117,5 +117,13 @@ TEST(Values, LinkTokensAreSixtyFourLowerHexDigits) {
     EXPECT_FALSE(LinkToken(Present(std::string(63, 'a') + "g")));
 }
 
+TEST(Values, FacebookIdsAndAppleTokensAreNeverAddresses) {
+    for (const char* key : {"alice@example.com", "@", "fb@", "@1"}) {
+        EXPECT_FALSE(NewAccountKey(Present(key))) << key;
+        EXPECT_FALSE(AppleToken(Present(key))) << key;
+    }
+    EXPECT_EQ(AppleToken(Present("eyJ.a-b_c.d")), "eyJ.a-b_c.d");
+}
+
 }  // namespace
 }  // namespace spellspin::server

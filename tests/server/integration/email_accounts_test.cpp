@@ -13,9 +13,9 @@ TEST_P(EmailTest, SignUpConfirmAndSignIn) {
     EXPECT_EQ(Body("/email_register_user.php", {{"email", kAddress}, {"password", kPassword}}), "success");
     ASSERT_EQ(Mails().size(), 1u);
     EXPECT_NE(Mails()[0].find(std::string("To: <") + kAddress + ">"), std::string::npos);
-    EXPECT_NE(Body("/email_get_user.php", {{"email", kAddress}}).find(kAddress), std::string::npos);
 
-    // Before the link: neither confirmed nor signed in.
+    // Before the link: no account yet, neither confirmed nor signed in.
+    EXPECT_FALSE(PassesSomeTest(Body("/email_get_user.php", {{"email", kAddress}}), {kAddress}));
     EXPECT_FALSE(PassesSomeTest(Body("/check_email_verified.php", {{"email", kAddress}})));
     EXPECT_FALSE(PassesSomeTest(Body("/email_login_user.php", {{"email", kAddress}, {"password", kPassword}})));
     EXPECT_EQ(Get("/user_update_jewels.php", {{"user_id", kAddress}, {"jewels", "5"}}).status, 404);
@@ -30,6 +30,7 @@ TEST_P(EmailTest, SignUpConfirmAndSignIn) {
     EXPECT_EQ(opened.status, 200);
     EXPECT_NE(opened.body.find("confirmed"), std::string::npos);
     EXPECT_EQ(Body("/check_email_verified.php", {{"email", kAddress}}), "verified");
+    EXPECT_NE(Body("/email_get_user.php", {{"email", kAddress}}).find(kAddress), std::string::npos);
 
     EXPECT_FALSE(PassesSomeTest(Body("/email_login_user.php", {{"email", kAddress}, {"password", "wrong"}})));
     EXPECT_EQ(Body("/email_login_user.php", {{"email", kAddress}, {"password", kPassword}}), "success");
@@ -110,6 +111,43 @@ TEST_P(EmailTest, ABrokenLinkConfirmsNothing) {
         EXPECT_EQ(Get("/confirm_email", {{"token", token}}).status, 404);
     }
     EXPECT_FALSE(PassesSomeTest(Body("/check_email_verified.php", {{"email", "ann@x.y"}})));
+}
+
+// Whoever signs up an address first, its owner can still sign up: the new
+// sign-up replaces the waiting one, mails a new link, and the first link
+// confirms nothing.
+TEST_P(EmailTest, ASignUpWaitingOnItsLinkNeverKeepsTheOwnerOut) {
+    ASSERT_EQ(Body("/email_register_user.php", {{"email", kAddress}, {"password", "stranger's"}}), "success");
+    const std::string strangersLink = LastLink();
+    EXPECT_EQ(Body("/email_register_user.php", {{"email", kAddress}, {"password", kPassword}}), "success");
+    ASSERT_EQ(Mails().size(), 2u);
+    EXPECT_EQ(client_->Get(Target(strangersLink)).status, 404);
+    EXPECT_EQ(client_->Get(Target(LastLink())).status, 200);
+    EXPECT_EQ(Get("/email_login_user.php", {{"email", kAddress}, {"password", "stranger's"}}).status, 403);
+    EXPECT_EQ(Body("/email_login_user.php", {{"email", kAddress}, {"password", kPassword}}), "success");
+}
+
+// An id that is an address would take that address from its owner for good.
+TEST_P(EmailTest, FacebookIdsAndAppleTokensThatAreAddressesAreRefused) {
+    EXPECT_EQ(Get("/fb_register_user.php", {{"id", kAddress}, {"username", "x"}}).status, 400);
+    EXPECT_EQ(Get("/apple_register_user.php", {{"id", kAddress}, {"username", "x"}}).status, 400);
+    EXPECT_EQ(Get("/user_get_jewels.php", {{"id", kAddress}}).status, 404);
+    ASSERT_EQ(Body("/email_register_user.php", {{"email", kAddress}, {"password", kPassword}}), "success");
+    EXPECT_EQ(client_->Get(Target(LastLink())).status, 200);
+}
+
+// Both look-ups tell whether an address plays here, so they share a count per
+// client address, as sign-ins do.
+TEST_P(EmailTest, LookUpsOfAddressesAreCountedPerClientAddress) {
+    for (int i = 0; i < 50; ++i) {
+        const std::string address = "guess" + std::to_string(i) + "@x.y";
+        ASSERT_EQ(Get("/email_get_user.php", {{"email", address}}).status, 404) << i;
+        ASSERT_EQ(Get("/check_email_verified.php", {{"email", address}}).status, 404) << i;
+    }
+    const HttpResult refused = Get("/email_get_user.php", {{"email", "one-more@x.y"}});
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_FALSE(PassesSomeTest(refused.body, {"one-more@x.y"})) << refused.body;
+    EXPECT_EQ(Get("/check_email_verified.php", {{"email", "one-more@x.y"}}).status, 429);
 }
 
 SPELLSPIN_ON_EVERY_BACKEND(EmailTest);

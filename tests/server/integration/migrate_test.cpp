@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "server_fixture.h"
 
 namespace spellspin::server::testing {
@@ -77,6 +79,22 @@ TEST(ServerStart, RefusesADatabasePasswordOnTheCommandLine) {
             EXPECT_EQ(output.find("secret"), std::string::npos) << output;
         }
     }
+}
+
+// A relay password is as readable in the process list as a database one.
+TEST(ServerStart, RefusesARelayPasswordOnTheCommandLine) {
+    TempFolder folder;
+    const std::string db = folder.File("s.sqlite3");
+    for (const std::string url : {"smtps://game:secret@127.0.0.1:1", "smtp://game:secret@[::1]:1"}) {
+        for (const auto& arguments : std::vector<std::vector<std::string>>{
+                 {"--db", db, "--smtp", url}, {"--db", db, "--smtp=" + url}}) {
+            const auto [status, output] = ServerProcess::RunToEnd(arguments);
+            EXPECT_EQ(status, 2) << arguments.back();
+            EXPECT_NE(output.find("--config"), std::string::npos) << output;
+            EXPECT_EQ(output.find("secret"), std::string::npos) << output;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(db));
 }
 
 }  // namespace
