@@ -137,17 +137,18 @@ int Serve(const Options& options, Logger& log) {
     RequireSodium();
     const CurlLibrary curl;
     const std::string database = DatabaseLocation(options);
-    ConnectionPool pool(database);
+    LogThrottle counted(log);
+    ConnectionPool pool(database, &log);
     const DailyGame daily(options.secretFile.empty()
                               ? DailyKeyFromDatabase(pool.ForThisThread())
                               : DailyKeyFromSecret(ReadWholeFile(options.secretFile, "secret file")));
     const PasswordHasher hasher(HashCost{options.hashPasses, std::size_t{options.hashMemoryKib} * 1024});
     BoundedPool hashPool(options.hashThreads, options.hashQueue);
-    WriteQueue writes(pool, kMaxQueuedWrites, log);
+    WriteQueue writes(pool, kMaxQueuedWrites, counted);
     const auto mailer = MakeMailer(options, database, log);
 
     Services services{pool, writes, hasher, hashPool, *mailer, daily, log, {}, AccountRules{}};
-    Router router(log);
+    Router router(counted);
     AddGamePaths(router, services);
     std::optional<StaticSite> site;
     if (!options.webFolder.empty()) {
@@ -161,7 +162,7 @@ int Serve(const Options& options, Logger& log) {
                           }
                           return router.Handle(r);
                       },
-                      log);
+                      log, counted);
     server.Listen();
     services.publicUrl = PublicUrl(options, *address, server);
     server.Start();

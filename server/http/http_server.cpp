@@ -168,12 +168,12 @@ bool IsNumericAddress(const char* text) {
 
 }  // namespace
 
-HttpServer::HttpServer(HttpSettings settings, RequestHandler handler, Logger& log)
+HttpServer::HttpServer(HttpSettings settings, RequestHandler handler, Logger& log, LogThrottle& throttle)
     : settings_(std::move(settings)),
       handler_(std::move(handler)),
       log_(log),
       watch_(std::chrono::seconds(settings_.requestTimeoutSeconds)),
-      throttle_(log) {}
+      throttle_(throttle) {}
 
 HttpServer::~HttpServer() {
     Stop();

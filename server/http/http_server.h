@@ -36,7 +36,9 @@ struct HttpSettings {
 // handed to the handler with its raw query; nothing but the path is logged.
 class HttpServer {
 public:
-    HttpServer(HttpSettings settings, RequestHandler handler, Logger& log);
+    // `throttle` counts the warnings a client can cause; this server writes
+    // what it counted a few times a second.
+    HttpServer(HttpSettings settings, RequestHandler handler, Logger& log, LogThrottle& throttle);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -75,7 +77,7 @@ private:
     int quiescedSocket_ = -1;
     std::uint16_t port_ = 0;
     ConnectionWatch watch_;
-    LogThrottle throttle_;
+    LogThrottle& throttle_;
     std::mutex sweepMutex_;
     std::condition_variable sweepStop_;
     bool sweeping_ = false;

@@ -47,7 +47,7 @@ Deferred QueuedWrite(Services& services, std::function<Reply(Database&)> write) 
         }
         return std::nullopt;
     };
-    deferred.finish = [reply, committed] { return committed->load() ? *reply : replies::ServerError(); };
+    deferred.finish = [reply, committed] { return committed->load() ? *reply : replies::Busy(); };
     return deferred;
 }
 

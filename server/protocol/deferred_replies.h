@@ -12,8 +12,10 @@ namespace spellspin::server {
 // work throws, "server error". The connection is resumed in every case.
 Deferred OffRequestThread(Services& services, std::function<void()> work, std::function<Reply()> finish);
 
-// A reply that `write` gives once the write queue has committed it: "busy"
-// when the queue is full, "server error" when the write was undone.
+// A reply that `write` gives once the write queue has committed it; "busy"
+// when the queue is full or the write was undone (the database did not
+// answer, or could not take it): nothing of it was stored, and asking again
+// later may succeed.
 Deferred QueuedWrite(Services& services, std::function<Reply(Database&)> write);
 
 }  // namespace spellspin::server

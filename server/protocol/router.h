@@ -6,18 +6,19 @@
 #include <unordered_map>
 
 #include "server/http/exchange.h"
-#include "server/log/logger.h"
+#include "server/log/log_throttle.h"
 
 namespace spellspin::server {
 
 // Paths to their handlers. Anything else, and any method but GET, gets a
 // short text that passes none of the game's tests; a database failure inside
-// a handler becomes "busy" or "server error" with one log line.
+// a handler becomes "busy" or "server error", and is counted in the log, so an
+// outage that fails every request writes a line a second, not one each.
 class Router {
 public:
     using Handler = std::function<Outcome(const Request&)>;
 
-    explicit Router(Logger& log) : log_(log) {}
+    explicit Router(LogThrottle& log) : log_(log) {}
 
     void Add(std::string path, Handler handler);
     Outcome Handle(const Request& request) const;
@@ -30,7 +31,7 @@ private:
 
     Reply Failure(std::string_view path, const std::exception& error) const;
 
-    Logger& log_;
+    LogThrottle& log_;
     std::unordered_map<std::string, Handler, Hash, std::equal_to<>> handlers_;
 };
 

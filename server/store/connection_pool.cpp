@@ -1,6 +1,7 @@
 #include "server/store/connection_pool.h"
 
 #include <chrono>
+#include <optional>
 
 #include "server/store/migrations.h"
 #include "server/store/postgres_database.h"
@@ -12,20 +13,30 @@ namespace {
 
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(20);
 constexpr std::int64_t kMaxJournalFrames = 4096;  // 16 MiB of 4 KiB pages
+// A second for a connection or an answer, so a request meets "server busy"
+// well within two seconds of an outage.
+constexpr auto kAnswerTime = std::chrono::milliseconds(1000);
+// How often the pool asks a server that stopped answering whether it is back.
+constexpr auto kReachInterval = std::chrono::milliseconds(200);
 
 }  // namespace
 
-ConnectionPool::ConnectionPool(std::string location)
-    : location_(std::move(location)), dialect_(IsPostgresUri(location_) ? Dialect::Postgres : Dialect::Sqlite) {
+ConnectionPool::ConnectionPool(std::string location, Logger* log)
+    : location_(std::move(location)),
+      dialect_(IsPostgresUri(location_) ? Dialect::Postgres : Dialect::Sqlite),
+      log_(log) {
     if (dialect_ == Dialect::Sqlite) {
         // SQLite's memory statistics take one process-wide mutex on every
         // allocation, which request threads would queue on; nothing reads
         // them. This only takes effect before SQLite's first use in the process.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     }
-    Migrate(ForThisThread());
+    // A migration may take longer than a request may wait.
+    Migrate(*Open(false));
     if (dialect_ == Dialect::Sqlite) {
         checkpointer_ = std::thread([this] { Checkpoint(); });
+    } else {
+        reachWatcher_ = std::thread([this] { WatchReach(); });
     }
 }
 
@@ -38,13 +49,53 @@ ConnectionPool::~ConnectionPool() {
     if (checkpointer_.joinable()) {
         checkpointer_.join();
     }
+    if (reachWatcher_.joinable()) {
+        reachWatcher_.join();
+    }
 }
 
-std::unique_ptr<Database> ConnectionPool::Open() {
+std::unique_ptr<Database> ConnectionPool::Open(bool bounded) {
     if (dialect_ == Dialect::Postgres) {
-        return std::make_unique<PostgresDatabase>(location_);
+        return std::make_unique<PostgresDatabase>(
+            location_, bounded ? PostgresLimits{kAnswerTime, &reach_} : PostgresLimits{});
     }
     return std::make_unique<SqliteDatabase>(location_, writeGate_);
+}
+
+// While the server is not answering, a fresh connection asks it a short
+// question a few times a second; the first answer lets every request thread
+// use the database again.
+void ConnectionPool::WatchReach() {
+    std::unique_lock lock(stopMutex_);
+    std::optional<std::chrono::steady_clock::time_point> since;
+    while (!stop_.wait_for(lock, kReachInterval, [this] { return stopping_; })) {
+        if (!reach_.down()) {
+            continue;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!since) {
+            since = now;
+            if (log_ != nullptr) {
+                log_->Warn("the PostgreSQL server is not answering; requests that need it are answered "
+                           "\"server busy\" until it does");
+            }
+        }
+        lock.unlock();
+        try {
+            PostgresDatabase probe(location_, PostgresLimits{kAnswerTime, nullptr});
+            probe.Run("SELECT 1");
+            reach_.MarkUp();
+            if (log_ != nullptr) {
+                const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - *since);
+                log_->Info("the PostgreSQL server answers again, after " +
+                           std::to_string(static_cast<int>(seconds.count() * 10 + 0.5) / 10.0).substr(0, 6) + " s");
+            }
+            since.reset();
+        } catch (const DatabaseError&) {
+            // Still not answering: asked again shortly.
+        }
+        lock.lock();
+    }
 }
 
 Database& ConnectionPool::ForThisThread() {

@@ -7,7 +7,9 @@
 #include <thread>
 #include <unordered_map>
 
+#include "server/log/logger.h"
 #include "server/store/database.h"
+#include "server/store/database_reach.h"
 
 namespace spellspin::server {
 
@@ -19,9 +21,15 @@ namespace spellspin::server {
 // For SQLite, checkpoints (copying the journal into the database file, with
 // its fsync) run once a second on a thread of the pool's own, never inside a
 // commit, so no write waits for the disk.
+//
+// For PostgreSQL, every connection that serves requests waits a bounded time
+// for the server (see PostgresLimits); once one has given up, the others
+// refuse at once, and a thread of the pool's own asks the server a few times
+// a second until it answers again.
 class ConnectionPool {
 public:
-    explicit ConnectionPool(std::string location);
+    // `log`, when given, hears when the database stops and starts answering.
+    explicit ConnectionPool(std::string location, Logger* log = nullptr);
     ~ConnectionPool();
     ConnectionPool(const ConnectionPool&) = delete;
     ConnectionPool& operator=(const ConnectionPool&) = delete;
@@ -30,12 +38,15 @@ public:
     Dialect dialect() const { return dialect_; }
 
 private:
-    std::unique_ptr<Database> Open();
+    std::unique_ptr<Database> Open(bool bounded = true);
     void Checkpoint();
     void CheckpointOnce();
+    void WatchReach();
 
     std::string location_;
     Dialect dialect_;
+    Logger* log_;
+    DatabaseReach reach_;
     std::mutex writeGate_;
     std::mutex connectionsMutex_;
     std::unordered_map<std::thread::id, std::unique_ptr<Database>> connections_;
@@ -43,6 +54,7 @@ private:
     std::condition_variable stop_;
     bool stopping_ = false;
     std::thread checkpointer_;
+    std::thread reachWatcher_;
 };
 
 }  // namespace spellspin::server

@@ -19,13 +19,17 @@ bool EmailLogins::AddPending(std::string_view email, std::string_view passwordHa
                              std::span<const unsigned char> tokenHash, std::int64_t expiresAt,
                              std::int64_t now) {
     WriteTransaction transaction(db_);
-    db_.Prepare("DELETE FROM email_logins WHERE email = ?1 AND verified = 0").Bind(1, email).Run();
     if (Players(db_).KeyTaken(email)) {
         return false;
     }
+    // One statement, so two sign-ups racing for an address leave one of
+    // them waiting, whole, and the other's link confirms nothing.
     db_.Prepare(
            "INSERT INTO email_logins (email, password_hash, token_hash, token_expires_at, mail_sent_at, created_at) "
-           "VALUES (?1, ?2, ?3, ?4, ?5, ?5) ON CONFLICT (email) DO NOTHING")
+           "VALUES (?1, ?2, ?3, ?4, ?5, ?5) ON CONFLICT (email) DO UPDATE SET "
+           "password_hash = excluded.password_hash, token_hash = excluded.token_hash, "
+           "token_expires_at = excluded.token_expires_at, mail_sent_at = excluded.mail_sent_at, "
+           "created_at = excluded.created_at WHERE email_logins.verified = 0")
         .Bind(1, email)
         .Bind(2, passwordHash)
         .BindBlob(3, tokenHash)

@@ -1,8 +1,10 @@
 #include "server/store/postgres_database.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -15,33 +17,66 @@ namespace {
 // The advisory lock every process takes to migrate the schema, so one does it.
 constexpr std::int64_t kMigrationLock = 0x5370656c6c;
 
-struct ClearResult {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-using Result = std::unique_ptr<PGresult, ClearResult>;
+using Result = PostgresDatabase::Result;
+using Clock = std::chrono::steady_clock;
 
-// Lost sessions, lock waits given up and transactions chosen to give way are
-// worth asking again; every other error is a fault.
+// A connection is given this long when no answer time bounds it.
+constexpr auto kUnboundedConnectTime = std::chrono::seconds(10);
+// What is left of a session idle in a transaction, on the server's side,
+// once its client vanished: its locks are let go after this long.
+constexpr auto kIdleInTransaction = std::chrono::seconds(5);
+
+// Lost sessions, lock waits given up, statements cancelled, a server shutting
+// down or starting, and transactions chosen to give way are worth asking
+// again; every other error is a fault.
 bool IsBusy(const PGresult* result) {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     if (state == nullptr) {
         return true;  // no answer from the server at all
     }
     const std::string_view code(state);
-    constexpr std::array<std::string_view, 5> kBusy = {"40001", "40P01", "55P03", "53300", "57P03"};
-    return code.starts_with("08") || std::find(kBusy.begin(), kBusy.end(), code) != kBusy.end();
+    constexpr std::array<std::string_view, 6> kBusy = {"40001", "40P01", "55P03", "53300", "57014", "53000"};
+    return code.starts_with("08") || code.starts_with("57P") ||
+           std::find(kBusy.begin(), kBusy.end(), code) != kBusy.end();
+}
+
+// Waits until the socket is ready for `events` or the deadline passes; false then.
+bool WaitForSocket(int socket, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            return false;
+        }
+        pollfd watched{socket, events, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(std::min<long long>(left, 60'000)));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return true;  // let libpq read the error off the socket
+        }
+    }
+}
+
+std::string Milliseconds(std::chrono::milliseconds time) { return std::to_string(time.count()) + " ms"; }
+
+// libpq's messages run over several lines; a log line holds one.
+std::string OneLine(std::string message) {
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    std::replace(message.begin(), message.end(), '\t', ' ');
+    while (!message.empty() && message.back() == ' ') {
+        message.pop_back();
+    }
+    return message;
 }
 
 DatabaseError Failure(PGconn* connection, const PGresult* result) {
-    std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) {
-        message.pop_back();
-    }
+    const std::string message =
+        OneLine(result ? PQresultErrorMessage(result) : connection ? PQerrorMessage(connection) : "");
     return DatabaseError(message.empty() ? "the PostgreSQL server did not answer" : message, IsBusy(result));
 }
 
-Result Check(PGconn* connection, PGresult* raw) {
-    Result result(raw);
+Result Check(PGconn* connection, Result result) {
     const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         throw Failure(connection, result.get());
@@ -146,11 +181,23 @@ private:
     }
 
     void Execute() {
-        PGconn* connection = db_.connection();
+        try {
+            ExecuteOnce();
+        } catch (const DatabaseError&) {
+            if (!db_.MaySendAgain()) {
+                throw;
+            }
+            ExecuteOnce();
+        }
+    }
+
+    void ExecuteOnce() {
         const unsigned session = db_.EnsureSession();
         if (session != preparedIn_) {
-            Check(connection, PQprepare(connection, name_.c_str(), sql_.c_str(), static_cast<int>(values_.size()),
-                                        nullptr));
+            const int count = static_cast<int>(values_.size());
+            Check(nullptr, db_.Exchange([this, count](PGconn* c) {
+                return PQsendPrepare(c, name_.c_str(), sql_.c_str(), count, nullptr);
+            }));
             preparedIn_ = session;
         }
         std::vector<const char*> pointers(values_.size(), nullptr);
@@ -161,8 +208,10 @@ private:
                 lengths[i] = static_cast<int>(values_[i]->size());
             }
         }
-        result_ = Check(connection, PQexecPrepared(connection, name_.c_str(), static_cast<int>(values_.size()),
-                                                   pointers.data(), lengths.data(), formats_.data(), 0));
+        result_ = Check(nullptr, db_.Exchange([&](PGconn* c) {
+            return PQsendQueryPrepared(c, name_.c_str(), static_cast<int>(values_.size()), pointers.data(),
+                                       lengths.data(), formats_.data(), 0);
+        }));
         if (Writes(result_.get())) {
             std::int64_t changed = 0;
             const std::string_view count = PQcmdTuples(result_.get());
@@ -204,17 +253,11 @@ bool UriHasPassword(const std::string& uri) {
     return found;
 }
 
-PostgresDatabase::PostgresDatabase(const std::string& uri) : connection_(PQconnectdb(uri.c_str())) {
-    if (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK) {
-        const std::string message = connection_ ? PQerrorMessage(connection_) : "out of memory";
-        PQfinish(connection_);
-        connection_ = nullptr;
-        throw DatabaseError("cannot connect to the PostgreSQL database: " + message, true);
-    }
-    // The server's notices (a ROLLBACK with nothing to roll back) are not
-    // the operator's business.
-    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
-    Run("SET client_encoding = 'UTF8'");
+void PostgresDatabase::ClearResult::operator()(pg_result* result) const { PQclear(result); }
+
+PostgresDatabase::PostgresDatabase(const std::string& uri, PostgresLimits limits)
+    : uri_(uri), limits_(limits) {
+    Connect();
 }
 
 PostgresDatabase::~PostgresDatabase() {
@@ -222,24 +265,172 @@ PostgresDatabase::~PostgresDatabase() {
     PQfinish(connection_);
 }
 
+Clock::time_point PostgresDatabase::Deadline() const {
+    return limits_.answerTime.count() > 0 ? Clock::now() + limits_.answerTime : Clock::time_point::max();
+}
+
+// The operator's URI comes last, so what it sets wins over these.
+void PostgresDatabase::Connect() {
+    if (limits_.reach != nullptr && limits_.reach->down()) {
+        throw DatabaseError("the PostgreSQL server is not answering", true);
+    }
+    std::string options;
+    if (limits_.answerTime.count() > 0) {
+        const auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(kIdleInTransaction);
+        options = "-c statement_timeout=" + std::to_string(limits_.answerTime.count()) +
+                  " -c idle_in_transaction_session_timeout=" + std::to_string(idle.count()) +
+                  " -c tcp_keepalives_idle=2 -c tcp_keepalives_interval=1 -c tcp_keepalives_count=3";
+    }
+    const std::array<const char*, 9> keys = {"client_encoding", "keepalives",        "keepalives_idle",
+                                             "keepalives_interval", "keepalives_count", "tcp_user_timeout",
+                                             "options",          "dbname",            nullptr};
+    const std::array<const char*, 9> values = {"UTF8", "1", "2", "1", "3", "3000", options.c_str(), uri_.c_str(),
+                                               nullptr};
+    PQfinish(connection_);
+    connection_ = PQconnectStartParams(keys.data(), values.data(), 1);
+    if (connection_ == nullptr) {
+        throw DatabaseError("cannot connect to the PostgreSQL database: out of memory", true);
+    }
+    const auto deadline = limits_.answerTime.count() > 0 ? Deadline() : Clock::now() + kUnboundedConnectTime;
+    auto polling = PQstatus(connection_) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+    while (polling != PGRES_POLLING_OK) {
+        if (polling == PGRES_POLLING_FAILED) {
+            const std::string message = OneLine(PQerrorMessage(connection_));
+            PQfinish(connection_);
+            connection_ = nullptr;
+            if (limits_.reach != nullptr) {
+                limits_.reach->MarkDown();
+            }
+            throw DatabaseError("cannot connect to the PostgreSQL database: " + message, true);
+        }
+        const short events = polling == PGRES_POLLING_READING ? POLLIN : POLLOUT;
+        if (!WaitForSocket(PQsocket(connection_), events, deadline)) {
+            GiveUp("no connection to the PostgreSQL database within " +
+                   Milliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(
+                       limits_.answerTime.count() > 0 ? limits_.answerTime : kUnboundedConnectTime)));
+        }
+        polling = PQconnectPoll(connection_);
+    }
+    PQsetnonblocking(connection_, 1);
+    // The server's notices (a ROLLBACK with nothing to roll back) are not
+    // the operator's business.
+    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+    ++session_;
+}
+
+void PostgresDatabase::Drop() {
+    PQfinish(connection_);
+    connection_ = nullptr;
+    lostInWrite_ = inWrite_;
+}
+
+void PostgresDatabase::GiveUp(const std::string& why) {
+    Drop();
+    timedOut_ = true;
+    if (limits_.reach != nullptr) {
+        limits_.reach->MarkDown();
+    }
+    throw DatabaseError(why, true);
+}
+
 unsigned PostgresDatabase::EnsureSession() {
-    if (PQstatus(connection_) == CONNECTION_OK || InTransaction()) {
+    timedOut_ = false;
+    if (lostInWrite_) {
+        throw DatabaseError("the connection to the PostgreSQL database was lost in a write", true);
+    }
+    if (connection_ != nullptr && PQstatus(connection_) == CONNECTION_OK) {
         return session_;
     }
-    PQreset(connection_);
-    if (PQstatus(connection_) != CONNECTION_OK) {
-        throw Failure(connection_, nullptr);
+    Connect();
+    return session_;
+}
+
+bool PostgresDatabase::MaySendAgain() const {
+    return !inWrite_ && !timedOut_ && (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK);
+}
+
+PostgresDatabase::Result PostgresDatabase::Exchange(const std::function<int(PGconn*)>& send) {
+    if (limits_.reach != nullptr && limits_.reach->down()) {
+        // Another connection has just waited out the server; this one would
+        // too. A transaction left open here must never be carried on by a
+        // later write, so its session goes and the server rolls it back.
+        if (InTransaction()) {
+            Drop();
+        }
+        throw DatabaseError("the PostgreSQL server is not answering", true);
     }
-    return ++session_;
+    const auto deadline = Deadline();
+    const auto lost = [this]() -> DatabaseError {
+        DatabaseError error = Failure(connection_, nullptr);
+        if (PQstatus(connection_) != CONNECTION_OK) {
+            lostInWrite_ = inWrite_;
+        }
+        return DatabaseError(error.what(), true);
+    };
+    if (send(connection_) != 1) {
+        throw lost();
+    }
+    const std::string late = "the PostgreSQL server did not answer within " + Milliseconds(limits_.answerTime);
+    for (;;) {
+        const int flushed = PQflush(connection_);
+        if (flushed == 0) {
+            break;
+        }
+        if (flushed < 0) {
+            throw lost();
+        }
+        if (!WaitForSocket(PQsocket(connection_), POLLIN | POLLOUT, deadline)) {
+            GiveUp(late);
+        }
+        if (PQconsumeInput(connection_) != 1) {
+            throw lost();
+        }
+    }
+    Result kept;
+    for (;;) {
+        while (PQisBusy(connection_) == 1) {
+            if (!WaitForSocket(PQsocket(connection_), POLLIN, deadline)) {
+                GiveUp(late);
+            }
+            if (PQconsumeInput(connection_) != 1) {
+                throw lost();
+            }
+        }
+        Result next(PQgetResult(connection_));
+        if (!next) {
+            break;
+        }
+        const bool keptFailed = kept && PQresultStatus(kept.get()) != PGRES_COMMAND_OK &&
+                                PQresultStatus(kept.get()) != PGRES_TUPLES_OK;
+        if (!keptFailed) {
+            kept = std::move(next);
+        }
+    }
+    if (!kept && PQstatus(connection_) != CONNECTION_OK) {
+        throw lost();
+    }
+    return kept;
 }
 
 std::unique_ptr<PreparedStatement> PostgresDatabase::PrepareNew(std::string_view sql) {
     return std::make_unique<PostgresStatement>(*this, "s" + std::to_string(++statements_), sql);
 }
 
-void PostgresDatabase::Run(std::string_view script) {
+void PostgresDatabase::RunOnce(const std::string& script) {
     EnsureSession();
-    Check(connection_, PQexec(connection_, std::string(script).c_str()));
+    Check(nullptr, Exchange([&script](PGconn* c) { return PQsendQuery(c, script.c_str()); }));
+}
+
+void PostgresDatabase::Run(std::string_view script) {
+    const std::string text(script);
+    try {
+        RunOnce(text);
+    } catch (const DatabaseError&) {
+        if (!MaySendAgain()) {
+            throw;
+        }
+        RunOnce(text);
+    }
 }
 
 bool PostgresDatabase::InTransaction() const {
@@ -247,15 +438,35 @@ bool PostgresDatabase::InTransaction() const {
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
-void PostgresDatabase::BeginWrite() { Run("BEGIN ISOLATION LEVEL READ COMMITTED"); }
+void PostgresDatabase::BeginWrite() {
+    Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+    inWrite_ = true;
+}
 
+// A write whose session was lost is rolled back by the server, whatever
+// became of its COMMIT: it was never acknowledged, and it is applied whole
+// or not at all.
 void PostgresDatabase::EndWrite(bool commit) {
-    if (!commit) {
-        Run("ROLLBACK");
+    const bool lost = lostInWrite_;
+    inWrite_ = false;
+    lostInWrite_ = false;
+    if (lost) {
+        if (commit) {
+            throw DatabaseError("the connection to the PostgreSQL database was lost before the commit", true);
+        }
         return;
     }
-    EnsureSession();
-    const Result result = Check(connection_, PQexec(connection_, "COMMIT"));
+    if (!commit) {
+        try {
+            Run("ROLLBACK");
+        } catch (const DatabaseError&) {
+            Drop();  // the server rolls back a session that goes
+            lostInWrite_ = false;
+            throw;
+        }
+        return;
+    }
+    const Result result = Check(nullptr, Exchange([](PGconn* c) { return PQsendQuery(c, "COMMIT"); }));
     // A transaction that met an error answers COMMIT with ROLLBACK.
     if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") {
         throw DatabaseError("the transaction was rolled back");

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "server/store/database.h"
+#include "server/store/database_reach.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace spellspin::server {
 
@@ -19,9 +24,23 @@ namespace spellspin::server {
 // upsert has locked its row (see AttemptLimits). REPEATABLE READ or
 // SERIALIZABLE would keep the same rules but fail the loser of every such race
 // with a serialisation error the server would then have to retry.
+// How long a connection waits for the PostgreSQL server. A connection that
+// serves requests waits a second at most for a connection or an answer, and
+// then gives up with a "busy" error: the player hears "server busy" well
+// within two seconds of an outage, whether the server is paused, stopped or
+// cut off. It also asks the server to end a statement it has given up on and
+// a session left idle in a transaction, and keeps the link alive with TCP
+// keep-alives, so a link that dropped is noticed in seconds on both sides and
+// a lock held by a client that vanished is let go.
+struct PostgresLimits {
+    std::chrono::milliseconds answerTime{0};  // 0: as long as it takes (migrations)
+    DatabaseReach* reach = nullptr;            // shared by a pool's connections; may be null
+};
+
 class PostgresDatabase final : public Database {
 public:
-    explicit PostgresDatabase(const std::string& uri);
+    // Connects at once; throws a busy DatabaseError when it cannot.
+    explicit PostgresDatabase(const std::string& uri, PostgresLimits limits = {});
     ~PostgresDatabase() override;
 
     void Run(std::string_view script) override;
@@ -37,16 +56,38 @@ public:
     // dropped (a restart, a fail-over) is opened again, and the number of
     // the session, which names the statements prepared in it.
     unsigned EnsureSession();
-    pg_conn* connection() const { return connection_; }
+    struct ClearResult {
+        void operator()(pg_result* result) const;
+    };
+    using Result = std::unique_ptr<pg_result, ClearResult>;
+    // Sends what `send` puts on the connection and waits for the answer
+    // within the answer time: the first error, else the last result. Throws
+    // a DatabaseError when the connection is lost or the time runs out.
+    Result Exchange(const std::function<int(pg_conn*)>& send);
     void SetChanges(std::int64_t changes) { changes_ = changes; }
+    // Whether a statement that failed may be sent once more: its session was
+    // lost outside a write, so it ran nowhere or was a read.
+    bool MaySendAgain() const;
 
 private:
     std::unique_ptr<PreparedStatement> PrepareNew(std::string_view sql) override;
+    void Connect();
+    // Closes a connection that stopped answering; what follows in a write
+    // fails until the write ends. Throws a busy DatabaseError.
+    [[noreturn]] void GiveUp(const std::string& why);
+    void Drop();
+    std::chrono::steady_clock::time_point Deadline() const;
+    void RunOnce(const std::string& script);
 
+    std::string uri_;
+    PostgresLimits limits_;
     pg_conn* connection_ = nullptr;
     std::int64_t changes_ = 0;
-    unsigned session_ = 1;
+    unsigned session_ = 0;
     unsigned statements_ = 0;
+    bool inWrite_ = false;
+    bool lostInWrite_ = false;
+    bool timedOut_ = false;
 };
 
 // Whether a --db value names a PostgreSQL server rather than an SQLite file.

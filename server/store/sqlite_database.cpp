@@ -11,10 +11,17 @@ namespace spellspin::server {
 
 namespace {
 
-constexpr int kBusyRetries = 25'000;  // 200 µs each: five seconds in all
+// Another process holds the write lock for a few milliseconds at a time;
+// one that holds it longer makes the write "busy" after a second, so the
+// player hears so well within two seconds instead of waiting it out.
+constexpr auto kBusyTime = std::chrono::seconds(1);
 
-int WaitWhileBusy(void*, int attempts) {
-    if (attempts >= kBusyRetries) {
+int WaitWhileBusy(void* since, int attempts) {
+    auto& started = *static_cast<std::chrono::steady_clock::time_point*>(since);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0) {
+        started = now;
+    } else if (now - started >= kBusyTime) {
         return 0;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -105,7 +112,7 @@ SqliteDatabase::SqliteDatabase(const std::string& path, std::mutex& writeGate) :
         db_ = nullptr;
         throw DatabaseError("cannot open the database " + path + ": " + message);
     }
-    sqlite3_busy_handler(db_, &WaitWhileBusy, nullptr);
+    sqlite3_busy_handler(db_, &WaitWhileBusy, &busySince_);
     // Commits append to the journal without an fsync; the pool's checkpoints
     // make them durable (see ConnectionPool), so a commit never waits for one.
     Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "

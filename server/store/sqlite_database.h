@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<PreparedStatement> PrepareNew(std::string_view sql) override;
 
     sqlite3* db_ = nullptr;
+    std::chrono::steady_clock::time_point busySince_;
     std::mutex& writeGate_;
     std::unique_lock<std::mutex> gate_;
 };

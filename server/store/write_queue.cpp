@@ -12,7 +12,7 @@ constexpr auto kGatherTime = std::chrono::microseconds(100);
 
 }  // namespace
 
-WriteQueue::WriteQueue(ConnectionPool& pool, std::size_t maxQueued, Logger& log)
+WriteQueue::WriteQueue(ConnectionPool& pool, std::size_t maxQueued, LogThrottle& log)
     : pool_(pool), maxQueued_(maxQueued), log_(log), writer_([this] { Work(); }) {}
 
 WriteQueue::~WriteQueue() { Stop(); }

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "server/log/logger.h"
+#include "server/log/log_throttle.h"
 #include "server/store/connection_pool.h"
 
 namespace spellspin::server {
@@ -26,7 +26,8 @@ public:
     // failed and was undone (false).
     using Done = std::function<void(bool committed)>;
 
-    WriteQueue(ConnectionPool& pool, std::size_t maxQueued, Logger& log);
+    // Failed writes are counted in `log`: an outage fails every one.
+    WriteQueue(ConnectionPool& pool, std::size_t maxQueued, LogThrottle& log);
     ~WriteQueue();
     WriteQueue(const WriteQueue&) = delete;
     WriteQueue& operator=(const WriteQueue&) = delete;
@@ -47,7 +48,7 @@ private:
 
     ConnectionPool& pool_;
     std::size_t maxQueued_;
-    Logger& log_;
+    LogThrottle& log_;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<Job> queue_;

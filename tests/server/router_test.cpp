@@ -20,9 +20,16 @@ protected:
         return std::get<Reply>(outcome);
     }
 
+    // What was logged, once the counted lines are out.
+    std::string Logged() {
+        throttle_.Flush(LogThrottle::Clock::time_point::max());
+        return logged_.str();
+    }
+
     std::ostringstream logged_;
     Logger log_{logged_};
-    Router router_{log_};
+    LogThrottle throttle_{log_};
+    Router router_{throttle_};
     Query query_ = Query::Parse("password=hunter2");
 };
 
@@ -40,7 +47,17 @@ TEST_F(RouterTest, AFailingHandlerBecomesAServerErrorWithOneLogLine) {
     router_.Add("/broken.php", [](const Request&) -> Outcome { throw DatabaseError("disk I/O error"); });
     const Reply reply = Ask("GET", "/broken.php");
     EXPECT_EQ(reply.status, 500u);
-    EXPECT_EQ(logged_.str(), "spellspin-server: error: /broken.php: disk I/O error\n");
+    EXPECT_EQ(Logged(), "spellspin-server: error: /broken.php: disk I/O error\n");
+}
+
+TEST_F(RouterTest, ManyFailuresAtOnceAreOneCountedLine) {
+    router_.Add("/down.php", [](const Request&) -> Outcome {
+        throw DatabaseError("the PostgreSQL server is not answering", true);
+    });
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(Ask("GET", "/down.php").status, 503u);
+    }
+    EXPECT_EQ(Logged(), "spellspin-server: error: /down.php: the PostgreSQL server is not answering (1000 times)\n");
 }
 
 TEST_F(RouterTest, ADatabaseHeldTooLongByAnotherProcessIsBusy) {
@@ -54,7 +71,7 @@ TEST_F(RouterTest, AFailingFinishIsCaughtToo) {
                         []() -> Reply { throw DatabaseError("disk full"); }};
     });
     EXPECT_EQ(Ask("GET", "/later.php").status, 500u);
-    EXPECT_EQ(logged_.str().find("hunter2"), std::string::npos);
+    EXPECT_EQ(Logged().find("hunter2"), std::string::npos);
 }
 
 }  // namespace

@@ -31,8 +31,14 @@ protected:
         release.set_value();
     }
 
+    std::string Logged() {
+        log_.Flush(LogThrottle::Clock::time_point::max());
+        return logged_.str();
+    }
+
     std::ostringstream logged_;
-    Logger log_{logged_};
+    Logger logger_{logged_};
+    LogThrottle log_{logger_};
 };
 // Faults SQLite meets on its own file.
 using SqliteWriteQueueTest = WriteQueueTest;
@@ -69,7 +75,7 @@ TEST_P(WriteQueueTest, AFailingWriteIsUndoneAloneAndTheOthersStand) {
     EXPECT_TRUE(Players(db()).KeyTaken("a"));
     EXPECT_FALSE(Players(db()).KeyTaken("b"));
     EXPECT_TRUE(Players(db()).KeyTaken("c"));
-    EXPECT_NE(logged_.str().find("a write failed"), std::string::npos);
+    EXPECT_NE(Logged().find("a write failed"), std::string::npos);
 }
 
 TEST_P(SqliteWriteQueueTest, AFullDiskFailsItsWritesAndTheWriterGoesOn) {

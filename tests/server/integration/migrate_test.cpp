@@ -48,7 +48,7 @@ TEST_F(MigrateTest, EveryTableArrivesAndTheServerGoesOnFromIt) {
     HttpClient client(moved.url());
     EXPECT_EQ(client.Get("/get_scores.php").body, "name fb-2: 70≠name fb-3: 50≠name fb-1: 30");
     EXPECT_EQ(client.Get("/user_get_jewels.php?id=fb-2").body, "12");
-    EXPECT_EQ(client.Get("/email_get_user.php?email=ann%40x.y").body.find("ann@x.y") != std::string::npos, true);
+    EXPECT_EQ(client.Get("/check_email_verified.php?email=ann%40x.y").body, "not confirmed yet");
     EXPECT_EQ(client.Get("/daily_get_game.php?date=2026-03-01").body, daily_);
     EXPECT_EQ(client.Get("/fb_register_user.php?id=fb-4&username=new").body, "success");
     EXPECT_EQ(client.Get("/user_update_score.php?user_id=fb-4&high_score=60").body, "saved");

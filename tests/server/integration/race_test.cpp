@@ -42,13 +42,28 @@ protected:
     std::unique_ptr<ServerProcess> second_;
 };
 
+// Each sign-up replaces the one waiting before it and mails its own link;
+// of all those links exactly one confirms the address.
 TEST_P(RaceTest, ExactlyOneSignUpForAnAddressWins) {
     const auto bodies = AtOnce(10, [](HttpClient& client, int i) {
         return client.Get("/email_register_user.php", {{"email", "race@x.y"}, {"password", "pw" + std::to_string(i)}})
             .body;
     });
-    EXPECT_EQ(std::count(bodies.begin(), bodies.end(), "success"), 1);
-    EXPECT_EQ(Mails().size(), 1u);
+    EXPECT_EQ(std::count(bodies.begin(), bodies.end(), "success"), 10);
+    const auto mails = Mails();
+    ASSERT_EQ(mails.size(), 10u);
+    int confirmed = 0;
+    for (const std::string& mail : mails) {
+        const auto start = mail.find("http");
+        ASSERT_NE(start, std::string::npos);
+        // Either server's link: both serve the same database.
+        const std::string link = mail.substr(start, mail.find("\r\n", start) - start);
+        const auto path = link.find("/confirm_email");
+        ASSERT_NE(path, std::string::npos) << link;
+        confirmed += Get(link.substr(path)).status == 200 ? 1 : 0;
+    }
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(Body("/check_email_verified.php", {{"email", "race@x.y"}}), "verified");
 }
 
 TEST_P(RaceTest, TheBestScoreIsTheHighestSent) {

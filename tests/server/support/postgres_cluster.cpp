@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <signal.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -136,12 +138,71 @@ PostgresCluster::PostgresCluster() : bin_(FindBinaries()) {
 }
 
 PostgresCluster::~PostgresCluster() {
+    Resume();
+    Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+std::vector<int> PostgresCluster::Processes() const {
+    std::ifstream pidFile(folder_ / "data" / "postmaster.pid");
+    int main = 0;
+    if (!(pidFile >> main) || main <= 0) {
+        return {};
+    }
+    std::vector<int> processes{main};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const int pid = std::atoi(entry.path().filename().c_str());
+        if (pid <= 0) {
+            continue;
+        }
+        // "pid (name) state ppid …": the name may hold spaces, so read from its closing parenthesis.
+        const std::string stat = ReadFile(entry.path() / "stat");
+        const auto close = stat.rfind(')');
+        if (close == std::string::npos) {
+            continue;
+        }
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == main) {
+            processes.push_back(pid);
+        }
+    }
+    return processes;
+}
+
+void PostgresCluster::Pause() {
+    if (paused_.empty() && running_) {
+        paused_ = Processes();
+        for (const int pid : paused_) {
+            kill(pid, SIGSTOP);
+        }
+    }
+}
+
+void PostgresCluster::Resume() {
+    for (const int pid : paused_) {
+        kill(pid, SIGCONT);
+    }
+    paused_.clear();
+}
+
+void PostgresCluster::Stop() {
     if (running_) {
         Run({(bin_ / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-m", "immediate", "-w", "stop"},
             folder_ / "server.log");
+        running_ = false;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+}
+
+void PostgresCluster::Start() {
+    if (!running_) {
+        running_ = TryStart(port_);
+        if (!running_) {
+            throw std::runtime_error("PostgreSQL did not start again: " + ReadFile(folder_ / "server.log"));
+        }
+    }
 }
 
 bool PostgresCluster::TryStart(int port) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace spellspin::server::testing {
 
@@ -26,14 +27,26 @@ public:
     std::string UriWithoutPassword(const std::string& database) const;
     const std::string& password() const { return password_; }
 
+    // An outage as a client sees it. Paused, every process of the server is
+    // stopped (SIGSTOP): connections open and bytes are taken by the kernel,
+    // but nothing answers. Stopped, the server is shut down at once, as a
+    // crash would; Start brings it back on the same port.
+    void Pause();
+    void Resume();
+    void Stop();
+    void Start();
+
 private:
     bool TryStart(int port);
+    // The server's main process and its children.
+    std::vector<int> Processes() const;
 
     std::filesystem::path bin_;
     std::filesystem::path folder_;
     std::string password_;
     int port_ = 0;
     bool running_ = false;
+    std::vector<int> paused_;
 };
 
 }  // namespace spellspin::server::testing
