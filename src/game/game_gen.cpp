@@ -39,6 +39,7 @@ void GameGen::RegisterOperations() {
         {"AddJewels", &GameGen::AddJewels},
         {"GameOver", &GameGen::GameOver},
         {"GoHome", &GameGen::GoHome},
+        {"Back", &GameGen::Back},
         {"ResetOnsets", &GameGen::ResetOnsets},
         {"ResetRimes", &GameGen::ResetRimes},
         {"RotateOnset", &GameGen::RotateOnset},

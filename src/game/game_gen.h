@@ -10,6 +10,7 @@
 #include "game/rules/hint_search.h"
 #include "game/rules/rewards.h"
 #include "platform/screens/behaviour.h"
+#include "platform/time/clock_hold.h"
 
 namespace spellspin::board {
 class TileBehaviour;
@@ -69,6 +70,8 @@ public:
     void AddJewels();
     void GameOver();
     void GoHome();
+    // Escape in a game: asks whether to leave it.
+    void Back();
 
     // Tile replacement.
     void ResetOnsets();
@@ -146,6 +149,7 @@ private:
     int32_t practiceTiming = 5;
     bool practiceEnding = false;
 
+    platform::ClockHold leaveHold_;
     board::WordList* wordList = nullptr;
     GameAnimations* gameAnimations = nullptr;
 

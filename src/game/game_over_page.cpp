@@ -20,6 +20,7 @@ void GameOverPage::RegisterOperations() {
     AddOperations<GameOverPage>({
         {"NewGame", &GameOverPage::NewGame},
         {"GoToMenu", &GameOverPage::GoToMenu},
+        {"Back", &GameOverPage::GoToMenu},
         {"SaveScoreOffline", &GameOverPage::SaveScoreOffline},
         {"resetField", &GameOverPage::resetField},
         {"UpdateJewels", &GameOverPage::UpdateJewels},

@@ -94,6 +94,7 @@ void MainMenuController::RegisterOperations() {
     AddOperations<MainMenuController>({
         {"HideAllPages", &MainMenuController::HideAllPages},
         {"HomeButtonPressed", &MainMenuController::HomeButtonPressed},
+        {"Back", &MainMenuController::Back},
         {"ThemesPressed", &MainMenuController::ThemesPressed},
         {"SettingsPressed", &MainMenuController::SettingsPressed},
         {"HighScoresPressed", &MainMenuController::HighScoresPressed},

@@ -11,7 +11,7 @@
 
 #include "contracts/server_endpoints.h"
 #include "contracts/server_replies.h"
-#include "menu/clock_hold.h"
+#include "platform/time/clock_hold.h"
 #include "menu/rules/menu_language.h"
 #include "platform/net/web_requests.h"
 #include "platform/screens/behaviour.h"
@@ -41,6 +41,7 @@ public:
     // Pages.
     void HideAllPages();
     void HomeButtonPressed();
+    void Back();
     void ThemesPressed();
     void SettingsPressed();
     void HighScoresPressed();
@@ -184,7 +185,7 @@ private:
     std::string Token;
     std::string Error;
     bool appleStarted = false;
-    ClockHold facebookCover;
+    platform::ClockHold facebookCover;
 
     // Account pages and the labels that show the account elsewhere.
     platform::UiObject* profileUsernameText = nullptr;

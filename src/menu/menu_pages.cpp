@@ -52,6 +52,13 @@ void MainMenuController::HomeButtonPressed() {
     GetThemes();
 }
 
+// Escape: every page goes back to the home page, which stays.
+void MainMenuController::Back() {
+    if (!menuPageObject->activeSelf()) {
+        HomeButtonPressed();
+    }
+}
+
 void MainMenuController::ThemesPressed() { ShowOnly({themesPageObject, logoObject}); }
 void MainMenuController::SettingsPressed() { ShowOnly({settingsPageObject, logoObject}); }
 void MainMenuController::HighScoresPressed() { ShowOnly({highScoresPageObject, logoObject}); }

@@ -53,6 +53,9 @@ Scrollable* ScrollableOf(const UiObject* object) {
     return nullptr;
 }
 
+// The operation Escape runs, the phone's back button.
+constexpr const char* kBack = "Back";
+
 int64_t TimeOfUpdate(int64_t update) { return FrameClock::TimeOfFrame(update, Engine::kUpdatesPerSecond); }
 
 }  // namespace
@@ -124,8 +127,13 @@ const draw::DrawList& Engine::CurrentDrawList() {
         draw::AppendTree(screen->root(), draw::Layer::Screen, *measurer_, drawList_);
     }
     draw::AppendTree(dialogs_.Layer(drawList_.canvas), draw::Layer::Dialog, *measurer_, drawList_);
+    draw::AppendTree(input_.focus().Ring(drawList_, Epoch()), draw::Layer::Focus, *measurer_, drawList_);
     return drawList_;
 }
+
+FocusEpoch Engine::Epoch() { return {screens_->opened(), dialogs_.changes()}; }
+
+const draw::Item* Engine::FocusedItem() { return input_.focus().Current(CurrentDrawList(), Epoch()); }
 
 void Engine::Tap(const draw::Item& item) {
     if (item.layer == draw::Layer::Dialog) {
@@ -146,8 +154,21 @@ void Engine::Back() {
     if (screen == nullptr) {
         return;
     }
-    if (Behaviour* target = screen->ResolveOperation(screen->root(), "Back")) {
-        target->RunOperation("Back");
+    // What is shown on top goes back first: a panel over a page closes
+    // before the page gives way.
+    const draw::DrawList& list = CurrentDrawList();
+    for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
+        for (const UiObject* o = it->object; it->layer == draw::Layer::Screen && o != nullptr; o = o->parent()) {
+            for (Behaviour* b : o->behaviours) {
+                if (b->HasOperation(kBack)) {
+                    b->RunOperation(kBack);
+                    return;
+                }
+            }
+        }
+    }
+    if (Behaviour* target = screen->ResolveOperation(screen->root(), kBack)) {
+        target->RunOperation(kBack);
     }
 }
 

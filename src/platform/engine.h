@@ -71,6 +71,10 @@ public:
 
     // The draw list of the tree as it stands now (the dialog layer on top).
     const draw::DrawList& CurrentDrawList() override;
+    // The keyboard's focus, which the driver and the page's mirror read.
+    KeyFocus& focus() { return input_.focus(); }
+    // The control with the keyboard's focus now; null when none can have it.
+    const draw::Item* FocusedItem();
     // Updates run since the engine started.
     int64_t updates() const { return updates_; }
 
@@ -78,6 +82,7 @@ private:
     void Update(int64_t stepUs);
     void Tap(const draw::Item& item) override;
     void Back() override;
+    FocusEpoch Epoch() override;
     bool Confirm() override;
     Scrollable* ScrollableAt(float x, float y) override;
     Scrollable* KeyScrollable() override;

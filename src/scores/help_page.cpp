@@ -23,6 +23,7 @@ HelpPage::HelpPage(platform::UiObject& object, platform::Screen& screen) : Behav
     AddOperation("LeftArrow", [this] { LeftArrow(); });
     AddOperation("ShowHelp", [this] { ShowHelp(); });
     AddOperation("HideHelp", [this] { HideHelp(); });
+    AddOperation("Back", [this] { HideHelp(); });
 }
 
 void HelpPage::Load() {

@@ -23,10 +23,11 @@ SDL_Event Mouse(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
     return e;
 }
 
-SDL_Event KeyDown(SDL_Keycode key) {
+SDL_Event KeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     return e;
 }
 
@@ -67,17 +68,25 @@ TEST(InputTranslator, AFingerIsThePointerAsAPartOfTheWindow) {
 TEST(InputTranslator, KeysAndText) {
     const struct {
         SDL_Keycode key;
+        Uint16 mod;
         std::optional<Key> expected;
+        const char* text;
     } cases[] = {
-        {SDLK_ESCAPE, Key::Escape},      {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter},     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_a, std::nullopt},
+        {SDLK_ESCAPE, KMOD_NONE, Key::Escape, ""},      {SDLK_AC_BACK, KMOD_NONE, Key::Escape, ""},
+        {SDLK_RETURN, KMOD_NONE, Key::Enter, ""},       {SDLK_KP_ENTER, KMOD_NONE, Key::Enter, ""},
+        {SDLK_BACKSPACE, KMOD_NONE, Key::Backspace, ""}, {SDLK_TAB, KMOD_NONE, Key::Tab, ""},
+        {SDLK_TAB, KMOD_RSHIFT, Key::BackTab, ""},      {SDLK_SPACE, KMOD_NONE, Key::Space, ""},
+        {SDLK_LEFT, KMOD_NONE, Key::Left, ""},          {SDLK_RIGHT, KMOD_NONE, Key::Right, ""},
+        {SDLK_a, KMOD_NONE, Key::Letter, "a"},          {SDLK_z, KMOD_LSHIFT, Key::Letter, "Z"},
+        {SDLK_c, KMOD_LCTRL, std::nullopt, ""},         {SDLK_F1, KMOD_NONE, std::nullopt, ""},
     };
     for (const auto& c : cases) {
-        auto got = Translate(KeyDown(c.key), {});
+        auto got = Translate(KeyDown(c.key, c.mod), {});
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << SDL_GetKeyName(c.key);
         if (got) {
             EXPECT_EQ(got->kind, InputEvent::Kind::Key);
             EXPECT_EQ(got->key, *c.expected) << SDL_GetKeyName(c.key);
+            EXPECT_EQ(got->text, c.text) << SDL_GetKeyName(c.key);
         }
     }
     SDL_Event text{};

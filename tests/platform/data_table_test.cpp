@@ -124,13 +124,41 @@ TEST_F(DataTableTest, ScrollingStopsAtBothEnds) {
     EXPECT_EQ(Offset(), "400");
     Send(InputEvent::Wheel(540, 1000, -2.0f));
     EXPECT_EQ(Offset(), "600");
-    Send(InputEvent::Pressed(Key::Up));
+    Send(InputEvent::Wheel(540, 1000, 1.0f));
     EXPECT_EQ(Offset(), "500");
     Send(InputEvent::Pressed(Key::Home));
     EXPECT_EQ(Offset(), "0");
     // A wheel turned over something else moves nothing.
     Send(InputEvent::Wheel(540, 1600, -2.0f));
     EXPECT_EQ(Offset(), "0");
+}
+
+// The arrows walk the rows one by one; past the last row shown the view
+// moves a line, so every row can be reached, and past the last row of all
+// the focus leaves the table.
+TEST_F(DataTableTest, TheArrowsWalkEveryRowAndScrollItIntoView) {
+    table->Initialise(Rows(10), Columns());
+    const auto focused = [this] { return engine.FocusedItem()->object->name(); };
+    Send(InputEvent::Pressed(Key::Down));  // from the header's first cell
+    EXPECT_EQ(focused(), "tableRow0");
+    Send(InputEvent::Pressed(Key::Down));
+    Send(InputEvent::Pressed(Key::Down));
+    EXPECT_EQ(focused(), "tableRow2");
+    EXPECT_EQ(Offset(), "0");
+    Send(InputEvent::Pressed(Key::Down));
+    EXPECT_EQ(focused(), "tableRow3");
+    EXPECT_EQ(Offset(), "100");
+    for (int32_t i = 0; i < 6; ++i) {
+        Send(InputEvent::Pressed(Key::Down));
+    }
+    EXPECT_EQ(focused(), "tableRow9");
+    EXPECT_EQ(Offset(), "700");
+    Send(InputEvent::Pressed(Key::Down));
+    EXPECT_EQ(focused(), "elsewhere");
+    Send(InputEvent::Pressed(Key::Up));
+    EXPECT_EQ(focused(), "tableRow9");
+    Send(InputEvent::Pressed(Key::Space));
+    EXPECT_THAT(events, ElementsAre("select row 9"));
 }
 
 TEST_F(DataTableTest, ATableThatFitsItsViewDoesNotScroll) {

@@ -604,6 +604,7 @@ def all_art():
     art["dialogPanel"] = panel(900, 720)
     art["dialogButton"] = button(("#FFE08A", "#F2C14E"), "#B08A3E")
     art["dialogShade"] = plain()
+    art["focusRing"] = plain()
     art["introOverlay"] = plain()
     art["newGameButton"] = button(("#9BE58F", "#5CC04C"), "#2E7D32")
     art["menuButton"] = button(("#A9D4FF", "#6FAAF0"), "#2F5E9E")

@@ -26,6 +26,14 @@ public:
         return std::nullopt;
     }
 
+    std::optional<std::string> QueueKey(const platform::InputEvent& key, const std::string& text) override {
+        backend_->Queue(key);
+        if (!text.empty()) {
+            backend_->Queue(platform::InputEvent::Typed(text));
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> Resize(platform::Engine& engine, int32_t width, int32_t height) override {
         engine.services().display() = {width, height};
         return std::nullopt;

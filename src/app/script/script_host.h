@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/input/input_event.h"
+
 namespace spellspin::platform {
 class Backend;
 class Engine;
@@ -36,6 +38,10 @@ public:
     // A finger down and up at a point of the window, in its pixels, for the
     // next frame's input; the reason when it cannot be delivered.
     virtual std::optional<std::string> QueueTap(float x, float y) = 0;
+    // A key pressed for the next frame's input; the reason when it cannot be.
+    // `text`, when not empty, comes with it as typed text, as a system's
+    // text input sends it while a field takes the typing.
+    virtual std::optional<std::string> QueueKey(const platform::InputEvent& key, const std::string& text) = 0;
     // Gives the window this size in pixels; the reason when it does not take it.
     virtual std::optional<std::string> Resize(platform::Engine& engine, int32_t width, int32_t height) = 0;
     // Why no more frames can run (the player closed the window); nothing while they can.

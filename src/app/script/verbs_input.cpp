@@ -1,10 +1,13 @@
 #include "app/script/script_driver.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/script/driver_text.h"
+#include "app/script/key_names.h"
 #include "app/script/taps.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/engine.h"
 #include "platform/screens/screen.h"
 
 namespace spellspin::app {
@@ -51,6 +54,35 @@ void ScriptDriver::RegisterInputVerbs() {
         }
         scripted_.clock().SetRate(hz);
         return std::nullopt;
+    });
+    Command("key", 1, [this](const Args& a) -> std::optional<std::string> {
+        const auto key = KeyNamed(a[0]);
+        if (!key) {
+            return QuoteToken(a[0]) + " is not a key: the keys are " + KeyNames();
+        }
+        // While a field takes the typing, a letter or the space also types
+        // itself, as the system's text input sends it.
+        const bool typing = std::any_of(engine_.CurrentDrawList().inputs.begin(), engine_.CurrentDrawList().inputs.end(),
+                                        [](const platform::draw::InputPart& part) { return part.focused; });
+        const bool types = key->key == platform::Key::Letter || key->key == platform::Key::Space;
+        const std::string text = !typing || !types ? "" : key->key == platform::Key::Space ? " " : key->text;
+        if (auto failed = host_->QueueKey(*key, text)) {
+            return failed;
+        }
+        engine_.RunFrame(0);
+        return std::nullopt;
+    });
+    Query("focus", 0, [this](const Args&) {
+        const platform::draw::Item* focused = engine_.FocusedItem();
+        return focused != nullptr ? focused->object->name() : std::string("none");
+    });
+    Query("focus-order", 0, [this](const Args&) {
+        std::string names;
+        for (const platform::draw::Item* control : platform::KeyFocus::Controls(engine_.CurrentDrawList())) {
+            const std::string& name = control->object->name();
+            names += (names.empty() ? "" : " ") + (name.find(' ') != std::string::npos ? "\"" + name + "\"" : name);
+        }
+        return names.empty() ? std::string("none") : names;
     });
     Query("dialog", 0, [this](const Args&) {
         const platform::Dialog* open = engine_.dialogs().Current();

@@ -36,6 +36,10 @@ public:
 
     std::optional<std::string> QueueTap(float x, float y) override { return sdl::PushClick(backend_->window(), x, y); }
 
+    std::optional<std::string> QueueKey(const platform::InputEvent& key, const std::string& text) override {
+        return sdl::PushKey(backend_->window(), key, text);
+    }
+
     std::optional<std::string> Resize(platform::Engine& engine, int32_t width, int32_t height) override {
         sdl::Window& window = backend_->window();
         const float perPoint = window.PixelsPerPoint();

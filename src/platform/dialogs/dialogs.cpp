@@ -94,6 +94,7 @@ UiObject& Dialogs::Layer(const draw::Canvas& canvas) {
 
 void Dialogs::Rebuild() {
     stale_ = false;
+    ++changes_;
     while (!layer_.children().empty()) {
         layer_.RemoveChild(*layer_.children().back());
     }
@@ -105,7 +106,7 @@ void Dialogs::Rebuild() {
     // misses the panel and nothing under the dialog can be pressed.
     UiObject& shade = layer_.AddChild(std::make_unique<UiObject>(kShade));
     shade.image = Image{"dialogShade", Color{0.0f, 0.0f, 0.0f, 0.5f}};
-    shade.button = Button{kShade};
+    shade.button = Button{kShade, false};
     UiObject& panel = layer_.AddChild(std::make_unique<UiObject>(kPanel));
     panel.image = Image{"dialogPanel", kWhite};
     AddLabel(panel, kTitle, d.title, 64.0f, true);

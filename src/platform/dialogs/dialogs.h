@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -34,6 +35,9 @@ public:
 
     void Show(const OperationTarget& owner, Dialog dialog);
     bool IsOpen() const { return !queue_.empty(); }
+    // How many times the dialog on screen has changed, so a new one can be
+    // told from the last.
+    uint64_t changes() const { return changes_; }
     // The dialog on screen; null when none is.
     const Dialog* Current() const { return IsOpen() ? &queue_.front().dialog : nullptr; }
 
@@ -63,6 +67,7 @@ private:
     std::deque<Entry> queue_;
     UiObject layer_;
     bool stale_ = true;
+    uint64_t changes_ = 0;
     std::optional<draw::Box> placedFor_;
 };
 

@@ -16,7 +16,8 @@ class UiObject;
 
 namespace spellspin::platform::draw {
 
-enum class Layer : uint8_t { Screen, Dialog };
+// The focus ring is drawn over everything and takes no taps.
+enum class Layer : uint8_t { Screen, Dialog, Focus };
 
 // A label laid out: its lines are lines[firstLine, firstLine + lineCount) of
 // the draw list.
@@ -57,7 +58,7 @@ struct Item {
 };
 
 // Everything a frame shows, bottom to top: the screen's active objects in
-// tree order, then the dialog layer.
+// tree order, then the dialog layer, then the focus ring.
 struct DrawList {
     Canvas canvas;
     std::vector<Item> items;

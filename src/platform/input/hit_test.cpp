@@ -25,7 +25,7 @@ const draw::Item* HitTest(const draw::DrawList& list, float x, float y) {
 
 const draw::Item* TopItemAt(const draw::DrawList& list, float x, float y) {
     for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
-        if (Visible(list, *it).Contains(x, y)) {
+        if (it->layer != draw::Layer::Focus && Visible(list, *it).Contains(x, y)) {
             return &*it;
         }
     }

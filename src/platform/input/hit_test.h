@@ -10,7 +10,8 @@ namespace spellspin::platform {
 // point lies off the canvas.
 const draw::Item* HitTest(const draw::DrawList& list, float x, float y);
 
-// The topmost item of any kind whose visible part holds the canvas point.
+// The topmost item of any kind whose visible part holds the canvas point,
+// the focus ring aside.
 const draw::Item* TopItemAt(const draw::DrawList& list, float x, float y);
 
 // The point where a tap reaches the item: the middle of the part of it that

@@ -1,5 +1,6 @@
 #include "platform/input/input_router.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -74,23 +75,123 @@ void InputRouter::Handle(const InputEvent& event, InputTargets& targets) {
                 field != nullptr && !field->composition.empty()) {
                 return;
             }
-            if (ScrollKey(event.key, targets)) {
-                return;
-            }
-            if (event.key == Key::Escape) {
-                targets.Back();
-            } else if (event.key == Key::Enter) {
-                if (!targets.Confirm()) {
-                    Focus(targets.CurrentDrawList(), nullptr);
-                }
-            } else {
-                Type(event, targets.CurrentDrawList());
-            }
+            HandleKey(event.key, event.text, targets);
             return;
     }
 }
 
+void InputRouter::HandleKey(Key key, const std::string& text, InputTargets& targets) {
+    const draw::DrawList& list = targets.CurrentDrawList();
+    const bool typing = FocusedField(list) != nullptr;
+    switch (key) {
+        case Key::Escape: targets.Back(); return;
+        case Key::Tab:
+        case Key::BackTab: {
+            focus_.ShowRing(true);
+            const draw::Item* next = focus_.Step(list, targets.Epoch(), key == Key::Tab ? 1 : -1);
+            Focus(list, next != nullptr && next->input ? next->object : nullptr);
+            return;
+        }
+        case Key::Up:
+        case Key::Down:
+        case Key::Left:
+        case Key::Right: Arrow(key, targets); return;
+        case Key::PageUp:
+        case Key::PageDown:
+        case Key::Home:
+        case Key::End: ScrollKey(key, targets); return;
+        case Key::Enter:
+            // Enter ends the typing in a field; the focus stays on it.
+            if (typing) {
+                Focus(list, nullptr);
+            } else {
+                Activate(targets);
+            }
+            return;
+        case Key::Space:
+            // A field that takes typing has the space as text.
+            if (!typing) {
+                Activate(targets);
+            }
+            return;
+        case Key::Letter:
+            if (!typing && text.size() == 1) {
+                focus_.ShowRing(true);
+                // A letter on a field that has the focus but not yet the
+                // typing starts the typing with it: its text input was not
+                // on to bring the letter as text.
+                if (const draw::Item* current = focus_.Current(list, targets.Epoch());
+                    current != nullptr && current->input && current->object->input->interactable) {
+                    Focus(list, current->object);
+                    current->object->input->text += text;
+                    return;
+                }
+                const draw::Item* found = focus_.TypeAhead(list, targets.Epoch(), text[0]);
+                if (found != nullptr && found->input) {
+                    Focus(list, found->object);
+                }
+            }
+            return;
+        case Key::Backspace: Type(InputEvent::Pressed(key), list); return;
+    }
+}
+
+// The arrows move the focus by position. Within a scroll view the view
+// moves a line first when nothing further that way is shown in it, so every
+// row can be reached; with nothing that way at all, the up and down arrows
+// scroll the view as they always have.
+void InputRouter::Arrow(Key key, InputTargets& targets) {
+    focus_.ShowRing(true);
+    const Direction direction = key == Key::Up     ? Direction::Up
+                                : key == Key::Down ? Direction::Down
+                                : key == Key::Left ? Direction::Left
+                                                   : Direction::Right;
+    const draw::DrawList* list = &targets.CurrentDrawList();
+    const bool vertical = direction == Direction::Up || direction == Direction::Down;
+    const auto viewOf = [&targets](const draw::Item* item) -> Scrollable* {
+        if (item == nullptr) {
+            return nullptr;
+        }
+        const auto point = TapPoint(targets.CurrentDrawList(), *item);
+        return point ? targets.ScrollableAt(point->first, point->second) : nullptr;
+    };
+    Scrollable* view = vertical ? viewOf(focus_.Current(*list, targets.Epoch())) : nullptr;
+    const draw::Item* next = focus_.Nearest(*list, targets.Epoch(), direction);
+    if (view != nullptr && viewOf(next) != view) {
+        view->ScrollBy(direction == Direction::Up ? -view->LineStep() : view->LineStep());
+        list = &targets.CurrentDrawList();
+        next = focus_.Nearest(*list, targets.Epoch(), direction);
+    }
+    if (next == nullptr) {
+        if (vertical) {
+            ScrollKey(key, targets);
+        }
+        return;
+    }
+    focus_.Set(*list, next->object);
+    Focus(*list, next->input ? next->object : nullptr);
+}
+
+// Enter and Space press the focused control as a tap would; a field takes
+// the typing. With nothing to focus, Enter still answers a dialog.
+void InputRouter::Activate(InputTargets& targets) {
+    focus_.ShowRing(true);
+    const draw::DrawList& list = targets.CurrentDrawList();
+    const draw::Item* current = focus_.Current(list, targets.Epoch());
+    const auto controls = KeyFocus::Controls(list);
+    if (current == nullptr || std::find(controls.begin(), controls.end(), current) == controls.end()) {
+        targets.Confirm();
+        return;
+    }
+    if (current->input) {
+        Focus(list, current->object);
+    } else {
+        targets.Tap(*current);
+    }
+}
+
 void InputRouter::Press(float x, float y, InputTargets& targets) {
+    focus_.ShowRing(false);
     const draw::DrawList& list = targets.CurrentDrawList();
     const float cx = list.canvas.CanvasX(x);
     const float cy = list.canvas.CanvasY(y);
@@ -127,13 +228,9 @@ void InputRouter::Wheel(const InputEvent& event, InputTargets& targets) {
 }
 
 bool InputRouter::ScrollKey(Key key, InputTargets& targets) {
-    if (key != Key::Up && key != Key::Down && key != Key::PageUp && key != Key::PageDown && key != Key::Home &&
-        key != Key::End) {
-        return false;
-    }
     Scrollable* view = targets.KeyScrollable();
     if (view == nullptr) {
-        return true;
+        return false;
     }
     constexpr float kWhole = std::numeric_limits<float>::infinity();
     switch (key) {
@@ -156,6 +253,8 @@ void InputRouter::Release(float x, float y, InputTargets& targets) {
         Focus(list, nullptr);
         return;
     }
+    focus_.Current(list, targets.Epoch());
+    focus_.Set(list, hit->object);
     if (hit->object->input && hit->object->input->interactable) {
         Focus(list, hit->object);
         return;

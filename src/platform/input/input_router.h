@@ -4,6 +4,7 @@
 
 #include "platform/draw/draw_list.h"
 #include "platform/input/input_event.h"
+#include "platform/input/key_focus.h"
 #include "platform/input/scrollable.h"
 
 namespace spellspin::platform {
@@ -18,6 +19,8 @@ public:
     virtual void Tap(const draw::Item& item) = 0;
     // Escape: the open dialog's last button, else the screen's "Back".
     virtual void Back() = 0;
+    // The screens and dialogs shown so far, so the focus knows a new one.
+    virtual FocusEpoch Epoch() = 0;
     // Enter: the open dialog's first button. False when no dialog is open.
     virtual bool Confirm() = 0;
     // The scroll view the topmost thing at a canvas point belongs to, if any.
@@ -32,6 +35,9 @@ public:
 // gives it the keyboard, a tap anywhere else takes the keyboard away. A
 // pointer that goes down on a scroll view and moves further than a slip of
 // the finger drags the view instead, and its release presses nothing.
+// Keys walk the focus (Tab, Shift+Tab, the arrows, letters that begin a
+// control's text) and press what has it (Enter, Space); a field with the
+// focus takes the typing.
 class InputRouter {
 public:
     // Canvas pixels a pointer may move and still tap.
@@ -39,12 +45,17 @@ public:
 
     void Handle(const InputEvent& event, InputTargets& targets);
 
+    KeyFocus& focus() { return focus_; }
+
 private:
     void Press(float x, float y, InputTargets& targets);
     void Move(float y, InputTargets& targets);
     void Release(float x, float y, InputTargets& targets);
     static void Wheel(const InputEvent& event, InputTargets& targets);
     static bool ScrollKey(Key key, InputTargets& targets);
+    void HandleKey(Key key, const std::string& text, InputTargets& targets);
+    void Arrow(Key key, InputTargets& targets);
+    void Activate(InputTargets& targets);
     static void Type(const InputEvent& event, const draw::DrawList& list);
 
     struct Drag {
@@ -55,6 +66,7 @@ private:
         bool dragging = false;
     };
     std::optional<Drag> drag_;
+    KeyFocus focus_;
 
     // Compared with the object under the release, never followed: the object
     // may be gone by then.

@@ -41,6 +41,7 @@ std::optional<std::string> ScreenManager::ApplyPending() {
         return Fail(name, e.what());
     }
     current_ = std::move(screen);
+    ++opened_;
     services_.log().Info("screen \"" + name + "\" opened");
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     std::optional<std::string> ApplyPending();
 
     Screen* current() { return current_.get(); }
+    // How many screens have opened, so a new one can be told from the last.
+    uint64_t opened() const { return opened_; }
 
 private:
     std::string Fail(const std::string& name, const std::string& reason);
@@ -40,6 +43,7 @@ private:
     LayoutCache layouts_;
     std::optional<std::string> pending_;
     std::unique_ptr<Screen> current_;
+    uint64_t opened_ = 0;
 };
 
 }  // namespace spellspin::platform

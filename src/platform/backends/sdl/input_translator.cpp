@@ -1,27 +1,8 @@
 #include "platform/backends/sdl/input_translator.h"
 
+#include "platform/backends/sdl/key_codes.h"
+
 namespace spellspin::platform::sdl {
-
-namespace {
-
-std::optional<InputEvent> Key(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return InputEvent::Pressed(platform::Key::Escape);
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return InputEvent::Pressed(platform::Key::Enter);
-        case SDLK_BACKSPACE: return InputEvent::Pressed(platform::Key::Backspace);
-        case SDLK_UP: return InputEvent::Pressed(platform::Key::Up);
-        case SDLK_DOWN: return InputEvent::Pressed(platform::Key::Down);
-        case SDLK_PAGEUP: return InputEvent::Pressed(platform::Key::PageUp);
-        case SDLK_PAGEDOWN: return InputEvent::Pressed(platform::Key::PageDown);
-        case SDLK_HOME: return InputEvent::Pressed(platform::Key::Home);
-        case SDLK_END: return InputEvent::Pressed(platform::Key::End);
-        default: return std::nullopt;
-    }
-}
-
-}  // namespace
 
 std::optional<InputEvent> Translate(const SDL_Event& event, const PointerScale& scale) {
     switch (event.type) {
@@ -69,7 +50,7 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const PointerScale& 
         case SDL_TEXTEDITING: return InputEvent::Composing(event.edit.text);
         case SDL_TEXTEDITING_EXT:
             return InputEvent::Composing(event.editExt.text != nullptr ? event.editExt.text : "");
-        case SDL_KEYDOWN: return Key(event.key.keysym.sym);
+        case SDL_KEYDOWN: return KeyEventOf(event.key.keysym.sym, event.key.keysym.mod);
         default: return std::nullopt;
     }
 }

@@ -20,9 +20,10 @@ struct PointerScale {
 // mouse button and the first finger are the pointer (its moves count while it
 // is held), the vertical wheel turns at the mouse, committed text (an IME's
 // too) is text, an IME's composition so far is composing text (a long one
-// comes as SDL's extended editing event, whose text the caller frees), and Escape
-// (or a phone's back key), Enter, Backspace, the arrows up and down, Page Up,
-// Page Down, Home and End are keys. Nothing for any other event.
+// comes as SDL's extended editing event, whose text the caller frees), and the
+// keys of key_codes.h (Escape or a phone's back key, Enter, Space, Tab and
+// Shift+Tab, Backspace, the arrows, the page keys, Home, End, the letters)
+// are keys. Nothing for any other event.
 std::optional<InputEvent> Translate(const SDL_Event& event, const PointerScale& scale);
 
 }  // namespace spellspin::platform::sdl

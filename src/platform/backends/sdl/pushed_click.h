@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/input/input_event.h"
+
 namespace spellspin::platform::sdl {
 
 class Window;
@@ -12,5 +14,10 @@ class Window;
 // at that point in window coordinates. The window's own input path takes it
 // from there, as it takes the player's. The reason when SDL refuses it.
 std::optional<std::string> PushClick(Window& window, float pixelX, float pixelY);
+
+// A key pressed and let go in the window, pushed the same way, with the text
+// it types when `text` is not empty; the reason when the window has no such
+// key or SDL refuses it.
+std::optional<std::string> PushKey(Window& window, const InputEvent& key, const std::string& text);
 
 }  // namespace spellspin::platform::sdl

@@ -2,7 +2,7 @@
 
 #include "platform/time/scheduler.h"
 
-namespace spellspin::menu {
+namespace spellspin::platform {
 
 // The game clock, stopped while an outside service's screens cover the game
 // and running again when the game shows. A hold still in place when its
@@ -19,13 +19,13 @@ public:
         }
     }
 
-    void Set(platform::Scheduler& scheduler, bool stopped) {
+    void Set(Scheduler& scheduler, bool stopped) {
         scheduler.SetTimeScale(stopped ? 0.0 : 1.0);
         scheduler_ = stopped ? &scheduler : nullptr;
     }
 
 private:
-    platform::Scheduler* scheduler_ = nullptr;
+    Scheduler* scheduler_ = nullptr;
 };
 
-}  // namespace spellspin::menu
+}  // namespace spellspin::platform
