@@ -112,14 +112,15 @@ module.exports = {
     await b.twoFrames(page);
     const atHome = await b.boxOf(page, 'dataTableRow0');
     check(Math.abs(atHome.top - row.top) < 1, `Home left the first row at ${atHome.top}, not at the top ${row.top}`);
-    await page.keyboard.press('ArrowDown');
+    // (The arrows walk the focus, and the view follows it: the keyboard case.)
+    await page.keyboard.press('PageDown');
     await b.twoFrames(page);
-    const lineDown = (await b.boxOf(page, 'dataTableRow0')).top;
-    check(lineDown < row.top, `the down arrow left the first row at ${lineDown}`);
+    const pageDown = (await b.boxOf(page, 'dataTableRow0')).top;
+    check(pageDown < row.top, `Page Down left the first row at ${pageDown}`);
     await page.keyboard.press('End');
     await b.twoFrames(page);
     const atEnd = (await b.boxOf(page, 'dataTableRow0')).top;
-    check(atEnd < lineDown, `End left the first row at ${atEnd}, above the down arrow's ${lineDown}`);
+    check(atEnd < pageDown, `End left the first row at ${atEnd}, above Page Down's ${pageDown}`);
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     await context.close();
   },
