@@ -2,13 +2,13 @@
 # .wasm and .data: the page, its manifest and icon, the art, and the service
 # worker with the list of files it caches and a digest of their contents.
 # Run as a script: cmake -DSITE=... -DPAGE=... -DART=... -P WebSite.cmake
-file(COPY ${PAGE}/index.html ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY ${PAGE}/index.html ${PAGE}/boot.js ${PAGE}/page.css ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
 file(COPY_FILE ${ART}/appIcon.svg ${SITE}/icon.svg ONLY_IF_DIFFERENT)
 file(REMOVE_RECURSE ${SITE}/art)
 file(GLOB art_files ${ART}/*.svg)
 file(COPY ${art_files} DESTINATION ${SITE}/art)
 
-set(cached ./ index.html manifest.webmanifest icon.svg spellspin.js spellspin.wasm spellspin.data)
+set(cached ./ index.html boot.js page.css manifest.webmanifest icon.svg spellspin.js spellspin.wasm spellspin.data)
 file(GLOB art_names RELATIVE ${SITE} ${SITE}/art/*.svg)
 list(SORT art_names)
 list(APPEND cached ${art_names})

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Builds the browser build into build/web/site from a configure of its own
-# with the emscripten toolchain (make web; the browser tests run it too).
+# with the emscripten toolchain (make web). With --test-build it also builds
+# the browser tests' build, the same game with the probes they read it
+# through, into build/web/test-site; the site players get never has them.
 set -euo pipefail
+targets=(spellspin-web)
+if [ "${1:-}" = --test-build ]; then
+  targets+=(spellspin-web-test)
+fi
 if ! command -v emcmake >/dev/null 2>&1; then
   echo "build-web: emscripten is not installed; run scripts/setup-deps.sh" >&2
   exit 1
@@ -16,4 +22,4 @@ out=${SPELLSPIN_WEB_BUILD:-$root/build/web}
 # gzipped) for a game frame about 0.1 ms slower in the browser.
 emcmake cmake -S "$root" -B "$out" -DSPELLSPIN_WEB=ON -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DSPELLSPIN_BUILD_TESTS=OFF -DSPELLSPIN_BUILD_BENCH=OFF -DSPELLSPIN_BUILD_SERVER=OFF >/dev/null
-cmake --build "$out" -j "${JOBS:-$(nproc)}"
+cmake --build "$out" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"

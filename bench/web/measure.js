@@ -3,7 +3,7 @@
 // navigation to the first drawn frame; the browser's time at a still menu;
 // the median frame time of the game screen; the page's memory after one game.
 //   NODE_PATH=<npm ci of tests/web>/node_modules SPELLSPIN_SERVER_PROGRAM=build/release/server/spellspin-server \
-//   SPELLSPIN_WEB_SITE=build/web/site node bench/web/measure.js
+//   SPELLSPIN_WEB_SITE=build/web/test-site node bench/web/measure.js (scripts/build-web.sh --test-build)
 'use strict';
 const fs = require('fs');
 const path = require('path');

@@ -152,7 +152,7 @@ int Serve(const Options& options, Logger& log) {
     AddGamePaths(router, services);
     std::optional<StaticSite> site;
     if (!options.webFolder.empty()) {
-        site.emplace(options.webFolder);
+        site.emplace(options.webFolder, !options.certificateFile.empty());
         log.Info("serving the browser build at /play/: " + std::to_string(site->fileCount()) + " files");
     }
     HttpServer server(HttpSettingsFrom(options, *address),

@@ -108,7 +108,22 @@ bool AcceptsGzip(std::string_view acceptEncoding) {
     return false;
 }
 
-StaticSite::StaticSite(const std::string& folder) {
+std::vector<std::pair<std::string, std::string>> SecurityHeaders(bool https) {
+    std::vector<std::pair<std::string, std::string>> headers{
+        {"Content-Security-Policy",
+         "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' data: blob:; "
+         "connect-src 'self'; object-src 'none'; base-uri 'self'; form-action 'self'; frame-ancestors 'none'"},
+        {"Referrer-Policy", "no-referrer"},
+        {"Cross-Origin-Opener-Policy", "same-origin"},
+        {"X-Content-Type-Options", "nosniff"},
+    };
+    if (https) {
+        headers.emplace_back("Strict-Transport-Security", "max-age=31536000");
+    }
+    return headers;
+}
+
+StaticSite::StaticSite(const std::string& folder, bool https) : https_(https) {
     const std::filesystem::path root(folder);
     if (!std::filesystem::is_regular_file(root / "index.html")) {
         throw std::runtime_error("--web " + folder + " holds no index.html: build it with make web");
@@ -137,6 +152,13 @@ bool StaticSite::Owns(std::string_view path) const {
 }
 
 Reply StaticSite::Serve(const Request& request) const {
+    Reply reply = Answer(request);
+    auto headers = SecurityHeaders(https_);
+    reply.headers.insert(reply.headers.begin(), headers.begin(), headers.end());
+    return reply;
+}
+
+Reply StaticSite::Answer(const Request& request) const {
     if (request.method != "GET" && request.method != "HEAD") {
         return Plain(405, "GET only");
     }
@@ -158,7 +180,6 @@ Reply StaticSite::Serve(const Request& request) const {
     reply.contentType = file.type;
     reply.cacheControl = kCacheControl;
     reply.headers.emplace_back("ETag", file.etag);
-    reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
     if (!file.gzipped.empty()) {
         reply.headers.emplace_back("Vary", "Accept-Encoding");
     }

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "server/http/exchange.h"
 
@@ -17,7 +19,8 @@ public:
     static constexpr std::string_view kPrefix = "/play";
 
     // Throws std::runtime_error naming the folder when it holds no index.html.
-    explicit StaticSite(const std::string& folder);
+    // Over HTTPS the replies also tell browsers to come back over HTTPS only.
+    explicit StaticSite(const std::string& folder, bool https = false);
 
     bool Owns(std::string_view path) const;
     Reply Serve(const Request& request) const;
@@ -31,8 +34,17 @@ private:
         std::string etag;
     };
 
+    // The reply without the security headers Serve adds to every one.
+    Reply Answer(const Request& request) const;
+
     std::map<std::string, File, std::less<>> files_;  // by path below /play/
+    bool https_ = false;
 };
+
+// The headers every reply of the browser build carries: the page runs only
+// its own origin's scripts (and compiles its own wasm), cannot be framed, and
+// sends no referrer; over HTTPS, browsers keep to HTTPS for a year.
+std::vector<std::pair<std::string, std::string>> SecurityHeaders(bool https);
 
 // The content type of a file of the browser build, by its name.
 std::string_view ContentTypeOf(std::string_view name);

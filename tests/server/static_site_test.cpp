@@ -108,6 +108,27 @@ TEST_F(StaticSiteTest, ABrowserChecksItsCopyAndAnUnchangedOneCostsNoBody) {
     EXPECT_EQ(Get("/play/spellspin.wasm", "", "\"stale\"").status, 200u);
 }
 
+// Every reply, a file, a 304, a 404 or a redirect, carries the page's
+// security policy; only HTTPS adds Strict-Transport-Security.
+TEST_F(StaticSiteTest, EveryReplyCarriesTheSecurityHeaders) {
+    const std::string etag = HeaderOf(Get("/play/"), "ETag");
+    for (const Reply& reply : {Get("/play/"), Get("/play/", "", etag), Get("/play/missing.js"), Get("/play")}) {
+        const std::string policy = HeaderOf(reply, "Content-Security-Policy");
+        EXPECT_NE(policy.find("default-src 'self'"), std::string::npos) << reply.status;
+        EXPECT_NE(policy.find("script-src 'self' 'wasm-unsafe-eval'"), std::string::npos) << reply.status;
+        EXPECT_NE(policy.find("frame-ancestors 'none'"), std::string::npos) << reply.status;
+        EXPECT_EQ(policy.find("unsafe-inline"), std::string::npos) << reply.status;
+        EXPECT_EQ(HeaderOf(reply, "Referrer-Policy"), "no-referrer") << reply.status;
+        EXPECT_EQ(HeaderOf(reply, "Cross-Origin-Opener-Policy"), "same-origin") << reply.status;
+        EXPECT_EQ(HeaderOf(reply, "X-Content-Type-Options"), "nosniff") << reply.status;
+        EXPECT_EQ(HeaderOf(reply, "Strict-Transport-Security"), "(none)") << reply.status;
+    }
+    const StaticSite https(folder_.path().string(), true);
+    const Query query = Query::Parse("");
+    const Reply secure = https.Serve(Request{"GET", "/play/", query, "127.0.0.1", 0, "", ""});
+    EXPECT_EQ(HeaderOf(secure, "Strict-Transport-Security"), "max-age=31536000");
+}
+
 TEST_F(StaticSiteTest, AFolderWithoutThePageIsRefusedWithAReason) {
     test_support::TempFolder empty;
     try {

@@ -88,17 +88,31 @@ async function startBrowser() {
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const LANDSCAPE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-// A page of the game, loaded and showing its first screen; page errors fail the test.
+// A page of the game, loaded and showing its first screen; page errors and
+// what the page's security policy refused fail the test.
 async function openGame(context, origin) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  // What the server's Content-Security-Policy blocks shows as a console error.
+  page.on('console', (message) => {
+    if (message.type() === 'error' && /Content Security Policy/.test(message.text())) errors.push(message.text());
+  });
   page.errors = errors;
   await page.goto(`${origin}/play/`);
-  await page.waitForFunction(() => document.body.dataset.state !== 'loading', null, { timeout: 30000 });
-  const state = await page.evaluate(() => document.body.dataset.state);
+  const state = await waitFor('the page to load', async () => {
+    const now = await pageState(page);
+    return now !== 'loading' && now;
+  }, 30000);
   if (state !== 'playing') fail(`the game did not start: ${await page.textContent('#status')}`);
   return page;
+}
+
+// The page's state: loading, playing or failed. Read through the driver
+// rather than with a polled page function, which Playwright compiles from a
+// string in the page and the page's security policy refuses.
+function pageState(page) {
+  return page.evaluate(() => document.body.dataset.state);
 }
 
 function probe(page, name, ...args) {
@@ -163,5 +177,5 @@ async function drag(page, from, to, steps = 8) {
   await cdp.detach();
 }
 
-module.exports = { fail, findOnPath, startServer, startBrowser, openGame, probe, boxOf, waitFor, tap, drag, twoFrames,
+module.exports = { fail, findOnPath, startServer, startBrowser, openGame, pageState, probe, boxOf, waitFor, tap, drag, twoFrames,
   countGameFrames, PHONE, LANDSCAPE, execFileSync };

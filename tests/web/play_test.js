@@ -85,7 +85,7 @@ const cases = {
     const stored = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('spellspin/')));
     check(stored.length > 0, 'nothing was written to localStorage');
     await page.reload();
-    await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 30000 });
+    await b.waitFor('the game to play', async () => (await b.pageState(page)) === 'playing', 30000);
     await page.waitForTimeout(1000);
     check((await b.boxOf(page, 'dialog_message')) === null, 'the first-run question came again after a reload');
     await screenshot(page, 'phone-after-reload');
@@ -102,7 +102,7 @@ const cases = {
         page.reload().then(() => false)));
     await context.setOffline(true);
     await page.reload();
-    await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 30000 });
+    await b.waitFor('the game to play', async () => (await b.pageState(page)) === 'playing', 30000);
     // The first load asked the first-run question and kept the asking.
     await page.waitForTimeout(1000);
     await screenshot(page, 'phone-offline');
@@ -152,7 +152,7 @@ const cases = {
     const page = await context.newPage();
     page.on('console', (message) => lines.push(message.text()));
     await page.goto(`${origin}/play/`);
-    await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 30000 });
+    await b.waitFor('the game to play', async () => (await b.pageState(page)) === 'playing', 30000);
     await chooseEasy(page);
     check(lines.some((l) => l.includes("storage refused a write")), `no log line of the refusal: ${lines.join(' | ')}`);
     await startSoloGame(page);

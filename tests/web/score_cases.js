@@ -21,7 +21,7 @@ async function backToMenu(page) {
 
 async function reloadGame(page) {
   await page.reload();
-  await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 30000 });
+  await b.waitFor('the game to play', async () => (await b.pageState(page)) === 'playing', 30000);
 }
 
 module.exports = {

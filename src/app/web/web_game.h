@@ -38,4 +38,7 @@ private:
     std::vector<double> frameTimes_;
 };
 
+// The page's one game, from main() on.
+WebGame& RunningGame();
+
 }  // namespace spellspin::app

@@ -1,0 +1,89 @@
+// Probes for the browser tests and benchmarks, called through Module.ccall.
+// They are linked only into the test build (spellspin-web-test): the build
+// players get has none of them, so no page console can read the game's
+// state or change its clock.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/web/web_game.h"
+#include "platform/scene/ui_object.h"
+#include "platform/screens/screen.h"
+#include "platform/time/scheduler.h"
+
+namespace {
+
+// The text a probe hands back, kept until the next probe.
+std::string probeReply;
+
+// An object of the current screen, shown or not; null when there is none.
+const spellspin::platform::UiObject* ObjectNamed(const char* name) {
+    auto* screen = spellspin::app::RunningGame().engine().screens().current();
+    return screen != nullptr ? spellspin::platform::FindIncludingInactive(screen->root(), name) : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The window box of an object as the current frame draws it, the dialog
+// layer included, "left top width height" in canvas pixels, or the empty
+// text when it is not drawn.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_box(const char* name) {
+    probeReply.clear();
+    for (const auto& item : spellspin::app::RunningGame().engine().CurrentDrawList().items) {
+        if (item.object->name() == name) {
+            probeReply = std::to_string(item.window.left) + " " + std::to_string(item.window.top) + " " +
+                         std::to_string(item.window.width) + " " + std::to_string(item.window.height);
+        }
+    }
+    return probeReply.c_str();
+}
+
+// The current screen's name.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_screen() {
+    auto* screen = spellspin::app::RunningGame().engine().screens().current();
+    probeReply = screen != nullptr ? screen->name() : std::string();
+    return probeReply.c_str();
+}
+
+// A label's text, or what was typed into an input field.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_text(const char* name) {
+    probeReply.clear();
+    if (const auto* object = ObjectNamed(name); object != nullptr && object->label) {
+        probeReply = object->label->text;
+    } else if (object != nullptr && object->input) {
+        probeReply = object->input->text;
+    }
+    return probeReply.c_str();
+}
+
+// What an input method is composing in an input field, not yet typed.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_composing(const char* name) {
+    probeReply.clear();
+    if (const auto* object = ObjectNamed(name); object != nullptr && object->input) {
+        probeReply = object->input->composition;
+    }
+    return probeReply.c_str();
+}
+
+// Runs the game's clock faster, so a test plays a whole game in seconds.
+EMSCRIPTEN_KEEPALIVE void spellspin_probe_time_scale(double scale) {
+    spellspin::app::RunningGame().engine().services().scheduler().SetTimeScale(scale);
+}
+
+// The median of the recent frames' times in milliseconds, and how many.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_frame_times() {
+    std::vector<double> times = spellspin::app::RunningGame().frameTimes();
+    double median = 0.0;
+    if (!times.empty()) {
+        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+        median = times[times.size() / 2];
+    }
+    probeReply = std::to_string(median) + " " + std::to_string(times.size());
+    return probeReply.c_str();
+}
+
+}  // extern "C"
