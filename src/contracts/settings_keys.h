@@ -33,6 +33,24 @@ inline constexpr std::string_view kTempScore = "temp_score";
 inline constexpr std::string_view kTempScoreInt = "temp_score_int";
 inline constexpr std::string_view kWordsMade = "words_made";
 
+// The statistics page's own figures, which no rule of the game reads and the
+// settings reset leaves alone: per mode "played best bestLevel words|last
+// scores", the recent games as "mode:score" pairs, the score histogram's bars.
+inline constexpr std::string_view kStatsSoloEasy = "stats_solo_easy";
+inline constexpr std::string_view kStatsSoloHard = "stats_solo_hard";
+inline constexpr std::string_view kStatsPractice = "stats_practice";
+inline constexpr std::string_view kStatsDaily = "stats_daily";
+inline constexpr std::string_view kStatsRecent = "stats_recent";
+inline constexpr std::string_view kStatsScoreBins = "stats_score_bins";
+inline constexpr std::string_view kStatsLongestWord = "stats_longest_word";
+inline constexpr std::string_view kStatsBestWord = "stats_best_word";
+inline constexpr std::string_view kStatsBestWordPoints = "stats_best_word_points";
+inline constexpr std::string_view kStatsSecondsPlayed = "stats_seconds_played";
+// The daily streak: "current best" and the day and moment of the last daily
+// counted, as "YYYY-MM-DD" and seconds since 1970.
+inline constexpr std::string_view kDailyStreak = "daily_streak";
+inline constexpr std::string_view kDailyStreakDay = "daily_streak_day";
+inline constexpr std::string_view kDailyStreakTime = "daily_streak_time";
 // "theme_1" … "theme_5": ownership of the bought themes, as "true" or not.
 inline std::string ThemeOwned(int theme) { return "theme_" + std::to_string(theme); }
 
