@@ -46,6 +46,10 @@ inline constexpr std::string_view kStatsLongestWord = "stats_longest_word";
 inline constexpr std::string_view kStatsBestWord = "stats_best_word";
 inline constexpr std::string_view kStatsBestWordPoints = "stats_best_word_points";
 inline constexpr std::string_view kStatsSecondsPlayed = "stats_seconds_played";
+// The level the last game reached, for the game-over screen's share line;
+// the day the daily page asked for when the daily started, "YYYY-MM-DD".
+inline constexpr std::string_view kLastGameLevel = "last_game_level";
+inline constexpr std::string_view kDailyGameDay = "daily_game_day";
 // The daily streak: "current best" and the day and moment of the last daily
 // counted, as "YYYY-MM-DD" and seconds since 1970.
 inline constexpr std::string_view kDailyStreak = "daily_streak";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/tile_host.h"
+#include "game/played_game.h"
 #include "game/rules/hint_search.h"
 #include "game/rules/rewards.h"
 #include "platform/screens/behaviour.h"
@@ -100,7 +101,12 @@ public:
     bool Held(board::TileKind kind) const { return kind == board::TileKind::kOnset ? onsetHeld : rimeHeld; }
 
 private:
+    // Counts the game for the statistics page once it ends, finished or
+    // left; on a daily that reached its end, the streak too.
+    void RecordStatistics(bool finished);
+
     // Game state.
+    PlayedGame played_;
     int32_t score = 0;
     int32_t curLevel = 0;
     int32_t timeLeft = 60;

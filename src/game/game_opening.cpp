@@ -71,6 +71,7 @@ void GameGen::ResetValues() {
     timeLeft = 60;
     tempWord.clear();
     wordsMade.clear();
+    played_.Begin(services().scheduler().RunningTimeUs());
 }
 
 void GameGen::InitObjects() {

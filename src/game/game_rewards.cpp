@@ -49,9 +49,13 @@ void GameGen::GameOver() {
         settings.SetInt(keys::kNumJewels, numJewels);
         AddToTotal(keys::kJewels, numJewels);
     }
+    RecordStatistics(true);
     screen().Open("Game Over");
 }
 
-void GameGen::GoHome() { screen().Open("MainMenu"); }
+void GameGen::GoHome() {
+    RecordStatistics(false);
+    screen().Open("MainMenu");
+}
 
 }  // namespace spellspin::game

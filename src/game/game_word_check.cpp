@@ -58,6 +58,7 @@ void GameGen::MadePath() {
     ShowFooter(tempWord + " +" + std::to_string(tempScoreVal));
     LevelCheck();
     wordsMade += tempWord + ", ";
+    played_.WordMade(tempWord, tempScoreVal);
     TitleBonus();
     Invoke("HideTop", 1.0);
     PlayOn(refs_.gameSound, ThemeSoundClip(ThemeClip::WordMade));

@@ -1,5 +1,8 @@
+#include "contracts/daily_date.h"
 #include "contracts/settings_keys.h"
 #include "menu/main_menu_controller.h"
+#include "menu/rules/daily_day.h"
+#include "platform/device/device.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/screens/screen.h"
 #include "platform/store/settings_store.h"
@@ -30,6 +33,9 @@ void MainMenuController::StartPracticeGame() {
 // between this and the game's opening.
 void MainMenuController::StartDailyGame() {
     store().SetInt(keys::kDailyGameMode, 1);
+    // The streak counts the day the daily page asked for.
+    store().SetText(keys::kDailyGameDay,
+                    contracts::FormatDailyDate(DailyRequestDay(services().Get<platform::Device>().Now())));
     screen().Open("Game");
 }
 

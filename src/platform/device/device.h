@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ public:
     // "Android" on an Android phone; the game tells only that one apart.
     virtual std::string PlatformName() const = 0;
     virtual LocalDateTime Now() const = 0;
+    // Seconds since 1970 on the device's clock, whatever its time zone: what
+    // tells how much time really passed between two local readings.
+    virtual int64_t SecondsSinceEpoch() const = 0;
     // Opens an http or https address in the browser; false when the address
     // is refused or the browser could not be started.
     virtual bool OpenUrl(std::string_view url) = 0;

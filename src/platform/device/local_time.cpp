@@ -38,12 +38,17 @@ std::string FormatLocalDateTime(const LocalDateTime& when) {
            Padded(when.second);
 }
 
-LocalDateTime AddSeconds(const LocalDateTime& when, int64_t seconds) {
+int64_t SecondsSinceEpochInUtc(const LocalDateTime& when) {
     using namespace std::chrono;
     const year_month_day start{year{when.date.year}, month{static_cast<unsigned>(when.date.month)},
                                day{static_cast<unsigned>(when.date.day)}};
-    const int64_t total = sys_days{start}.time_since_epoch().count() * kSecondsPerDay + when.hour * 3600 +
-                          when.minute * 60 + when.second + seconds;
+    return sys_days{start}.time_since_epoch().count() * kSecondsPerDay + when.hour * 3600 + when.minute * 60 +
+           when.second;
+}
+
+LocalDateTime AddSeconds(const LocalDateTime& when, int64_t seconds) {
+    using namespace std::chrono;
+    const int64_t total = SecondsSinceEpochInUtc(when) + seconds;
     const int64_t days = total >= 0 ? total / kSecondsPerDay : (total - kSecondsPerDay + 1) / kSecondsPerDay;
     const int64_t inDay = total - days * kSecondsPerDay;
     const year_month_day reached{sys_days{std::chrono::days{days}}};

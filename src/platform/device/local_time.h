@@ -26,5 +26,7 @@ std::string FormatLocalDateTime(const LocalDateTime& when);
 // The reading `seconds` later (or earlier, when negative), across days,
 // months and years as the calendar has them.
 LocalDateTime AddSeconds(const LocalDateTime& when, int64_t seconds);
+// The seconds since 1970 of a reading taken in UTC.
+int64_t SecondsSinceEpochInUtc(const LocalDateTime& when);
 
 }  // namespace spellspin::platform

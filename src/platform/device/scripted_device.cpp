@@ -10,6 +10,8 @@ LocalDateTime ScriptedDevice::Now() const {
     return AddSeconds(setTo_, (scheduler_.RunningTimeUs() - setAtUs_) / 1'000'000);
 }
 
+int64_t ScriptedDevice::SecondsSinceEpoch() const { return SecondsSinceEpochInUtc(Now()); }
+
 bool ScriptedDevice::OpenUrl(std::string_view url) {
     if (!IsOpenableUrl(url)) {
         return false;

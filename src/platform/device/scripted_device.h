@@ -19,6 +19,8 @@ public:
     bool InternetReachable() const override { return reachable_; }
     std::string PlatformName() const override { return platform_; }
     LocalDateTime Now() const override;
+    // The set date and time read as if the device's zone were UTC.
+    int64_t SecondsSinceEpoch() const override;
     // Records the address instead of opening it.
     bool OpenUrl(std::string_view url) override;
 

@@ -73,6 +73,11 @@ LocalDateTime SystemDevice::Now() const {
                          std::min(local.tm_sec, 59)};
 }
 
+int64_t SystemDevice::SecondsSinceEpoch() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 bool SystemDevice::OpenUrl(std::string_view url) {
     ReapFinished();
     if (!IsOpenableUrl(url)) {

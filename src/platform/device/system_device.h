@@ -22,6 +22,7 @@ public:
     bool InternetReachable() const override;
     std::string PlatformName() const override;
     LocalDateTime Now() const override;
+    int64_t SecondsSinceEpoch() const override;
     // Starts xdg-open with the address as its one argument, never through a
     // shell, so nothing in the address is read as a command.
     bool OpenUrl(std::string_view url) override;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <chrono>
 #include <string>
 
 namespace spellspin::platform::web {
@@ -28,6 +29,11 @@ LocalDateTime BrowserDevice::Now() const {
     std::array<int, 6> p{};
     spellspin_local_now(p.data());
     return {{p[0], p[1], p[2]}, p[3], p[4], p[5]};
+}
+
+int64_t BrowserDevice::SecondsSinceEpoch() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 bool BrowserDevice::OpenUrl(std::string_view url) {

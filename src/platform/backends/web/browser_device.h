@@ -15,6 +15,7 @@ public:
     bool InternetReachable() const override;
     std::string PlatformName() const override { return "Web"; }
     LocalDateTime Now() const override;
+    int64_t SecondsSinceEpoch() const override;
     bool OpenUrl(std::string_view url) override;
 
 private:
