@@ -19,6 +19,7 @@
 #include "scores/simple_score_list.h"
 #include "scores/cell_grid_layout.h"
 #include "scores/score_item.h"
+#include "scores/statistics/statistics_page.h"
 #include "scores/scroll.h"
 #include "themes/game_over_theme_manager.h"
 #include "themes/menu_themes.h"
@@ -40,6 +41,7 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<platform::DataTable>();
     registry.Register<scores::CellGridLayout>();
     registry.Register<scores::HelpPage>();
+    registry.Register<scores::StatisticsPage>();
     registry.Register<scores::Scroll>();
     registry.Register<scores::ScoreItem>();
     registry.Register<scores::SimpleScoreList>();

@@ -50,6 +50,10 @@ inline constexpr std::string_view kStatsSecondsPlayed = "stats_seconds_played";
 // the day the daily page asked for when the daily started, "YYYY-MM-DD".
 inline constexpr std::string_view kLastGameLevel = "last_game_level";
 inline constexpr std::string_view kDailyGameDay = "daily_game_day";
+// A page the menu opens on instead of its home page, then deletes: the
+// game-over screen's way to the statistics page.
+inline constexpr std::string_view kMenuPage = "menu_page";
+inline constexpr std::string_view kStatisticsPage = "statistics";
 // The daily streak: "current best" and the day and moment of the last daily
 // counted, as "YYYY-MM-DD" and seconds since 1970.
 inline constexpr std::string_view kDailyStreak = "daily_streak";

@@ -27,6 +27,7 @@ std::vector<std::pair<std::string_view, UiObject**>> MainMenuController::ObjectF
         {"menuFooterObject", &menuFooterObject},
         {"themesPageObject", &themesPageObject},
         {"highScoresPageObject", &highScoresPageObject},
+        {"statisticsPageObject", &statisticsPageObject},
         {"dailyPageObject", &dailyPageObject},
         {"settingsPageObject", &settingsPageObject},
         {"langPageObject", &langPageObject},
@@ -67,6 +68,7 @@ std::vector<std::pair<std::string_view, UiObject**>> MainMenuController::ObjectF
         {"themesPageTitleText", &themesPageTitleText},
         {"highScoresGCText", &highScoresGCText},
         {"dailyGameText", &dailyGameText},
+        {"dailyStreakText", &dailyStreakText},
     };
     for (const auto& account : AccountObjectFields()) {
         fields.push_back(account);
@@ -98,6 +100,7 @@ void MainMenuController::RegisterOperations() {
         {"ThemesPressed", &MainMenuController::ThemesPressed},
         {"SettingsPressed", &MainMenuController::SettingsPressed},
         {"HighScoresPressed", &MainMenuController::HighScoresPressed},
+        {"StatisticsPressed", &MainMenuController::StatisticsPressed},
         {"OfflinePressed", &MainMenuController::OfflinePressed},
         {"ChangeLanguage", &MainMenuController::ChangeLanguage},
         {"ShowLogin", &MainMenuController::ShowLogin},
@@ -204,6 +207,11 @@ void MainMenuController::Start() {
         SetSprite(volumeImage, "volumeOnImage");
     }
     PlayJingle();
+    // The game-over screen's way to the statistics page.
+    if (settings.GetText(keys::kMenuPage) == keys::kStatisticsPage) {
+        settings.Delete(keys::kMenuPage);
+        StatisticsPressed();
+    }
 }
 
 }  // namespace spellspin::menu

@@ -45,6 +45,8 @@ public:
     void ThemesPressed();
     void SettingsPressed();
     void HighScoresPressed();
+    // The statistics page, filled from the store as it opens.
+    void StatisticsPressed();
     void OfflinePressed();
     void ChangeLanguage();
     void ShowLogin();
@@ -122,6 +124,7 @@ private:
     platform::UiObject* menuFooterObject = nullptr;
     platform::UiObject* themesPageObject = nullptr;
     platform::UiObject* highScoresPageObject = nullptr;
+    platform::UiObject* statisticsPageObject = nullptr;
     platform::UiObject* dailyPageObject = nullptr;
     platform::UiObject* settingsPageObject = nullptr;
     platform::UiObject* langPageObject = nullptr;
@@ -174,6 +177,8 @@ private:
 
     // Daily page.
     platform::UiObject* dailyGameText = nullptr;
+    platform::UiObject* dailyStreakText = nullptr;
+    void ShowDailyStreak();
 
     // Account state.
     static constexpr std::size_t kOnlineLines = contracts::kListLines;

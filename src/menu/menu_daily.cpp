@@ -33,6 +33,7 @@ void MainMenuController::DailySoloPressed() {
         return;
     }
     ShowOnly({dailyPageObject});
+    ShowDailyStreak();
     const std::string date =
         contracts::FormatDailyDate(DailyRequestDay(services().Get<platform::Device>().Now()));
     // A failed fetch or an unexpected reply is shown and stored unchanged.

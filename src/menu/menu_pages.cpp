@@ -13,7 +13,8 @@ namespace keys = contracts::keys;
 using platform::UiObject;
 
 void MainMenuController::HideAllPages() {
-    for (UiObject* page : {menuPageObject, menuFooterObject, themesPageObject, highScoresPageObject, dailyPageObject,
+    for (UiObject* page : {menuPageObject, menuFooterObject, themesPageObject, highScoresPageObject,
+                           statisticsPageObject, dailyPageObject,
                            settingsPageObject, langPageObject, menuSubtitleObject, logoObject, profilePage, loginPage,
                            emailPage}) {
         page->SetActive(false);

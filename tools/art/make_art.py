@@ -328,6 +328,14 @@ def home():
                         '<rect x="53" y="68" width="14" height="20" fill="#1A1A26"/>\n')
 
 
+def statistics_icon():
+    """Three bars on the icons' light disc, the way to the statistics page."""
+    bars = "".join(f'<rect x="{x}" y="{y}" width="16" height="{86 - y}" rx="3" fill="#1A1A26"/>\n'
+                   for x, y in ((32, 58), (52, 38), (72, 48)))
+    return icon_backing(bars + '<path d="M 26 88 L 94 88" stroke="#1A1A26" stroke-width="5" '
+                               'stroke-linecap="round"/>\n')
+
+
 def burst():
     w = h = 400
     body = ""
@@ -606,6 +614,8 @@ def all_art():
     art["dialogShade"] = plain()
     art["focusRing"] = plain()
     art["introOverlay"] = plain()
+    art["chartBar"] = plain()
+    art["statisticsIcon"] = statistics_icon()
     art["newGameButton"] = button(("#9BE58F", "#5CC04C"), "#2E7D32")
     art["menuButton"] = button(("#A9D4FF", "#6FAAF0"), "#2F5E9E")
     art["saveButton"] = panel(200, 110, fill=("#FFE08A", "#F2C14E"), rim="#B08A3E", r=30)

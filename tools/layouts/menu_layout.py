@@ -11,7 +11,7 @@ import importlib
 
 from parts import with_landscape, write_screen
 
-PAGES = ["frame", "home", "footer", "themes", "highscores", "daily", "settings", "language", "signin", "help"]
+PAGES = ["frame", "home", "footer", "themes", "highscores", "statistics", "daily", "settings", "language", "signin", "help"]
 
 
 def layout():

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "scores/statistics/game_record.h"
+
+namespace spellspin::scores {
+
+// The statistics page's words in one menu language.
+struct StatisticsTexts {
+    std::string_view title;
+    std::array<std::string_view, kPlayModes> modes;
+    // Column heads: played, best, average of the last 10, best level, words.
+    std::array<std::string_view, 5> columns;
+    std::string_view longestWord;
+    std::string_view bestWord;
+    std::string_view timePlayed;
+    std::string_view recentChart;
+    std::string_view scoreChart;
+    std::string_view daily;
+    std::string_view best;
+    std::string_view noGames;
+    std::string_view reset;
+    std::string_view resetTitle;
+    std::string_view resetQuestion;
+    std::string_view yes;
+    std::string_view no;
+    std::string_view streak;      // the daily page's "streak: 3 (best 7)"
+    std::string_view bestStreak;
+};
+
+// The texts for the number stored under "lang"; English for any other.
+const StatisticsTexts& StatisticsTextsFor(int32_t language);
+
+// A time played as the page shows it: "45 s", "12 min", "2 h 05 min".
+std::string TimePlayedText(int32_t seconds);
+
+}  // namespace spellspin::scores
