@@ -27,6 +27,7 @@ void GameOverPage::Start() {
     inputObject->SetActive(settings.GetInt(keys::kTempScoreInt) > 0 && settings.GetInt(keys::kPractice) != 1);
     ShowResult();
     ShowRewards();
+    ShowDailyStreak();
     UpdateJewels();
     UpdateTrophies();
     GetHighScore();

@@ -14,6 +14,7 @@ using platform::UiObject;
 GameOverPage::GameOverPage(UiObject& object, platform::Screen& screen) : Behaviour(object, screen) {
     RegisterFields();
     RegisterOperations();
+    RegisterSharing();
 }
 
 void GameOverPage::RegisterOperations() {
@@ -75,6 +76,7 @@ void GameOverPage::Load() {
          }) {
         *field = &Require(name);
     }
+    LoadSharing();
     highScoreManager = &scores::HighScoreManager::Instance(services());
 }
 

@@ -37,12 +37,20 @@ public:
     void GetHighScore();
     void UpdateScore();
 
+    // The result as one line to share, and the way to the statistics page.
+    void ShareResult();
+    void ShowStatistics();
+    void ResetShareText();
+
 private:
     void RegisterFields();
     void RegisterOperations();
     void ShowResult();
     void ShowRewards();
     void OnPreviousBest(const std::string& reply);
+    void RegisterSharing();
+    void LoadSharing();
+    void ShowDailyStreak();
 
     platform::UiObject* titleText = nullptr;
     platform::UiObject* scoreText = nullptr;
@@ -59,6 +67,8 @@ private:
     platform::UiObject* jewelsText = nullptr;
     platform::UiObject* textRight = nullptr;
     platform::UiObject* iconRight = nullptr;
+    platform::UiObject* shareText = nullptr;
+    platform::UiObject* dailyStreakText = nullptr;
     std::string jewelSprite = "jewelSprite";
     std::string trophySprite = "trophySprite";
     scores::HighScoreManager* highScoreManager = nullptr;

@@ -79,6 +79,14 @@ void ScriptDriver::RegisterServiceVerbs() {
         std::vector<std::string> opened = scripted_.device().DrainOpened();
         return {opened.empty() ? std::vector<std::string>{"none"} : std::move(opened), std::nullopt};
     };
+    // The text last shared (the window's clipboard), or "none".
+    verbs_["clipboard"] = [this](const Args& a) -> Outcome {
+        if (!a.empty()) {
+            return {{}, "clipboard takes 0 argument(s)"};
+        }
+        const std::string& text = scripted_.shareSheet().text();
+        return {{text.empty() ? std::string("none") : text}, std::nullopt};
+    };
     // Sends one request the way the game builds them and prints the reply:
     // fetch PATH [KEY VALUE]...
     verbs_["fetch"] = [this](const Args& a) -> Outcome {

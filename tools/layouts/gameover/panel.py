@@ -9,11 +9,14 @@ from parts import button, image, label, wrapped
 
 PANEL_W, PANEL_H = 960, 1000
 BUTTON_W, BUTTON_H = 420, 150
+SMALL_W, SMALL_H = 200, 110
 
 LANDSCAPE = {
     "gameover_panel": [620, 540, PANEL_W, PANEL_H],
     "newGameButton": [1500, 400, BUTTON_W, BUTTON_H],
     "menuButton": [1500, 680, BUTTON_W, BUTTON_H],
+    "shareButton": [1390, 900, SMALL_W, SMALL_H],
+    "statisticsButton": [1610, 900, SMALL_W, SMALL_H],
 }
 
 
@@ -34,6 +37,11 @@ def reward(side, x, count_name, caption_name, caption):
         label(count_name, "0", x, 130, 260, 80, size=64),
         label(caption_name, caption, x, 200, 320, 50, size=32),
     ]
+
+
+def streak():
+    """A daily's streak, under the rewards; hidden after other games."""
+    return label("dailyStreakText", "", 0, 262, 900, 50, size=34, active=False)
 
 
 def name_panel():
@@ -57,6 +65,7 @@ def objects():
             *result(),
             *reward("Left", -260, "gameJewelsText", "textLeft", "game jewels"),
             *reward("Right", 260, "jewelsText", "textRight", "total jewels"),
+            streak(),
             name_panel(),
         ]),
         button("newGameButton", "newGameButton", "NewGame", 300, 1560, BUTTON_W, BUTTON_H, children=[
@@ -64,5 +73,11 @@ def objects():
         ]),
         button("menuButton", "menuButton", "GoToMenu", 780, 1560, BUTTON_W, BUTTON_H, children=[
             label("menuText", "menu", 0, 0, BUTTON_W - 20, BUTTON_H - 10, size=48),
+        ]),
+        button("shareButton", "menuButton", "ShareResult", 300, 1740, BUTTON_W, SMALL_H, children=[
+            label("shareText", "share", 0, 0, SMALL_W - 16, SMALL_H - 20, size=36),
+        ]),
+        button("statisticsButton", "menuButton", "ShowStatistics", 780, 1740, BUTTON_W, SMALL_H, children=[
+            label("statisticsText", "statistics", 0, 0, SMALL_W - 16, SMALL_H - 20, size=36),
         ]),
     ]

@@ -17,6 +17,7 @@ void ScriptedServices::Provide(Services& services) {
     services.Use<WebRequests>(*requests_);
     device_ = std::make_unique<ScriptedDevice>(services.scheduler());
     services.Use<Device>(*device_);
+    services.Use<ShareSheet>(shareSheet_);
 }
 
 }  // namespace spellspin::platform

@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/device/scripted_device.h"
+#include "platform/device/share_sheet.h"
 #include "platform/net/scripted_web_requests.h"
 #include "platform/time/frame_clock.h"
 
@@ -23,7 +24,7 @@ public:
 
     explicit ScriptedServices(Network network) : network_(network) {}
 
-    // Adds the requests and the device; the audio is the backend's to add,
+    // Adds the requests, the device and the share sheet; the audio is the backend's to add,
     // as it may also play what it records.
     void Provide(Services& services);
 
@@ -32,6 +33,7 @@ public:
     // Null when requests go to a real server.
     ScriptedWebRequests* scriptedServer() { return scripted_; }
     ScriptedDevice& device() { return *device_; }
+    RecordingShareSheet& shareSheet() { return shareSheet_; }
 
 private:
     FrameClock clock_;
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<WebRequests> requests_;
     ScriptedWebRequests* scripted_ = nullptr;
     std::unique_ptr<ScriptedDevice> device_;
+    RecordingShareSheet shareSheet_;
 };
 
 }  // namespace spellspin::platform

@@ -77,6 +77,7 @@ void SdlBackend::ProvideServices(Services& services) {
         requests_ = std::make_unique<CurlWebRequests>(log);
         services.Use<WebRequests>(*requests_);
         services.Use<Device>(*device_);
+        services.Use<ShareSheet>(shareSheet_);
     }
     services.Use<Facebook>(facebook_);
     services.Use<AppleSignIn>(apple_);

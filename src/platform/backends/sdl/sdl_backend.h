@@ -14,6 +14,7 @@
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_library.h"
+#include "platform/backends/sdl/sdl_share_sheet.h"
 #include "platform/backends/sdl/text_input_place.h"
 #include "platform/backends/sdl/ttf_measurer.h"
 #include "platform/backends/sdl/window.h"
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<SystemDevice> device_;
     ScriptedServices* scripted_ = nullptr;
     std::unique_ptr<TeeAudio> heardAndRecorded_;
+    SdlShareSheet shareSheet_;
     LocalFacebook facebook_;
     LocalAppleSignIn apple_;
     FocusPause pause_;

@@ -62,6 +62,7 @@ void WebBackend::ProvideServices(Services& services) {
     requests_ = std::move(requests);
     services.Use<WebRequests>(*requests_);
     services.Use<Device>(*device_);
+    services.Use<ShareSheet>(shareSheet_);
     services.Use<Facebook>(facebook_);
     services.Use<AppleSignIn>(apple_);
     display_ = &services.display();

@@ -6,6 +6,7 @@
 #include "platform/backends/backend.h"
 #include "platform/backends/sdl/focus_pause.h"
 #include "platform/backends/web/browser_device.h"
+#include "platform/backends/web/browser_share_sheet.h"
 #include "platform/backends/web/canvas_measurer.h"
 #include "platform/backends/web/canvas_renderer.h"
 #include "platform/backends/web/web_audio.h"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<WebAudio> audio_;
     std::unique_ptr<WebRequests> requests_;
     std::unique_ptr<BrowserDevice> device_;
+    BrowserShareSheet shareSheet_;
     LocalFacebook facebook_;
     LocalAppleSignIn apple_;
     sdl::FocusPause pause_;
