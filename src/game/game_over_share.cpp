@@ -52,10 +52,7 @@ void GameOverPage::ShowDailyStreak() {
         return;
     }
     const scores::DailyStreak streak = scores::ReadDailyStreak(settings);
-    const scores::StatisticsTexts& texts = scores::StatisticsTextsFor(settings.GetInt(keys::kLang));
-    platform::SetText(*dailyStreakText, std::string(texts.streak) + ": " + std::to_string(streak.current) +
-                                            "   " + std::string(texts.bestStreak) + ": " +
-                                            std::to_string(streak.best));
+    platform::SetText(*dailyStreakText, scores::StreakText(streak.current, streak.best, settings.GetInt(keys::kLang)));
 }
 
 void GameOverPage::ShareResult() {

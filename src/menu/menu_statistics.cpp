@@ -29,9 +29,7 @@ void MainMenuController::ShowDailyStreak() {
     const scores::DailyStreak streak = scores::ReadDailyStreak(store());
     const int32_t standing =
         scores::StandingStreak(streak, DailyRequestDay(device.Now()), device.SecondsSinceEpoch());
-    const scores::StatisticsTexts& texts = scores::StatisticsTextsFor(store().GetInt(keys::kLang));
-    platform::SetText(*dailyStreakText, std::string(texts.streak) + ": " + std::to_string(standing) + "   " +
-                                            std::string(texts.bestStreak) + ": " + std::to_string(streak.best));
+    platform::SetText(*dailyStreakText, scores::StreakText(standing, streak.best, store().GetInt(keys::kLang)));
 }
 
 }  // namespace spellspin::menu

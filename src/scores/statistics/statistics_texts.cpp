@@ -67,6 +67,12 @@ const StatisticsTexts& StatisticsTextsFor(int32_t language) {
     return kTexts[language >= 1 && language <= 2 ? static_cast<std::size_t>(language) : 0];
 }
 
+std::string StreakText(int32_t current, int32_t best, int32_t language) {
+    const StatisticsTexts& texts = StatisticsTextsFor(language);
+    return std::string(texts.streak) + ": " + std::to_string(current) + "   " + std::string(texts.bestStreak) +
+           ": " + std::to_string(best);
+}
+
 std::string TimePlayedText(int32_t seconds) {
     if (seconds < 60) {
         return std::to_string(seconds < 0 ? 0 : seconds) + " s";

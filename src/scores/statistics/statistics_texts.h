@@ -35,6 +35,9 @@ struct StatisticsTexts {
 // The texts for the number stored under "lang"; English for any other.
 const StatisticsTexts& StatisticsTextsFor(int32_t language);
 
+// The daily page's and a daily's game-over screen's "streak: 3   best: 7".
+std::string StreakText(int32_t current, int32_t best, int32_t language);
+
 // A time played as the page shows it: "45 s", "12 min", "2 h 05 min".
 std::string TimePlayedText(int32_t seconds);
 
