@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "server/app/open_files.h"
 #include "server/app/stop_signals.h"
 #include "server/crypto/password_hasher.h"
 #include "server/crypto/sodium.h"
@@ -98,14 +99,30 @@ std::unique_ptr<Mailer> MakeMailer(const Options& options, const std::string& da
     return std::make_unique<OutboxMailer>(OutboxPath(options, database), options.mailFrom, log);
 }
 
-HttpSettings HttpSettingsFrom(const Options& options, const ListenAddress& address) {
+// As many connections as the open-file limit, raised as far as the system
+// allows, leaves room for; fewer when the operator asks for fewer.
+unsigned ConnectionLimit(const Options& options, Logger& log) {
+    const std::size_t files = RaiseOpenFileLimit();
+    const unsigned fit = ConnectionsWithin(files, options.threads);
+    if (options.maxConnections == 0) {
+        return fit;
+    }
+    if (options.maxConnections > fit) {
+        log.Warn("--max-connections " + std::to_string(options.maxConnections) + " is more than the open-file limit (" +
+                 std::to_string(files) + ") leaves room for; at most " + std::to_string(fit) + " are kept open");
+        return fit;
+    }
+    return options.maxConnections;
+}
+
+HttpSettings HttpSettingsFrom(const Options& options, const ListenAddress& address, Logger& log) {
     HttpSettings settings;
     settings.address = address;
     settings.threads = options.threads;
     settings.connectionTimeoutSeconds = options.connectionTimeout;
     settings.requestTimeoutSeconds = options.requestTimeout;
     settings.perIpConnectionLimit = options.perIpLimit;
-    settings.connectionLimit = options.maxConnections;
+    settings.connectionLimit = ConnectionLimit(options, log);
     settings.reusePort = options.reusePort;
     settings.trustedProxy = options.trustedProxy;
     settings.accessLog = options.accessLog;
@@ -155,7 +172,7 @@ int Serve(const Options& options, Logger& log) {
         site.emplace(options.webFolder, !options.certificateFile.empty());
         log.Info("serving the browser build at /play/: " + std::to_string(site->fileCount()) + " files");
     }
-    HttpServer server(HttpSettingsFrom(options, *address),
+    HttpServer server(HttpSettingsFrom(options, *address, log),
                       [&router, &site](const Request& r) -> Outcome {
                           if (site && site->Owns(r.path)) {
                               return site->Serve(r);

@@ -120,8 +120,8 @@ std::variant<Options, MigrateOptions, int> ParseOptions(int argc, char** argv) {
         ->check(CLI::Range(1u, 3600u));
     app.add_option("--per-ip-limit", options.perIpLimit, "open connections allowed from one address (0: no limit)")
         ->capture_default_str();
-    app.add_option("--max-connections", options.maxConnections, "open connections in all")
-        ->capture_default_str()
+    app.add_option("--max-connections", options.maxConnections,
+                   "open connections in all (default: as many as the open-file limit leaves room for, at most 32768)")
         ->check(CLI::Range(1u, 1000000u));
     app.add_flag("--reuse-port", options.reusePort,
                  "share the listening port with other spellspin-server processes on the same database");

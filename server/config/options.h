@@ -24,7 +24,7 @@ struct Options {
     unsigned connectionTimeout = 15;
     unsigned requestTimeout = 10;
     unsigned perIpLimit = 32;
-    unsigned maxConnections = 1024;
+    unsigned maxConnections = 0;  // 0: as many as the open-file limit leaves room for
     bool reusePort = false;
     std::string trustedProxy;
     bool accessLog = false;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace spellspin::server {
 
@@ -12,13 +13,22 @@ namespace spellspin::server {
 // the connection's opening or of its last reply, however slowly its bytes
 // trickle in; the idle time-out alone restarts on every byte, so a client
 // sending one byte every few seconds would hold its slot for ever.
+//
+// When connections run short, the ones that have waited longest for their
+// request are ended first, so clients holding sockets open with requests
+// that never finish cannot keep a player out: at nine tenths of the limit,
+// a new connection ends the oldest waiting ones until another twentieth of
+// the limit is free.
 class ConnectionWatch {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit ConnectionWatch(Clock::duration requestTime) : requestTime_(requestTime) {}
+    // `limit`: the connections the server keeps open at most; 0: no limit.
+    explicit ConnectionWatch(Clock::duration requestTime, std::size_t limit = 0)
+        : requestTime_(requestTime), limit_(limit) {}
 
-    void Opened(const void* connection, int socket, Clock::time_point now);
+    // How many waiting connections were ended to make room for this one.
+    std::size_t Opened(const void* connection, int socket, Clock::time_point now);
     void RequestArrived(const void* connection);
     void Replied(const void* connection, Clock::time_point now);
     void Closed(const void* connection);
@@ -36,7 +46,12 @@ private:
         bool ended = false;
     };
 
+    // Ends the waiting connections that have waited longest, leaving `keep` open.
+    std::size_t EndOldestWaiting(std::size_t keep);
+
     Clock::duration requestTime_;
+    std::size_t limit_;
+    std::size_t open_ = 0;  // connections not yet ended
     // Also held while a socket is shut down, and by Closed, which the library
     // calls before it closes the socket: a shut-down never reaches a socket
     // number that has been handed to another connection.

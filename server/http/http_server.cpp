@@ -116,7 +116,11 @@ struct HttpCallbacks {
         auto& server = *static_cast<HttpServer*>(self);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-            server.watch_.Opened(connection, info ? info->connect_fd : -1, ConnectionWatch::Clock::now());
+            if (const std::size_t ended =
+                    server.watch_.Opened(connection, info ? info->connect_fd : -1, ConnectionWatch::Clock::now())) {
+                server.throttle_.Warn("http: connections ran short; closed " + std::to_string(ended) +
+                                      " that had waited longest for their request");
+            }
         } else {
             server.watch_.Closed(connection);
         }
@@ -172,7 +176,7 @@ HttpServer::HttpServer(HttpSettings settings, RequestHandler handler, Logger& lo
     : settings_(std::move(settings)),
       handler_(std::move(handler)),
       log_(log),
-      watch_(std::chrono::seconds(settings_.requestTimeoutSeconds)),
+      watch_(std::chrono::seconds(settings_.requestTimeoutSeconds), settings_.connectionLimit),
       throttle_(throttle) {}
 
 HttpServer::~HttpServer() {

@@ -1,5 +1,8 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <future>
+#include <iostream>
 #include <thread>
 
 #include "raw_connection.h"
@@ -105,6 +108,72 @@ TEST_P(HttpAbuseTest, OneAddressHoldsNoMoreSlotsThanItsLimitAndOnlyForTheRequest
         }
     }
     EXPECT_EQ(status, 404);
+}
+
+// Many addresses, each within its limit, open connections and never finish
+// their requests. When connections run short the oldest of them are closed,
+// so a player from another address is answered every time.
+TEST_P(HttpAbuseTest, TricklingConnectionsFromManyAddressesNeverKeepAPlayerOut) {
+    Start({"--max-connections", "200", "--per-ip-limit", "32"});
+    std::vector<std::unique_ptr<RawConnection>> trickles;
+    for (int address = 2; address < 12; ++address) {
+        for (int i = 0; i < 30; ++i) {
+            trickles.push_back(std::make_unique<RawConnection>(server_->url(), "127.0.0." + std::to_string(address)));
+            ASSERT_TRUE(trickles.back()->connected());
+            trickles.back()->Send("GET /user_get_jewels.php?id=");
+        }
+    }
+    std::vector<double> milliseconds;
+    for (int i = 0; i < 100; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        HttpClient player(server_->url());
+        EXPECT_EQ(player.Get("/user_get_jewels.php?id=nobody").status, 404) << i;
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        // The attack keeps up its numbers, from more addresses.
+        trickles.push_back(std::make_unique<RawConnection>(server_->url(), "127.0.0." + std::to_string(12 + i / 25)));
+        trickles.back()->Send("GET /user_get_jewels.php?id=");
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    std::cout << "player under 300 trickling connections: p50 " << milliseconds[50] << " ms, p99 " << milliseconds[98]
+              << " ms\n";
+    bool closed = false;
+    trickles.front()->Receive(2s, &closed);
+    EXPECT_TRUE(closed) << "the oldest trickling connection was left open";
+    trickles.back()->Receive(100ms, &closed);
+    EXPECT_FALSE(closed) << "the newest trickling connection was closed before older ones";
+    // The counted warning comes out within a second or so.
+    const auto waited = std::chrono::steady_clock::now();
+    while (server_->Output().find("connections ran short") == std::string::npos &&
+           std::chrono::steady_clock::now() - waited < 5s) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_NE(server_->Output().find("connections ran short"), std::string::npos) << server_->Output();
+}
+
+// Started with the usual soft limit of open files, the server raises it and
+// keeps far more connections open than that limit would have let it.
+TEST_P(HttpAbuseTest, TheOpenFileLimitIsRaisedAndTheConnectionsSizedFromIt) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    if (saved.rlim_max < 1024) {
+        GTEST_SKIP() << "this machine allows " << saved.rlim_max << " open files, too few to tell";
+    }
+    rlimit low = saved;
+    low.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    Start({"--per-ip-limit", "0"});
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    std::vector<std::unique_ptr<RawConnection>> waiting;
+    for (int i = 0; i < 500; ++i) {
+        waiting.push_back(std::make_unique<RawConnection>(server_->url()));
+        ASSERT_TRUE(waiting.back()->connected()) << i;
+        waiting.back()->Send("GET /user_get_jewels.php?id=");
+    }
+    EXPECT_EQ(HttpClient(server_->url()).Get("/user_get_jewels.php?id=nobody").status, 404);
+    bool closed = false;
+    waiting.front()->Receive(200ms, &closed);
+    EXPECT_FALSE(closed) << "the server ran short of connections: its open-file limit was not raised";
+    EXPECT_EQ(server_->Output().find("ran short"), std::string::npos) << server_->Output();
 }
 
 TEST_P(HttpAbuseTest, AFloodOfRefusedConnectionsWritesAFewCountedLines) {

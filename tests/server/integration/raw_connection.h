@@ -9,7 +9,9 @@ namespace spellspin::server::testing {
 // would not send: trickled, cut or garbled requests.
 class RawConnection {
 public:
-    explicit RawConnection(const std::string& url);
+    // `from`: the loopback address to connect from (any of 127.0.0.0/8), as
+    // a client on another machine would have its own.
+    explicit RawConnection(const std::string& url, const std::string& from = "127.0.0.1");
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
