@@ -17,14 +17,15 @@ constexpr platform::Color kMarkedField{1.0f, 0.7f, 0.7f, 1.0f};
 
 }  // namespace
 
-// The password goes out in one request; then the field and the request text
-// built here are wiped, so the menu holds no copy of it. It is never stored.
+// The password goes out in one request; then the request text built here is
+// wiped, so the menu holds no copy of it beyond the field. It is never
+// stored. The field keeps it while the server refuses, so a player who
+// mistyped the address does not type it again; a success empties it.
 void MainMenuController::SendWithPassword(const contracts::Endpoint<2>& endpoint,
                                           platform::WebRequests::Continuation then) {
     std::string target = contracts::RequestTarget(endpoint, {FieldText(emailText), FieldText(emailPasswordText)});
     platform::SendToGameServer(services(), *this, target, std::move(then));
     WipeSecret(target);
-    WipeField(emailPasswordText);
 }
 
 void MainMenuController::emailLogin() {
@@ -63,6 +64,7 @@ void MainMenuController::emailSignUp() {
                         MarkEmailFields(signin::kPasswordIncorrect);
                         return;
                     }
+                    WipeField(emailPasswordText);
                     verifyBtnObj->SetActive(true);
                     signupBtnObj->SetActive(false);
                     loginBtnObj->SetActive(false);

@@ -146,6 +146,7 @@ TEST_F(EmailSignInEndToEndTest, SignUpConfirmTheLinkVerifyThenSignInWithThePassw
     Run("press loginBtnObj");
     RunUntil("text loginErrorInfo", "password incorrect");
     EXPECT_EQ(Run("get-int logged_in"), "0");
+    EXPECT_EQ(Run("text emailPasswordText"), "not the password");
 
     TypeAccount(kPassword);
     Run("press loginBtnObj");
