@@ -83,6 +83,7 @@ public:
     // of its opening and of its home page.
     void InitFacebook();
     void RestoreSignedIn();
+    void ShowLogoutFor(bool facebook);
     void PrepareEmailButtons();
     void PrepareOnlineLists();
     void GetJewels();

@@ -7,6 +7,7 @@
 #include "menu/rules/signin_replies.h"
 #include "menu/rules/signin_texts.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/signin/facebook.h"
 #include "platform/net/game_server.h"
 #include "platform/scene/ui_access.h"
 #include "platform/store/settings_store.h"
@@ -27,6 +28,14 @@ void MainMenuController::RestoreSignedIn() {
     loggedIn = true;
     loginTextObj->SetActive(true);
     ShowSignedInName(store().GetText(keys::kUsername));
+    ShowLogoutFor(FacebookService().IsLoggedIn());
+}
+
+// The profile page offers the one way out that fits how the player came in:
+// the Facebook one also ends the Facebook session.
+void MainMenuController::ShowLogoutFor(bool facebook) {
+    fbBtnObj->SetActive(facebook);
+    appleBtnObj->SetActive(!facebook);
 }
 
 // The name is saved here at once; the server's check only decides whether a

@@ -45,8 +45,7 @@ void MainMenuController::AppleSignedIn(const platform::AppleCredential& credenti
                                  credential.identityToken.size());
     Token = ValidUtf8(bytes);
     loggedIn = true;
-    fbBtnObj->SetActive(false);
-    appleBtnObj->SetActive(true);
+    ShowLogoutFor(false);
     loginTextObj->SetActive(true);
     ShowOnly({profilePage});
     for (platform::UiObject* line : {loginText, dailyLoginText, themesLoginText, loginBtnText}) {

@@ -94,6 +94,7 @@ void MainMenuController::CompleteEmailSignIn(std::string address) {
     SetFieldText(profileUsernameText, address);
     signin::StoreEmailAccount(store(), address);
     loggedIn = true;
+    ShowLogoutFor(false);
     platform::SetText(*themesLoginText, address);
     platform::SetText(*loginBtnText, address);
     SetFieldText(emailText, "");

@@ -90,8 +90,7 @@ void MainMenuController::FacebookNameArrived(const platform::GraphResult& result
     platform::SetText(*dailyLoginText, name);
     loggedIn = true;
     store().SetText(keys::kUsername, name);
-    fbBtnObj->SetActive(true);
-    appleBtnObj->SetActive(false);
+    ShowLogoutFor(true);
     loginTextObj->SetActive(true);
     ShowSignedInName(name);
     loginPage->SetActive(false);

@@ -33,7 +33,8 @@ def objects():
             label("loginType", "", 0, -270, 900, 70, size=44, color=BLACK),
             field("profileUsernameImage", "profileUsernameText", "username", -150),
             text_button("saveUsernameButton", "saveUsername", "save username", 0, -10),
-            text_button("fbBtnObj", "FBLogout", "log out of facebook", 0, 130),
+            # One of the two shows: the first also signs out of Facebook.
+            text_button("fbBtnObj", "FBLogout", "log out", 0, 130),
             text_button("appleBtnObj", "Logout", "log out", 0, 260),
         ]),
         page("loginPage", "loginContainerImage", "loginTitleText", "login", [
