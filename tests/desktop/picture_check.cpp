@@ -76,4 +76,29 @@ float Picture::ContrastIn(const platform::draw::Box& box) const {
     return middle[last * 99 / 100] - middle[last / 100];
 }
 
+int Picture::NarrowStrokesAcross(const platform::draw::Box& box) const {
+    const int y = static_cast<int>(box.top + box.height / 2.0f);
+    const int left = std::max(0, static_cast<int>(box.left + box.width * 0.1f));
+    const int right = std::min(width_, static_cast<int>(box.right() - box.width * 0.1f));
+    if (y < 0 || y >= height_ || left >= right) {
+        return 0;
+    }
+    std::vector<float> row(luminance_.begin() + y * width_ + left, luminance_.begin() + y * width_ + right);
+    std::vector<float> sorted = row;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const float usual = sorted[sorted.size() / 2];
+    const int widest = static_cast<int>(box.width / 8.0f);
+    int strokes = 0;
+    int run = 0;
+    for (std::size_t x = 0; x <= row.size(); ++x) {
+        if (x < row.size() && std::abs(row[x] - usual) > 60.0f) {
+            ++run;
+            continue;
+        }
+        strokes += run > 0 && run <= widest ? 1 : 0;
+        run = 0;
+    }
+    return strokes;
+}
+
 }  // namespace spellspin::desktop_test

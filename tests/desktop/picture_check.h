@@ -22,6 +22,11 @@ public:
     // stand, either way round: its 99th against its 1st percentile, so that
     // one thin letter still counts.
     float ContrastIn(const platform::draw::Box& box) const;
+    // Letters crossed by the box's middle row, dark on light or light on
+    // dark: narrow runs (at most an eighth of the box wide) of pixels that
+    // stand well apart from the row's usual one. A plain face, a rim or a
+    // picture's edge gives none or few.
+    int NarrowStrokesAcross(const platform::draw::Box& box) const;
 
 private:
     std::vector<float> MiddleOf(const platform::draw::Box& box) const;

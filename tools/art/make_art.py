@@ -147,7 +147,8 @@ def bar(theme, kind):
 
 
 def logo(theme):
-    """Two tiles turning on a spinning ring: the game's mark without words."""
+    """The game's name on two tiles, an onset's and a rime's colours, turning
+    on a spinning ring."""
     p = PALETTE[theme]
     w, h = 420, 140
     ring = "".join(
@@ -157,9 +158,10 @@ def logo(theme):
         for a, c in zip([i * math.pi / 3 for i in range(6)],
                         ["#FF5F5F", "#FFB300", "#7ED957", "#34C6FF", "#6E56E8", "#F0508F"]))
     body = ring
-    body += rrect(118, 38, 96, 64, 12, "url(#on)", p["onset_rim"], 4)
-    body += rrect(206, 38, 96, 64, 12, "url(#ri)", p["rime_rim"], 4)
-    body += star(350, 40, 14, p["accent"]) + star(70, 100, 10, p["accent"], opacity=0.8)
+    for word, x, fill, rim in (("SPELL", 36, "url(#on)", p["onset_rim"]), ("SPIN", 214, "url(#ri)", p["rime_rim"])):
+        body += rrect(x, 34, 170, 72, 14, fill, rim, 4)
+        body += strokes(word, x + 85 - strokes_width(word, 2.0) / 2, 70 - 8 * 2.0, 2.0, "#FFFFFF" if theme == "Night" else p["ink"], 2.6)
+    body += star(402, 22, 13, p["accent"]) + star(18, 116, 10, p["accent"], opacity=0.8)
     defs = vgrad("on", *p["onset"]) + vgrad("ri", *p["rime"])
     return svg(w, h, body, stretch=False, defs=defs)
 

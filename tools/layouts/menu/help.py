@@ -22,8 +22,8 @@ CAPTIONS = [
     "is replaced by a new one. Hard mode gives no hints and pays 3 jewels a level.",
     "A practice game (easy mode) has no clock and takes no points for a wrong word. "
     "It ends after a stretch without taps: the board counts 4, 3, 2, 1, and any tap starts the count again.",
-    "The daily challenge (hard mode, signed in) deals everyone the same board for the day. "
-    "Each level you reach in it wins a trophy for the online trophy list.",
+    "The daily challenge (hard mode, signed in) gives everyone the same game number for the day; "
+    "each player's tiles are drawn at random. Each level you reach wins a trophy.",
     "Jewels buy themes in the theme shop: each changes the tiles, the backgrounds and the sounds. "
     "Sign in to keep your jewels, trophies and themes on your account.",
     "Every board opens with the tiles \"sp\", \"ell\" and \"in\". "
