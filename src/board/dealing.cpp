@@ -9,7 +9,8 @@ namespace spellspin::board {
 namespace {
 
 constexpr std::size_t kDistinctOnsetsNeeded = 10;
-constexpr std::size_t kDistinctRimesNeeded = 12;
+// Every rime slot gets a rime of its own.
+constexpr std::size_t kDistinctRimesNeeded = kSlotsPerRow;
 constexpr int32_t kOnsetNumbers = 10;
 constexpr int32_t kRimeNumbers = 100;
 constexpr std::string_view kDealtValue = "1";

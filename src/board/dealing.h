@@ -12,7 +12,6 @@
 
 namespace spellspin::board {
 
-inline constexpr std::size_t kSlotsPerRow = 12;
 // Onset slot 3 (index 2) is never dealt: it keeps what the layout gives it.
 inline constexpr std::size_t kUndealtOnsetIndex = 2;
 

@@ -73,7 +73,7 @@ void GameGen::CountDown() {
         if (timeLeft == 0) {
             GameOver();
         } else {
-            platform::SetText(*timeText_, ClockText(timeLeft));
+            platform::SetText(*refs_.timeTextObj, ClockText(timeLeft));
         }
     }
     Invoke("CountDown", 1.0);

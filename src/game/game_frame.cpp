@@ -11,7 +11,7 @@ using platform::UiObject;
 
 void GameGen::Update() {
     if (StoreFlag(contracts::keys::kPractice)) {
-        platform::SetText(*timeText_, "");
+        platform::SetText(*refs_.timeTextObj, "");
     }
     FitFrames();
     HintFrameStep();

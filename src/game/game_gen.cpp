@@ -18,7 +18,7 @@ GameGen::GameGen(UiObject& object, platform::Screen& screen) : Behaviour(object,
 }
 
 void GameGen::RegisterOperations() {
-    for (int32_t slot = 1; slot <= 12; ++slot) {
+    for (int32_t slot = 1; slot <= static_cast<int32_t>(board::kSlotsPerRow); ++slot) {
         AddOperation("OnsetPicked" + std::to_string(slot), [this, slot] { PickSlot(board::TileKind::kOnset, slot); });
         AddOperation("RimePicked" + std::to_string(slot), [this, slot] { PickSlot(board::TileKind::kRime, slot); });
     }
@@ -108,6 +108,9 @@ void GameGen::RegisterFields() {
          }) {
         f.Add(name, field);
     }
+    for (const auto& [name, field] : ObjectFields()) {
+        f.Add(std::string(name), field);
+    }
     f.Add("wordsMade", &wordsMade);
     f.Add("tempWord", &tempWord);
     f.Add("rainbowAlpha", &rainbowAlpha);
@@ -122,33 +125,37 @@ void GameGen::Load() {
     }
 }
 
-void GameGen::BindObjects() {
+std::vector<std::pair<std::string_view, UiObject**>> GameGen::ObjectFields() {
     Refs& r = refs_;
-    for (auto [name, slot] : std::initializer_list<std::pair<const char*, UiObject**>>{
-             {"greenOnset", &r.greenOnset},         {"greenRime", &r.greenRime},
-             {"redOnset", &r.redOnset},             {"redRime", &r.redRime},
-             {"rainbowOnset", &r.rainbowOnset},     {"rainbowRime", &r.rainbowRime},
-             {"box1", &r.box1},                     {"box2", &r.box2},
-             {"vfxWordMade", &r.vfxWordMade},       {"jewelObject", &r.jewelObject},
-             {"jewelStart", &r.jewelStart},         {"onset_top", &r.onsetTopObj},
-             {"rime_top", &r.rimeTopObj},           {"topOnsetText", &r.topOnsetText},
-             {"topOnsetValText", &r.topOnsetValText}, {"topRimeText", &r.topRimeText},
-             {"topRimeValText", &r.topRimeValText}, {"score_text", &r.scoreTextObj},
-             {"time_text", &r.timeTextObj},         {"timeLabelText", &r.timeLabelText},
-             {"countdown5Text", &r.countdown5Text}, {"gameNumberText", &r.gameNumberText},
-             {"introCountTMP", &r.introCountTMP},   {"overlayObj", &r.overlayObj},
-             {"jewelsIcon", &r.jewelsIcon},         {"jewelsTextObj", &r.jewelsTextObj},
-             {"jewelsText", &r.jewelsText},         {"trophyIcon", &r.trophyIcon},
-             {"trophyText", &r.trophyText},         {"trophiesText", &r.trophiesText},
-             {"wordMadeFooterObj", &r.wordMadeFooterObj}, {"jewelImage", &r.jewelImage},
-             {"trophyImage", &r.trophyImage},       {"proFreeImage", &r.proFreeImage},
-             {"volumeImage", &r.volumeImage},       {"headerImage", &r.headerImage},
-             {"footerImage", &r.footerImage},       {"topLogoImg", &r.topLogoImg},
-             {"topOnsetImg", &r.topOnsetImg},       {"topRimeImg", &r.topRimeImg},
-             {"onsetGrid", &r.onsetGrid},           {"rimeGrid", &r.rimeGrid},
-             {"gameSound", &r.gameSound},           {"levelSound", &r.levelSound},
-         }) {
-        *slot = &Require(name);
+    return {
+        {"greenOnset", &r.greenOnset},         {"greenRime", &r.greenRime},
+        {"redOnset", &r.redOnset},             {"redRime", &r.redRime},
+        {"rainbowOnset", &r.rainbowOnset},     {"rainbowRime", &r.rainbowRime},
+        {"box1", &r.box1},                     {"box2", &r.box2},
+        {"vfxWordMade", &r.vfxWordMade},       {"jewelObject", &r.jewelObject},
+        {"jewelStart", &r.jewelStart},         {"onset_top", &r.onsetTopObj},
+        {"rime_top", &r.rimeTopObj},           {"topOnsetText", &r.topOnsetText},
+        {"topOnsetValText", &r.topOnsetValText}, {"topRimeText", &r.topRimeText},
+        {"topRimeValText", &r.topRimeValText}, {"score_text", &r.scoreTextObj},
+        {"time_text", &r.timeTextObj},         {"timeLabelText", &r.timeLabelText},
+        {"countdown5Text", &r.countdown5Text}, {"gameNumberText", &r.gameNumberText},
+        {"introCountTMP", &r.introCountTMP},   {"overlayObj", &r.overlayObj},
+        {"jewelsIcon", &r.jewelsIcon},         {"jewelsTextObj", &r.jewelsTextObj},
+        {"jewelsText", &r.jewelsText},         {"trophyIcon", &r.trophyIcon},
+        {"trophyText", &r.trophyText},         {"trophiesText", &r.trophiesText},
+        {"wordMadeFooterObj", &r.wordMadeFooterObj}, {"jewelImage", &r.jewelImage},
+        {"trophyImage", &r.trophyImage},       {"proFreeImage", &r.proFreeImage},
+        {"volumeImage", &r.volumeImage},       {"headerImage", &r.headerImage},
+        {"footerImage", &r.footerImage},       {"topLogoImg", &r.topLogoImg},
+        {"topOnsetImg", &r.topOnsetImg},       {"topRimeImg", &r.topRimeImg},
+        {"onsetGrid", &r.onsetGrid},           {"rimeGrid", &r.rimeGrid},
+        {"gameSound", &r.gameSound},           {"levelSound", &r.levelSound},
+    };
+}
+
+void GameGen::BindObjects() {
+    for (const auto& [name, field] : ObjectFields()) {
+        *field = &Require(name);
     }
     for (std::size_t i = 0; i < onsetSlots_.size(); ++i) {
         const std::string k = std::to_string(i + 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/tile_host.h"
@@ -52,7 +53,7 @@ public:
     void CountDown();
 
     // Taps and hints.
-    // A tap on tile `slot` (1 to 12) of a row.
+    // A tap on tile `slot` (1 to kSlotsPerRow) of a row.
     void PickSlot(board::TileKind kind, int32_t slot);
     void OnsetPicked();
     void RimePicked();
@@ -193,9 +194,9 @@ private:
         platform::UiObject*& picked;
         platform::UiObject*& heldObj;
         platform::UiObject*& letters;
-        const std::array<platform::UiObject*, 12>& slots;
-        const std::array<platform::UiObject*, 12>& slotLetters;
-        const std::array<platform::UiObject*, 12>& slotValues;
+        const std::array<platform::UiObject*, board::kSlotsPerRow>& slots;
+        const std::array<platform::UiObject*, board::kSlotsPerRow>& slotLetters;
+        const std::array<platform::UiObject*, board::kSlotsPerRow>& slotValues;
         const std::vector<platform::UiObject*>& row;
         platform::UiObject* top;
         platform::UiObject* topText;
@@ -210,6 +211,9 @@ private:
     void ReplaceTile(board::TileKind kind, platform::UiObject* target);
     int32_t SlotOf(board::TileKind kind, const platform::UiObject* tile) const;
     bool Night() const;
+    // The screen objects by name, one list for their binding as the screen
+    // loads and for the field table.
+    std::vector<std::pair<std::string_view, platform::UiObject**>> ObjectFields();
     void BindObjects();
     void SetSprite(platform::UiObject* object, const std::string& sprite);
     bool StoreFlag(std::string_view key) const;
@@ -263,16 +267,13 @@ private:
     };
     Refs refs_;
     // "onset_1" … "onset_12" and "rime_1" … "rime_12", by slot.
-    std::array<platform::UiObject*, 12> onsetSlots_{};
-    std::array<platform::UiObject*, 12> rimeSlots_{};
+    std::array<platform::UiObject*, board::kSlotsPerRow> onsetSlots_{};
+    std::array<platform::UiObject*, board::kSlotsPerRow> rimeSlots_{};
     // Their letters and points labels, "onset_1_text", "onset_1_value" ….
-    std::array<platform::UiObject*, 12> onsetLetters_{};
-    std::array<platform::UiObject*, 12> rimeLetters_{};
-    std::array<platform::UiObject*, 12> onsetValues_{};
-    std::array<platform::UiObject*, 12> rimeValues_{};
-    // The score and clock labels, taken from "score_text" and "time_text".
-    platform::UiObject* scoreText_ = nullptr;
-    platform::UiObject* timeText_ = nullptr;
+    std::array<platform::UiObject*, board::kSlotsPerRow> onsetLetters_{};
+    std::array<platform::UiObject*, board::kSlotsPerRow> rimeLetters_{};
+    std::array<platform::UiObject*, board::kSlotsPerRow> onsetValues_{};
+    std::array<platform::UiObject*, board::kSlotsPerRow> rimeValues_{};
 };
 
 }  // namespace spellspin::game

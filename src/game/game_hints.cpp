@@ -17,7 +17,7 @@ HintBoardView GameGen::HintBoard() const {
     if (rimeHeld && curRimeTextObj != nullptr && curRimeTextObj->label) {
         view.heldRime = curRimeTextObj->label->text;
     }
-    for (std::size_t i = 0; i < kHintRowSlots; ++i) {
+    for (std::size_t i = 0; i < board::kSlotsPerRow; ++i) {
         view.onsetTexts[i] = onsetLetters_[i]->label->text;
         view.rimeTexts[i] = rimeLetters_[i]->label->text;
     }

@@ -52,7 +52,7 @@ void GameGen::Start() {
     platform::SetSize(*r.rainbowRime, rimeSlots_[0]->rect);
 
     if (practice) {
-        platform::SetText(*timeText_, "");
+        platform::SetText(*refs_.timeTextObj, "");
         platform::SetText(*r.timeLabelText, "");
     }
     if (!hintShown) {
@@ -108,8 +108,6 @@ void GameGen::InitObjects() {
 
     r.onsetTopObj->SetActive(false);
     r.rimeTopObj->SetActive(false);
-    scoreText_ = r.scoreTextObj;
-    timeText_ = r.timeTextObj;
 
     if (store().GetInt(keys::kCurTheme) == contracts::kNightTheme) {
         platform::SetLabelColor(*r.topOnsetText, platform::kWhite);

@@ -99,7 +99,7 @@ void GameGen::LevelCheck() {
     curLevel = *reached;
     showVFX();
     timeLeft = AddScore(timeLeft, kLevelUpSeconds);
-    platform::SetText(*timeText_, std::to_string(timeLeft));
+    platform::SetText(*refs_.timeTextObj, std::to_string(timeLeft));
     PlayOn(refs_.levelSound, ThemeSoundClip(ThemeClip::LevelUp));
     AddJewels();
     AddTrophy();
@@ -152,6 +152,6 @@ void GameGen::ShowFooter(const std::string& text) {
 
 void GameGen::HideWordMadeFooter() { refs_.wordMadeFooterObj->SetActive(false); }
 
-void GameGen::ShowScore() { platform::SetText(*scoreText_, std::to_string(score)); }
+void GameGen::ShowScore() { platform::SetText(*refs_.scoreTextObj, std::to_string(score)); }
 
 }  // namespace spellspin::game

@@ -32,7 +32,7 @@ void Bot::Step() { host_.Frame(engine_); }
 int64_t Bot::Frame() const { return host_.scripted().clock().frame(); }
 
 void Bot::FindSlots(platform::Screen& screen) {
-    for (std::size_t i = 0; i < kSlots; ++i) {
+    for (std::size_t i = 0; i < board::kSlotsPerRow; ++i) {
         const std::string k = std::to_string(i + 1);
         onsets_[i] = {screen.Find("onset_" + k), screen.Find("onset_" + k + "_text"), screen.Find("onset_" + k + "_value")};
         rimes_[i] = {screen.Find("rime_" + k), screen.Find("rime_" + k + "_text"), screen.Find("rime_" + k + "_value")};

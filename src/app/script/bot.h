@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <array>
+#include "board/tile.h"
 
 namespace spellspin::board {
 class WordList;
@@ -54,8 +55,6 @@ private:
         platform::UiObject* text = nullptr;
         platform::UiObject* value = nullptr;
     };
-    static constexpr std::size_t kSlots = 12;
-
     void Step();
     void FindSlots(platform::Screen& screen);
     bool TapBestWord();
@@ -63,8 +62,8 @@ private:
 
     platform::Engine& engine_;
     ScriptHost& host_;
-    std::array<Slot, kSlots> onsets_{};
-    std::array<Slot, kSlots> rimes_{};
+    std::array<Slot, board::kSlotsPerRow> onsets_{};
+    std::array<Slot, board::kSlotsPerRow> rimes_{};
     const board::WordList* words_ = nullptr;
 };
 

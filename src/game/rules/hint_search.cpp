@@ -16,7 +16,7 @@ struct PhaseOutcome {
 // One phase: `held` is the held tile's letters; `partners` the other row; the
 // candidate word puts the onset first whichever tile is held.
 PhaseOutcome SearchPhase(std::string_view held, board::TileKind heldKind,
-                         const std::array<std::string_view, kHintRowSlots>& partners,
+                         const std::array<std::string_view, board::kSlotsPerRow>& partners,
                          int32_t& cursor, int32_t& tries, const board::WordSet& words) {
     PhaseOutcome outcome;
     while (!outcome.slot && tries <= kMaxTriesBeforeCandidate) {
@@ -37,7 +37,7 @@ PhaseOutcome SearchPhase(std::string_view held, board::TileKind heldKind,
 }  // namespace
 
 int32_t NextHintSlot(int32_t slot) {
-    return slot >= 1 && slot < static_cast<int32_t>(kHintRowSlots) ? slot + 1 : 1;
+    return slot >= 1 && slot < static_cast<int32_t>(board::kSlotsPerRow) ? slot + 1 : 1;
 }
 
 HintSearchResult FindMatch(const HintBoardView& board, HintSearchState state, bool hintShown,

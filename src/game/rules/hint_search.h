@@ -10,8 +10,6 @@
 
 namespace spellspin::game {
 
-inline constexpr std::size_t kHintRowSlots = 12;
-
 // Where the hint search goes on from. The cursors hold the slot (1 to 12) tried
 // last and persist from one search to the next; their start values make the
 // first candidate rime slot 1 and onset slot 2.
@@ -28,8 +26,8 @@ struct HintSearchState {
 struct HintBoardView {
     std::optional<std::string_view> heldOnset;  // letters of the held onset, if one is held
     std::optional<std::string_view> heldRime;   // letters of the held rime, if one is held
-    std::array<std::string_view, kHintRowSlots> onsetTexts;
-    std::array<std::string_view, kHintRowSlots> rimeTexts;
+    std::array<std::string_view, board::kSlotsPerRow> onsetTexts;
+    std::array<std::string_view, board::kSlotsPerRow> rimeTexts;
 };
 
 // The partner tile that completes a word with the held tile.
