@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "contracts/utf8.h"
+
 namespace spellspin::server {
 
 namespace {
@@ -23,7 +25,7 @@ bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
 
 QueryValue DecodeValue(std::string_view raw) {
     QueryValue value;
-    if (!PercentDecode(raw, value.text) || !IsValidUtf8(value.text)) {
+    if (!PercentDecode(raw, value.text) || !contracts::utf8::IsValid(value.text)) {
         value.text.clear();
         value.state = QueryValue::State::Invalid;
     } else {
@@ -59,47 +61,6 @@ bool PercentDecode(std::string_view text, std::string& decoded) {
     return true;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t point = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-            point = lead & 0x1f;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            point = lead & 0x0f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            point = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xc0) != 0x80) {
-                return false;
-            }
-            point = (point << 6) | (next & 0x3f);
-        }
-        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < smallest[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 Query Query::Parse(std::string_view raw) {
     Query query;
     while (!raw.empty()) {
@@ -111,7 +72,7 @@ Query Query::Parse(std::string_view raw) {
         }
         const auto eq = pair.find('=');
         std::string key;
-        if (!PercentDecode(pair.substr(0, eq), key) || !IsValidUtf8(key)) {
+        if (!PercentDecode(pair.substr(0, eq), key) || !contracts::utf8::IsValid(key)) {
             continue;  // a key nobody can name is no key
         }
         QueryValue value = DecodeValue(eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1));

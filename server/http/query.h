@@ -36,6 +36,4 @@ private:
 // decoded byte is a control character.
 bool PercentDecode(std::string_view text, std::string& decoded);
 
-bool IsValidUtf8(std::string_view text);
-
 }  // namespace spellspin::server

@@ -3,11 +3,11 @@
 
 #include "contracts/server_endpoints.h"
 #include "contracts/settings_keys.h"
+#include "contracts/utf8.h"
 #include "menu/main_menu_controller.h"
 #include "menu/rules/account_store.h"
 #include "menu/rules/signin_replies.h"
 #include "menu/rules/signin_texts.h"
-#include "menu/rules/utf8_text.h"
 #include "platform/net/game_server.h"
 #include "platform/scene/ui_access.h"
 #include "platform/signin/apple_sign_in.h"
@@ -43,7 +43,7 @@ void MainMenuController::Update() {
 void MainMenuController::AppleSignedIn(const platform::AppleCredential& credential) {
     const std::string_view bytes(reinterpret_cast<const char*>(credential.identityToken.data()),
                                  credential.identityToken.size());
-    Token = ValidUtf8(bytes);
+    Token = contracts::utf8::Repaired(bytes);
     loggedIn = true;
     ShowLogoutFor(false);
     loginTextObj->SetActive(true);

@@ -4,11 +4,11 @@
 
 #include "contracts/settings_keys.h"
 #include "contracts/themes.h"
+#include "contracts/utf8.h"
 #include "platform/files/paths.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
 #include "platform/store/settings_store.h"
-#include "themes/rules/text_length.h"
 #include "themes/theme_art.h"
 
 namespace spellspin::themes {
@@ -80,7 +80,7 @@ void GameOverThemeManager::ApplyRow(int32_t theme) {
 
 void GameOverThemeManager::TrySaveOffline() {
     const std::string name = usernameText->input ? usernameText->input->text : platform::Text(*usernameText);
-    if (CharacterCount(name) >= kShortestName && !offlineSaved) {
+    if (contracts::utf8::CharacterCount(name) >= kShortestName && !offlineSaved) {
         offlineSaved = true;
         saveOfflineBtn->SetActive(false);
     }

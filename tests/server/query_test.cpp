@@ -79,14 +79,5 @@ TEST(Query, EscapedKeysAreDecodedAndBrokenKeysDropped) {
     EXPECT_EQ(query.Get("bad%zz").state, State::Absent);
 }
 
-TEST(Utf8, AcceptsEveryLengthOfSequence) {
-    EXPECT_TRUE(IsValidUtf8("abc"));
-    EXPECT_TRUE(IsValidUtf8("é"));
-    EXPECT_TRUE(IsValidUtf8("每日"));
-    EXPECT_TRUE(IsValidUtf8("\xf0\x9f\x8e\xb2"));
-    EXPECT_FALSE(IsValidUtf8("\xf4\x90\x80\x80"));  // past U+10FFFF
-    EXPECT_FALSE(IsValidUtf8("\x80"));
-}
-
 }  // namespace
 }  // namespace spellspin::server

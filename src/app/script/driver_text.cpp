@@ -5,6 +5,7 @@
 
 #include "app/script/script_driver.h"
 #include "contracts/decimal.h"
+#include "contracts/utf8.h"
 #include "platform/screens/field_table.h"
 
 namespace spellspin::app {
@@ -41,13 +42,9 @@ int32_t ParseInt(const std::string& text) {
 
 std::string QuoteToken(std::string_view token) {
     constexpr std::size_t kShown = 80;
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < token.size(); ++i) {
-        // A UTF-8 character starts at every byte that is not a continuation byte.
-        const bool starts = (static_cast<unsigned char>(token[i]) & 0xC0) != 0x80;
-        if (starts && characters++ == kShown) {
-            return "\"" + std::string(token.substr(0, i)) + "…\"";
-        }
+    const std::size_t shown = contracts::utf8::PrefixLength(token, kShown);
+    if (shown < token.size()) {
+        return "\"" + std::string(token.substr(0, shown)) + "…\"";
     }
     return "\"" + std::string(token) + "\"";
 }

@@ -3,7 +3,7 @@
 #include "contracts/decimal.h"
 #include "contracts/server_endpoints.h"
 #include "contracts/server_replies.h"
-#include "menu/rules/utf8_text.h"
+#include "contracts/utf8.h"
 
 namespace spellspin::menu {
 
@@ -30,7 +30,7 @@ std::vector<std::string> OnlineListLines(std::string_view reply) {
         lines.resize(contracts::kListLines);
     }
     for (std::string& line : lines) {
-        line = ValidUtf8(line);
+        line = contracts::utf8::Repaired(line);
     }
     return lines;
 }

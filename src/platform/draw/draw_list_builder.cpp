@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "contracts/utf8.h"
 #include "platform/scene/ui_object.h"
 
 namespace spellspin::platform::draw {
@@ -18,7 +19,7 @@ bool HasParts(const UiObject& o) { return o.image || o.label || o.input || o.but
 
 std::string Dots(const std::string& text) {
     std::string dots;
-    for (std::size_t i = 0; i < text.size(); i += Utf8Length(static_cast<unsigned char>(text[i]))) {
+    for (std::size_t i = 0; i < text.size(); i += contracts::utf8::CharacterLength(text, i)) {
         dots += kPasswordDot;
     }
     return dots;

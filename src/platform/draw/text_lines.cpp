@@ -2,20 +2,9 @@
 
 #include <algorithm>
 
-namespace spellspin::platform::draw {
+#include "contracts/utf8.h"
 
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return lead < 0xF0 ? 3 : 1;
-    }
-    if (lead >= 0xC0) {
-        return 2;
-    }
-    return 1;
-}
+namespace spellspin::platform::draw {
 
 namespace {
 
@@ -30,7 +19,7 @@ public:
         std::size_t lastSpace = std::string_view::npos;
         std::size_t i = begin;
         while (i < end) {
-            const std::size_t step = std::min(Utf8Length(static_cast<unsigned char>(text_[i])), end - i);
+            const std::size_t step = std::min(contracts::utf8::CharacterLength(text_, i), end - i);
             if (text_[i] == ' ') {
                 lastSpace = i;
             }

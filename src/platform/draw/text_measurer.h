@@ -30,7 +30,4 @@ struct TextLine {
 void BreakLines(const TextMeasurer& measurer, std::string_view text, float size, float maxWidth, bool wrap,
                 std::vector<TextLine>& out);
 
-// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-std::size_t Utf8Length(unsigned char lead);
-
 }  // namespace spellspin::platform::draw

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "contracts/utf8.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/ui_object.h"
 
@@ -34,17 +35,7 @@ InputField* FocusedField(const draw::DrawList& list) {
     return nullptr;
 }
 
-void EraseLastCharacter(std::string& text) {
-    std::size_t end = text.size();
-    while (end > 0) {
-        --end;
-        // Continuation bytes of UTF-8 are 10xxxxxx.
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) {
-            break;
-        }
-    }
-    text.erase(end);
-}
+void EraseLastCharacter(std::string& text) { text.erase(contracts::utf8::LastCharacterStart(text)); }
 
 }  // namespace
 

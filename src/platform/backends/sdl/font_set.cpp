@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "contracts/utf8.h"
 #include "platform/backends/sdl/font_finder.h"
 #include "platform/draw/text_measurer.h"
 
@@ -11,7 +12,6 @@ namespace spellspin::platform::sdl {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 // From here on are the CJK blocks: DejaVu has a few of their symbols, but a
 // Chinese text reads better in one face.
 constexpr char32_t kFirstCjk = 0x2E80;
@@ -19,30 +19,6 @@ constexpr int kMinPixels = 1;
 constexpr int kMaxPixels = 2048;
 
 }  // namespace
-
-char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = draw::Utf8Length(lead);
-    if (length == 1) {
-        ++i;
-        return lead < 0x80 ? lead : kReplacement;
-    }
-    if (i + length > utf8.size()) {
-        i = utf8.size();
-        return kReplacement;
-    }
-    char32_t cp = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(utf8[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            i += k;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    i += length;
-    return cp;
-}
 
 FontSet::FontSet() : latinFile_(FindFontFile(LatinFamily())), chineseFile_(FindFontFile(ChineseFamily())) {}
 
@@ -64,7 +40,8 @@ std::vector<FontSet::Run> FontSet::Runs(std::string_view utf8, int pixels) {
     std::vector<Run> runs;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t begin = i;
-        const char32_t cp = NextCodePoint(utf8, i);
+        const auto [cp, length] = contracts::utf8::DecodeAt(utf8, i);
+        i += length;
         const Face face = cp < kFirstCjk && TTF_GlyphIsProvided32(&latin, cp) ? Face::Latin : Face::Chinese;
         if (runs.empty() || runs.back().face != face) {
             runs.push_back({face, {}});

@@ -40,8 +40,4 @@ private:
     std::map<std::pair<Face, int>, FontPtr> fonts_;
 };
 
-// The code point of the UTF-8 sequence at `i`, advancing `i` past it; a
-// broken sequence reads as U+FFFD.
-char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
-
 }  // namespace spellspin::platform::sdl
