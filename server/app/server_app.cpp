@@ -94,7 +94,10 @@ std::string PublicUrl(const Options& options, const ListenAddress& address, cons
 
 std::unique_ptr<Mailer> MakeMailer(const Options& options, const std::string& database, Logger& log) {
     if (!options.smtpUrl.empty()) {
-        return std::make_unique<SmtpMailer>(options.smtpUrl, options.mailFrom, log);
+        // Mail the relay has not taken yet waits beside the outbox.
+        const auto outbox = std::filesystem::path(OutboxPath(options, database));
+        return std::make_unique<SmtpMailer>(options.smtpUrl, options.mailFrom,
+                                            (outbox.parent_path() / "mail-spool").string(), log);
     }
     return std::make_unique<OutboxMailer>(OutboxPath(options, database), options.mailFrom, log);
 }

@@ -10,6 +10,7 @@ struct MailMessage {
     std::string to;  // an address the request's checks have passed: no line breaks
     std::string subject;
     std::string body;  // lines end in "\n"
+    std::time_t expiresAt = 0;  // when the mail is no use any more (its link expires); 0: never
 };
 
 // The message a player gets after signing up, with the one-time link.

@@ -1,20 +1,32 @@
 #include "server/mail/smtp_mailer.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <cstring>
 #include <ctime>
 #include <memory>
 
 #include "server/crypto/sodium.h"
+#include "server/mail/whole_file.h"
 
 namespace spellspin::server {
 
 namespace {
 
-constexpr std::size_t kMaxQueued = 256;
+constexpr std::size_t kMaxSpooled = 10000;
 constexpr auto kShutdownGrace = std::chrono::seconds(5);
+constexpr auto kFirstRetry = std::chrono::seconds(2);
+constexpr auto kLongestRetry = std::chrono::minutes(5);
+constexpr const char* kSpooledExtension = ".mail";
 
 struct Reader {
     const std::string& text;
@@ -56,59 +68,141 @@ bool RelayUrlHasPassword(const std::string& url) {
     return found;
 }
 
-SmtpMailer::SmtpMailer(std::string url, std::string from, Logger& log)
-    : url_(std::move(url)), from_(std::move(from)), log_(log), worker_([this] { Work(); }) {}
+SmtpMailer::SmtpMailer(std::string url, std::string from, std::string spool, Logger& log)
+    : url_(std::move(url)), from_(std::move(from)), spool_(std::move(spool)), log_(log) {
+    std::error_code error;
+    std::filesystem::create_directories(spool_, error);
+    if (error || !std::filesystem::is_directory(spool_)) {
+        throw std::runtime_error("cannot create the mail spool " + spool_ + ": " + error.message());
+    }
+    ::chmod(spool_.c_str(), 0700);
+    Load();
+    worker_ = std::thread([this] { Work(); });
+}
 
 SmtpMailer::~SmtpMailer() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        deadline_ = std::chrono::steady_clock::now() + kShutdownGrace;
+        deadline_ = Clock::now() + kShutdownGrace;
     }
     ready_.notify_all();
     worker_.join();
 }
 
+// Mail an earlier run could not hand over. Another process on the same
+// spool may have picked up the same files at its start: a message then goes
+// out twice, which costs its reader nothing, where losing it would.
+void SmtpMailer::Load() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(spool_, error)) {
+        if (entry.path().extension() != kSpooledExtension) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        Spooled message;
+        std::string expires;
+        if (!std::getline(in, message.to) || !std::getline(in, expires)) {
+            continue;
+        }
+        message.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        message.expiresAt = static_cast<std::time_t>(std::atoll(expires.c_str()));
+        message.path = entry.path().string();
+        message.due = Clock::now();
+        spooled_.push_back(std::move(message));
+    }
+    if (!spooled_.empty()) {
+        log_.Info(std::to_string(spooled_.size()) + " mails left in the spool are sent again");
+    }
+}
+
 bool SmtpMailer::Send(const MailMessage& message) {
-    const std::string id = RandomToken().substr(0, 16) + "@spellspin-server";
-    Queued queued{message.to, FormatMail(message, from_, std::time(nullptr), id)};
+    const std::time_t now = std::time(nullptr);
+    const std::string id = RandomToken().substr(0, 16);
+    Spooled spooled;
+    spooled.path = spool_ + "/" + std::to_string(now) + "-" + id + kSpooledExtension;
+    spooled.to = message.to;
+    spooled.text = FormatMail(message, from_, now, id + "@spellspin-server");
+    spooled.expiresAt = message.expiresAt;
+    spooled.due = Clock::now();
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ || queue_.size() >= kMaxQueued) {
-            log_.Error("the mail queue is full; a confirmation mail was not sent");
+        if (stopping_ || spooled_.size() >= kMaxSpooled) {
+            log_.Error("the mail spool is full; a confirmation mail was not sent");
             return false;
         }
-        queue_.push_back(std::move(queued));
+    }
+    if (!WriteWholeFile(spooled.path, spooled.to + "\n" + std::to_string(spooled.expiresAt) + "\n" + spooled.text)) {
+        log_.Error("cannot write to the mail spool " + spool_ + ": " + std::strerror(errno));
+        return false;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        spooled_.push_back(std::move(spooled));
     }
     ready_.notify_one();
     return true;
 }
 
 void SmtpMailer::Work() {
+    std::unique_lock lock(mutex_);
     for (;;) {
-        Queued message;
-        {
-            std::unique_lock lock(mutex_);
-            ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) {
-                return;
+        const auto next = std::min_element(spooled_.begin(), spooled_.end(),
+                                           [](const Spooled& a, const Spooled& b) { return a.due < b.due; });
+        const auto now = Clock::now();
+        if (stopping_ && (next == spooled_.end() || now > deadline_ || next->due > deadline_)) {
+            if (!spooled_.empty()) {
+                log_.Warn(std::to_string(spooled_.size()) +
+                          " mails were still in the spool at shutdown; they go out after the next start");
             }
-            if (stopping_ && std::chrono::steady_clock::now() > deadline_) {
-                log_.Warn(std::to_string(queue_.size()) + " mails were still queued at shutdown and were not sent");
-                return;
-            }
-            message = std::move(queue_.front());
-            queue_.pop_front();
+            return;
         }
-        Deliver(message);
+        if (next == spooled_.end()) {
+            ready_.wait(lock);
+            continue;
+        }
+        if (next->due > now) {
+            ready_.wait_until(lock, stopping_ ? std::min(next->due, deadline_) : next->due);
+            continue;
+        }
+        const Spooled message = *next;
+        const std::size_t index = static_cast<std::size_t>(next - spooled_.begin());
+        lock.unlock();
+        const bool expired = message.expiresAt != 0 && std::time(nullptr) >= message.expiresAt;
+        const std::string error = expired ? std::string("its link expired") : Deliver(message);
+        lock.lock();
+        Settle(index, error);  // entries are only added behind it meanwhile
     }
 }
 
-void SmtpMailer::Deliver(const Queued& message) {
+void SmtpMailer::Settle(std::size_t index, const std::string& error) {
+    Spooled& message = spooled_[index];
+    const bool expired = message.expiresAt != 0 && std::time(nullptr) >= message.expiresAt;
+    if (error.empty() || expired) {
+        if (!error.empty()) {
+            log_.Warn("a confirmation mail was given up: its link expired before the relay took it");
+        } else if (message.failures > 0) {
+            log_.Info("the mail relay took a confirmation mail after " + std::to_string(message.failures + 1) +
+                      " tries");
+        }
+        ::unlink(message.path.c_str());
+        spooled_.erase(spooled_.begin() + static_cast<std::ptrdiff_t>(index));
+        return;
+    }
+    if (++message.failures == 1) {
+        log_.Error("the mail relay did not take a confirmation mail: " + error + "; it stays in the spool and is "
+                   "tried again");
+        message.wait = kFirstRetry;
+    } else {
+        message.wait = std::min<Clock::duration>(message.wait * 2, kLongestRetry);
+    }
+    message.due = Clock::now() + message.wait;
+}
+
+std::string SmtpMailer::Deliver(const Spooled& message) {
     std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
     if (!curl) {
-        log_.Error("cannot start a mail transfer");
-        return;
+        return "cannot start a mail transfer";
     }
     const std::string from = "<" + from_ + ">";
     const std::string to = "<" + message.to + ">";
@@ -130,9 +224,9 @@ void SmtpMailer::Deliver(const Queued& message) {
 
     const CURLcode result = curl_easy_perform(curl.get());
     if (result != CURLE_OK) {
-        log_.Error(std::string("the mail relay did not take a confirmation mail: ") +
-                   (error[0] ? error : curl_easy_strerror(result)));
+        return error[0] ? error : curl_easy_strerror(result);
     }
+    return {};
 }
 
 }  // namespace spellspin::server

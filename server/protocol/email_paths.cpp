@@ -38,9 +38,11 @@ std::int64_t LinkSeconds(const Services& services) {
 
 // Sends the confirmation mail with a fresh link; the link's token is only
 // known to the mail, the database keeps its digest.
-bool MailLink(Services& services, const std::string& email, const std::string& token) {
+bool MailLink(Services& services, const std::string& email, const std::string& token, std::int64_t now) {
     const std::string link = services.publicUrl + kConfirmationPath + "?token=" + token;
-    return services.mailer.Send(ConfirmationMail(email, link, services.rules.linkValidHours));
+    MailMessage mail = ConfirmationMail(email, link, services.rules.linkValidHours);
+    mail.expiresAt = static_cast<std::time_t>(now + LinkSeconds(services));
+    return services.mailer.Send(mail);
 }
 
 // Each look-up of an address is counted against the client's address, so
@@ -136,7 +138,7 @@ Reply FinishSignUp(Services& services, const PasswordWork& work) {
     if (!logins.AddPending(work.email, work.hash, TokenDigest(token), work.now + LinkSeconds(services), work.now)) {
         return replies::AlreadyRegistered();
     }
-    if (!MailLink(services, work.email, token)) {
+    if (!MailLink(services, work.email, token, work.now)) {
         logins.RemovePending(work.email);
         return replies::MailNotSent();
     }
@@ -193,7 +195,7 @@ Outcome SendMail(Services& services, const Request& request) {
     if (!logins.ReplaceToken(*email, TokenDigest(token), request.now + LinkSeconds(services), request.now)) {
         return replies::NoAccount();
     }
-    return MailLink(services, *email, token) ? replies::Success() : replies::MailNotSent();
+    return MailLink(services, *email, token, request.now) ? replies::Success() : replies::MailNotSent();
 }
 
 Outcome CheckConfirmed(Services& services, const Request& request) {

@@ -11,7 +11,8 @@ namespace spellspin::server::testing {
 // keep it for the test to read.
 class FakeRelay {
 public:
-    FakeRelay();
+    // On `port`, or on any free one.
+    explicit FakeRelay(int port = 0);
     ~FakeRelay();
     FakeRelay(const FakeRelay&) = delete;
     FakeRelay& operator=(const FakeRelay&) = delete;

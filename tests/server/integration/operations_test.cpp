@@ -1,7 +1,9 @@
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "fake_relay.h"
 #include "server/store/sqlite_database.h"
@@ -10,6 +12,7 @@
 namespace spellspin::server::testing {
 namespace {
 
+using namespace std::chrono_literals;
 using OperationsTest = ServerTest;
 
 TEST_P(OperationsTest, StopsCleanlyOnSigterm) {
@@ -130,6 +133,55 @@ TEST_P(OperationsTest, MailGoesThroughAnSmtpRelayWhenOneIsSet) {
     EXPECT_NE(message.find("From: Spell Spin <game@x.y>"), std::string::npos) << message;
     EXPECT_NE(message.find("https://game.example/confirm_email?token="), std::string::npos) << message;
     EXPECT_TRUE(Mails().empty());
+}
+
+// A port nothing listens on, for a relay that is not there yet.
+int UnusedPort() {
+    const FakeRelay probe;
+    const std::string url = probe.url();
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A sign-up while the relay is away is kept in the spool: the mail goes out
+// once the relay is back, and the failure is logged once however often it
+// was tried.
+TEST_P(OperationsTest, MailTheRelayCannotTakeYetGoesOutOnceItCan) {
+    const int port = UnusedPort();
+    Start({"--smtp", "smtp://127.0.0.1:" + std::to_string(port)});
+    EXPECT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "pw"}}), "success");
+    const auto waited = std::chrono::steady_clock::now();
+    while (server_->Output().find("did not take") == std::string::npos &&
+           std::chrono::steady_clock::now() - waited < 10s) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(Count(server_->Output(), "did not take"), 1) << server_->Output();
+    FakeRelay relay(port);
+    const std::string message = relay.WaitForMessage();
+    EXPECT_EQ(relay.recipient(), "<ann@x.y>");
+    EXPECT_NE(message.find("/confirm_email?token="), std::string::npos) << message;
+    EXPECT_EQ(Count(server_->Output(), "did not take"), 1) << server_->Output();
+}
+
+// What is still in the spool when the server stops goes out after it starts again.
+TEST_P(OperationsTest, MailInTheSpoolOutlivesARestart) {
+    const int port = UnusedPort();
+    const std::vector<std::string> relay = {"--smtp", "smtp://127.0.0.1:" + std::to_string(port)};
+    Start(relay);
+    EXPECT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "pw"}}), "success");
+    EXPECT_EQ(server_->Stop(), 0);
+    FakeRelay taking(port);
+    Start(relay);
+    const std::string message = taking.WaitForMessage();
+    EXPECT_NE(message.find("/confirm_email?token="), std::string::npos) << server_->Output();
+    EXPECT_EQ(taking.recipient(), "<ann@x.y>");
 }
 
 TEST_P(OperationsTest, ARealClientAddressBehindATrustedProxyIsCountedApart) {
