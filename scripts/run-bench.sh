@@ -9,5 +9,7 @@ for bench in "$build"/bench/*/*_bench; do
   "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_display_aggregates_only=true | grep -E '^(Benchmark|-|BM_.*_median)'
 done
+echo "== play-bot at scale"
+"$(dirname "$0")/../bench/headless/bot_run.py" "$build"
 echo "== desktop window"
 "$(dirname "$0")/../bench/desktop/run.sh" "$build"

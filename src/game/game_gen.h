@@ -101,6 +101,11 @@ public:
     // held tile where it is.
     bool Held(board::TileKind kind) const { return kind == board::TileKind::kOnset ? onsetHeld : rimeHeld; }
 
+    // For a player that reads the game every frame (the bot), without the
+    // text of the field table.
+    int32_t level() const { return curLevel; }
+    bool introRunning() const { return introCount != 0; }
+
 private:
     // Counts the game for the statistics page once it ends, finished or
     // left; on a daily that reached its end, the streak too.

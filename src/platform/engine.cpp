@@ -10,7 +10,6 @@
 #include "platform/log/log.h"
 #include "platform/net/web_requests.h"
 #include "platform/random/random.h"
-#include "platform/scene/grid_layout.h"
 #include "platform/screens/screen.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/time/frame_clock.h"
@@ -103,7 +102,12 @@ void Engine::RunFrame(int64_t realDeltaUs, CatchUp catchUp) {
         requests->Poll();
     }
     screens_->ApplyPending();
-    backend_->renderer().Draw(CurrentDrawList());
+    // What the frame shows is read in the shape the display has now, whether
+    // or not its list is built.
+    if (Screen* screen = screens_->current()) {
+        screen->ApplyOrientation(services_.display().IsPortrait());
+    }
+    backend_->renderer().Draw(*this);
 }
 
 void Engine::Update(int64_t stepUs) {
@@ -114,7 +118,7 @@ void Engine::Update(int64_t stepUs) {
         screen->ApplyOrientation(services_.display().IsPortrait());
         screen->Update();
         screen->FlushDestroyed();
-        ApplyGridLayouts(screen->root());
+        screen->LayOutGrids();
     }
     screens_->ApplyPending();
 }

@@ -66,7 +66,8 @@ public:
 
     // One frame of the program: the backend's input, the fixed updates that
     // `realDeltaUs` of real time pays for, the network, a requested screen
-    // switch, then the draw list handed to the backend's renderer.
+    // switch, then the frame handed to the backend's renderer, which builds
+    // its draw list only if it paints one.
     void RunFrame(int64_t realDeltaUs, CatchUp catchUp = CatchUp::Bounded);
 
     // The draw list of the tree as it stands now (the dialog layer on top).

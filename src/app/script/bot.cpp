@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "board/word_list.h"
 #include "contracts/decimal.h"
@@ -17,15 +18,6 @@
 namespace spellspin::app {
 
 namespace keys = contracts::keys;
-
-namespace {
-
-// The bot reads a controller as the driver does, through its field table.
-int32_t IntField(const platform::Behaviour& controller, std::string_view name) {
-    return contracts::ParseDecimalInt32(controller.fields().Get(name).value_or("")).value_or(0);
-}
-
-}  // namespace
 
 void Bot::Step() { host_.Frame(engine_); }
 
@@ -81,16 +73,19 @@ BotGame Bot::PlayGame(bool hard) {
     if (engine_.screens().current() == nullptr) {
         return result;
     }
-    FindSlots(*engine_.screens().current());
+    platform::Screen* const gameScreen = engine_.screens().current();
+    FindSlots(*gameScreen);
+    const auto* game = gameScreen->FindBehaviour<game::GameGen>();
     const int64_t start = Frame();
-    while (Frame() - start < kMaxFrames) {
-        platform::Screen* screen = engine_.screens().current();
-        if (screen == nullptr || screen->name() != "Game") {
-            break;
-        }
-        auto* game = screen->FindBehaviour<game::GameGen>();
-        result.level = IntField(*game, "curLevel");
-        if (IntField(*game, "introCount") == 0 && (Frame() - start) % kTapFrames == 0) {
+    // The game ends when its screen gives way to another; the name tells
+    // them apart should the next one be made where the game's stood.
+    auto playing = [&] {
+        const platform::Screen* screen = engine_.screens().current();
+        return game != nullptr && screen == gameScreen && screen->name() == "Game";
+    };
+    while (Frame() - start < kMaxFrames && playing()) {
+        result.level = game->level();
+        if ((Frame() - start) % kTapFrames == 0 && !game->introRunning()) {
             TapBestWord();
         }
         Step();
@@ -102,22 +97,34 @@ BotGame Bot::PlayGame(bool hard) {
     return result;
 }
 
-BotSummary Summarise(const std::vector<BotGame>& games) {
+void BotTally::Add(int32_t score) {
+    ++counts_[score];
+    ++games_;
+    total_ += score;
+}
+
+BotSummary BotTally::Summary() const {
     BotSummary summary;
-    if (games.empty()) {
+    if (games_ == 0) {
         return summary;
     }
-    std::vector<int32_t> scores;
-    double total = 0.0;
-    for (const BotGame& g : games) {
-        scores.push_back(g.score);
-        total += g.score;
+    // The two middle games, counted from zero; the same one when the count is odd.
+    const std::size_t low = (games_ - 1) / 2;
+    const std::size_t high = games_ / 2;
+    std::optional<int32_t> lowScore;
+    std::size_t seen = 0;
+    for (const auto& [score, count] : counts_) {
+        seen += count;
+        if (!lowScore && seen > low) {
+            lowScore = score;
+        }
+        if (seen > high) {
+            summary.median = (static_cast<double>(*lowScore) + score) / 2.0;
+            break;
+        }
     }
-    std::sort(scores.begin(), scores.end());
-    const std::size_t n = scores.size();
-    summary.mean = total / static_cast<double>(n);
-    summary.median = n % 2 == 1 ? scores[n / 2] : (scores[n / 2 - 1] + static_cast<double>(scores[n / 2])) / 2.0;
-    summary.best = scores.back();
+    summary.mean = static_cast<double>(total_) / static_cast<double>(games_);
+    summary.best = counts_.rbegin()->first;
     return summary;
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "board/tile.h"
 
@@ -34,6 +34,20 @@ struct BotSummary {
     double mean = 0.0;
     double median = 0.0;
     int32_t best = 0;
+};
+
+// The scores of the games played so far, as many as each score was made:
+// its size is bounded by the scores a game can reach, not by the games.
+class BotTally {
+public:
+    void Add(int32_t score);
+    std::size_t games() const { return games_; }
+    BotSummary Summary() const;
+
+private:
+    std::map<int32_t, std::size_t> counts_;
+    std::size_t games_ = 0;
+    int64_t total_ = 0;
 };
 
 // Plays whole games through the same taps a player makes: it picks the best
@@ -67,7 +81,6 @@ private:
     const board::WordList* words_ = nullptr;
 };
 
-BotSummary Summarise(const std::vector<BotGame>& games);
 std::string DescribeGame(int index, const BotGame& game);
 std::string DescribeSummary(std::size_t count, const BotSummary& summary);
 

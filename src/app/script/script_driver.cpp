@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/behaviours.h"
 #include "app/script/driver_text.h"
@@ -132,11 +133,15 @@ ScriptDriver::Outcome ScriptDriver::Expect(const Args& args) {
         return {{}, "expect: unknown query " + QuoteToken(query.front())};
     }
     Outcome result;
+    // What is expected is the whole output, so none of it is printed on the way.
+    Printer print = std::exchange(print_, nullptr);
     try {
         result = it->second(Args(query.begin() + 1, query.end()));
     } catch (const DriverError& e) {
+        print_ = std::move(print);
         return {{}, e.reason};
     }
+    print_ = std::move(print);
     if (result.error) {
         return result;
     }
@@ -145,6 +150,14 @@ ScriptDriver::Outcome ScriptDriver::Expect(const Args& args) {
         return {{}, "expected \"" + EscapeForOutput(expected) + "\", got \"" + actual + "\""};
     }
     return {};
+}
+
+void ScriptDriver::Emit(Outcome& out, std::string line) {
+    if (print_) {
+        print_(line);
+    } else {
+        out.output.push_back(std::move(line));
+    }
 }
 
 void ScriptDriver::RegisterVerbs() {

@@ -46,6 +46,12 @@ public:
     // answering. Why no more lines can run, or nothing.
     std::optional<std::string> WhileWaiting();
 
+    // Where lines go as a verb makes them, for a verb that makes one at a
+    // time (play-bot, one a game): a long run then keeps none of them.
+    // Without it, or inside `expect`, they are gathered into the Outcome.
+    using Printer = std::function<void(const std::string&)>;
+    void PrintAsTheyCome(Printer print) { print_ = std::move(print); }
+
     platform::Engine& engine() { return engine_; }
     ScriptHost& host() { return *host_; }
     int64_t frame() const { return scripted_.clock().frame(); }
@@ -67,6 +73,7 @@ private:
     void Query(const std::string& name, std::size_t arity, std::function<std::string(const Args&)> fn);
 
     Outcome Expect(const Args& args);
+    void Emit(Outcome& out, std::string line);
     void RunFrames(int64_t count);
     void RunSeconds(double seconds);
 
@@ -84,6 +91,7 @@ private:
         std::string DescribeTarget() const override { return "the script driver"; }
     } owner_;
     std::map<std::string, Verb, std::less<>> verbs_;
+    Printer print_;
 };
 
 // Reported from inside a verb: the driver turns it into the line's error.

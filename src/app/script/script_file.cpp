@@ -37,6 +37,7 @@ std::optional<std::string> ScriptFile::Open(const std::string& path) {
 
 int ScriptFile::Run(ScriptDriver& driver, std::string_view program) {
     ScriptLines lines(fd_);
+    driver.PrintAsTheyCome([](const std::string& line) { std::cout << line << std::endl; });
     const auto waiting = [&driver] { return driver.WhileWaiting(); };
     for (int lineNumber = 1;; ++lineNumber) {
         const auto line = lines.Next(waiting);

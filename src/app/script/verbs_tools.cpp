@@ -29,13 +29,14 @@ void ScriptDriver::RegisterToolVerbs() {
             return {{}, "play-bot plays 1 to 100000 games"};
         }
         Bot bot(engine_, *host_);
-        std::vector<BotGame> played;
+        BotTally tally;
         Outcome out;
         for (int32_t i = 1; i <= games; ++i) {
-            played.push_back(bot.PlayGame(a.size() == 2 && a[1] == "hard"));
-            out.output.push_back(DescribeGame(i, played.back()));
+            const BotGame game = bot.PlayGame(a.size() == 2 && a[1] == "hard");
+            tally.Add(game.score);
+            Emit(out, DescribeGame(i, game));
         }
-        out.output.push_back(DescribeSummary(played.size(), Summarise(played)));
+        out.output.push_back(DescribeSummary(tally.games(), tally.Summary()));
         return out;
     };
 }

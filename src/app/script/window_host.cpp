@@ -68,7 +68,7 @@ public:
 
     void Idle(platform::Engine& engine) override {
         backend_->TakeWindowEvents();
-        backend_->renderer().Draw(engine.CurrentDrawList());
+        backend_->windowRenderer().Show(engine.CurrentDrawList());
     }
 
 private:

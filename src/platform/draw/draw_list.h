@@ -73,11 +73,23 @@ struct DrawList {
     const Item* Find(const UiObject& object) const;
 };
 
-// Draws a frame's list; the headless one records, a window paints.
+// Where a frame's list comes from: it is built when someone asks, so a
+// frame nobody looks at (the headless one's) costs no list.
+class ListSource {
+public:
+    // The draw list of the tree as it stands now.
+    virtual const DrawList& CurrentDrawList() = 0;
+
+protected:
+    ~ListSource() = default;
+};
+
+// Draws a frame; a window or a page paints its list, the headless one
+// counts it without building one.
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    virtual void Draw(const DrawList& list) = 0;
+    virtual void Draw(ListSource& frame) = 0;
 };
 
 }  // namespace spellspin::platform::draw

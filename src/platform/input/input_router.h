@@ -10,11 +10,11 @@
 namespace spellspin::platform {
 
 // What input reaches; the engine answers for the screen and the dialogs.
-class InputTargets {
+// Its list (CurrentDrawList) is the tree as it stands now: a tap may have
+// changed it.
+class InputTargets : public draw::ListSource {
 public:
     virtual ~InputTargets() = default;
-    // The draw list of the tree as it stands now: a tap may have changed it.
-    virtual const draw::DrawList& CurrentDrawList() = 0;
     // A tap released on the button it went down on.
     virtual void Tap(const draw::Item& item) = 0;
     // Escape: the open dialog's last button, else the screen's "Back".

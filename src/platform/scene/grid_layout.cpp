@@ -21,25 +21,38 @@ Rect GridCell(const GridLayout& grid, int index, int count) {
     return cell;
 }
 
+void ApplyGridLayout(UiObject& grid) {
+    int count = 0;
+    for (const auto& child : grid.children()) {
+        count += child->activeSelf() ? 1 : 0;
+    }
+    if (count == 0) {
+        return;
+    }
+    // Every cell is the first one moved along: the block is worked out once
+    // a grid, not once a child, since grids are laid out every update.
+    const GridLayout& layout = *grid.grid;
+    const Rect first = GridCell(layout, 0, count);
+    const int columns = layout.columns < 1 ? 1 : layout.columns;
+    const float stepX = layout.cellWidth + layout.spacingX;
+    const float stepY = layout.cellHeight + layout.spacingY;
+    int index = 0;
+    for (const auto& child : grid.children()) {
+        if (!child->activeSelf()) {
+            continue;
+        }
+        child->rect.x = first.x + static_cast<float>(index % columns) * stepX;
+        child->rect.y = first.y + static_cast<float>(index / columns) * stepY;
+        child->rect.width = first.width;
+        child->rect.height = first.height;
+        ++index;
+    }
+}
+
 void ApplyGridLayouts(UiObject& root) {
     ForEachObject(root, [](UiObject& object) {
-        if (!object.grid) {
-            return;
-        }
-        int count = 0;
-        for (const auto& child : object.children()) {
-            count += child->activeSelf() ? 1 : 0;
-        }
-        int index = 0;
-        for (const auto& child : object.children()) {
-            if (!child->activeSelf()) {
-                continue;
-            }
-            const Rect cell = GridCell(*object.grid, index++, count);
-            child->rect.x = cell.x;
-            child->rect.y = cell.y;
-            child->rect.width = cell.width;
-            child->rect.height = cell.height;
+        if (object.grid) {
+            ApplyGridLayout(object);
         }
     });
 }

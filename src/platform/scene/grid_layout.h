@@ -10,6 +10,8 @@ struct Rect;
 // fill rows left to right, rows top to bottom, the block centred on the grid.
 Rect GridCell(const GridLayout& grid, int index, int count);
 
+// Places the active children of one object with a grid in their cells.
+void ApplyGridLayout(UiObject& grid);
 // Places the active children of every grid in the subtree in their cells.
 void ApplyGridLayouts(UiObject& root);
 

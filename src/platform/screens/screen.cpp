@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/audio/sound_player.h"
+#include "platform/scene/grid_layout.h"
 #include "platform/screens/behaviour_registry.h"
 #include "platform/screens/screen_manager.h"
 
@@ -108,6 +109,7 @@ UiObject& Screen::Instantiate(const UiObject& templ, UiObject& parent) {
         }
     }
     UiObject& copy = parent.AddChild(std::move(tree));
+    gridsKnown_ = false;
     const std::size_t first = behaviours_.size();
     for (auto& behaviour : made) {
         Attach(std::move(behaviour));
@@ -128,6 +130,10 @@ void Screen::DestroyLater(UiObject& object) {
 }
 
 void Screen::FlushDestroyed() {
+    if (doomed_.empty()) {
+        return;
+    }
+    gridsKnown_ = false;
     std::vector<UiObject*> doomed;
     doomed.swap(doomed_);
     // An object inside another doomed one goes with it; removing it on its own
@@ -183,6 +189,21 @@ void Screen::RunStart() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         behaviours_[i]->Start();
+    }
+}
+
+void Screen::LayOutGrids() {
+    if (!gridsKnown_) {
+        grids_.clear();
+        ForEachObject(root_, [this](UiObject& o) {
+            if (o.grid) {
+                grids_.push_back(&o);
+            }
+        });
+        gridsKnown_ = true;
+    }
+    for (UiObject* grid : grids_) {
+        ApplyGridLayout(*grid);
     }
 }
 

@@ -79,6 +79,12 @@ public:
     // layout wants it for this one; only when the orientation changes.
     void ApplyOrientation(bool portrait);
 
+    // Places the active children of the tree's grids in their cells. The
+    // grids are found again only after objects were copied in or removed:
+    // looking for them is a walk of the whole tree, and a frame pays it for
+    // every update.
+    void LayOutGrids();
+
     void RunLoad();
     void RunStart();
     void Update();
@@ -90,6 +96,8 @@ private:
     ScreenManager& manager_;
     const BehaviourRegistry& registry_;
     std::vector<UiObject*> doomed_;
+    std::vector<UiObject*> grids_;
+    bool gridsKnown_ = false;
     std::optional<bool> portrait_;
     // Behaviours are declared after the tree so they are destroyed first.
     UiObject root_;

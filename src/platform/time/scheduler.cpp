@@ -53,8 +53,12 @@ std::vector<std::string> Scheduler::Advance(int64_t realDeltaUs) {
 
     // Take the due calls out before running any, so calls added or cancelled
     // while they run cannot disturb this frame's list.
-    std::vector<Call> due;
     auto isDue = [&](const Call& c) { return c.dueUs <= gameTimeUs_; };
+    // Most updates have nothing due, and they pay no list for it.
+    if (std::none_of(calls_.begin(), calls_.end(), isDue)) {
+        return {};
+    }
+    std::vector<Call> due;
     std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(due), isDue);
     std::erase_if(calls_, isDue);
     std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {

@@ -7,21 +7,17 @@
 
 namespace spellspin::platform {
 
-// Draws nothing; counts the frames it was handed and keeps the last list.
+// Draws nothing and counts the frames it was handed. It never asks for their
+// lists: building one is most of a headless frame, and whatever reads the
+// picture (a tap, `rect`, `render`, a test) asks the engine for its own.
 class RecordingRenderer final : public draw::Renderer {
 public:
-    void Draw(const draw::DrawList& list) override {
-        ++frames_;
-        last_ = &list;
-    }
+    void Draw(draw::ListSource&) override { ++frames_; }
 
     int64_t frames() const { return frames_; }
-    // The list of the last frame drawn; null before the first.
-    const draw::DrawList* last() const { return last_; }
 
 private:
     int64_t frames_ = 0;
-    const draw::DrawList* last_ = nullptr;
 };
 
 }  // namespace spellspin::platform

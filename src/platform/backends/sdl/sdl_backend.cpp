@@ -13,7 +13,7 @@
 
 namespace spellspin::platform::sdl {
 
-void WindowRenderer::Draw(const draw::DrawList& list) {
+void WindowRenderer::Show(const draw::DrawList& list) {
     const uint64_t digest = DigestOf(list);
     still_ = digest_ == digest;
     if (still_) {

@@ -34,7 +34,8 @@ namespace spellspin::platform::sdl {
 class WindowRenderer final : public draw::Renderer {
 public:
     WindowRenderer(Window& window, std::unique_ptr<Painter> painter) : window_(window), painter_(std::move(painter)) {}
-    void Draw(const draw::DrawList& list) override;
+    void Draw(draw::ListSource& frame) override { Show(frame.CurrentDrawList()); }
+    void Show(const draw::DrawList& list);
     // The next frame is painted even when unchanged (the window was exposed).
     void Invalidate() { digest_.reset(); }
     // Whether the last frame was the same picture as the one before.

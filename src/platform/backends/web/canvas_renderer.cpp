@@ -64,7 +64,8 @@ int Pixels(float v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-void CanvasRenderer::Draw(const draw::DrawList& list) {
+void CanvasRenderer::Draw(draw::ListSource& frame) {
+    const draw::DrawList& list = frame.CurrentDrawList();
     if (spellspin_art_arrived() != 0) {
         Invalidate();
     }

@@ -12,7 +12,7 @@ namespace spellspin::platform::web {
 // painted in the next frame.
 class CanvasRenderer final : public draw::Renderer {
 public:
-    void Draw(const draw::DrawList& list) override;
+    void Draw(draw::ListSource& frame) override;
     // The next frame is painted even when unchanged.
     void Invalidate() { digest_.reset(); }
     // Whether the last frame was the same picture as the one before.
