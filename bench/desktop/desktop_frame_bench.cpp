@@ -15,6 +15,7 @@
 #include "platform/backends/sdl/sdl_library.h"
 #include "platform/engine.h"
 #include "platform/files/paths.h"
+#include "themes/theme_tunes.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ sdl::RendererKind KindOf(const benchmark::State& state) {
 // The game screen after its count-down, every frame painted as if it changed.
 void BM_GameScreenFrame(benchmark::State& state) {
     auto backend = std::make_unique<sdl::SdlBackend>(Tall(KindOf(state)), platform::ResourcesDir(),
-                                                     "http://127.0.0.1:9");
+                                                     themes::GameClips(), "http://127.0.0.1:9");
     sdl::SdlBackend& window = *backend;
     platform::EngineConfig config;
     config.logToStderr = false;

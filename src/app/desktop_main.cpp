@@ -20,12 +20,14 @@
 #include "platform/files/build_settings.h"
 #include "platform/files/paths.h"
 #include "scores/high_score_manager.h"
+#include "themes/theme_tunes.h"
 
 namespace {
 
 namespace app = spellspin::app;
 namespace platform = spellspin::platform;
 namespace sdl = spellspin::platform::sdl;
+namespace themes = spellspin::themes;
 
 constexpr const char* kProgram = "spellspin";
 
@@ -77,7 +79,8 @@ int RenderWithoutWindow(const app::DesktopOptions& options, const app::UserFiles
 
 int PlayInWindow(const app::DesktopOptions& options, const app::UserFiles& files) {
     const std::string resources = platform::ResourcesDir();
-    auto backend = std::make_unique<sdl::SdlBackend>(options.window, resources, SettingsFor(options).serverUrl);
+    auto backend = std::make_unique<sdl::SdlBackend>(options.window, resources, themes::GameClips(),
+                                                     SettingsFor(options).serverUrl);
     sdl::SdlBackend& window = *backend;
     platform::EngineConfig config = ConfigFor(options, files);
     config.resourcesDir = resources;

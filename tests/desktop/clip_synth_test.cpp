@@ -6,6 +6,7 @@
 
 #include "contracts/themes.h"
 #include "platform/audio/clip_synth.h"
+#include "themes/theme_tunes.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace spellspin::platform;
 TEST(GameClips, EveryThemeHasItsSixSoundsShortAndInRange) {
     std::set<std::string> ids;
     std::set<std::vector<float>> distinct;
-    for (const ClipSource& source : GameClips()) {
+    for (const ClipSource& source : spellspin::themes::GameClips()) {
         const Clip clip = Synthesise(source, 44100);
         ids.insert(clip.id);
         distinct.insert(clip.samples);

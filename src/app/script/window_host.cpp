@@ -6,6 +6,7 @@
 #include "platform/backends/sdl/pushed_click.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/device/display.h"
+#include "themes/theme_tunes.h"
 
 namespace spellspin::app {
 
@@ -25,7 +26,7 @@ public:
         using Network = platform::ScriptedServices::Network;
         scripted_ = std::make_unique<platform::ScriptedServices>(options.server.empty() ? Network::Scripted
                                                                                           : Network::Real);
-        auto made = std::make_unique<sdl::SdlBackend>(window_, resourcesDir_, *scripted_);
+        auto made = std::make_unique<sdl::SdlBackend>(window_, resourcesDir_, themes::GameClips(), *scripted_);
         backend_ = made.get();
         return made;
     }

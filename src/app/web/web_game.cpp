@@ -8,6 +8,7 @@
 
 #include "app/behaviours.h"
 #include "platform/files/build_settings.h"
+#include "themes/theme_tunes.h"
 
 namespace spellspin::app {
 
@@ -35,7 +36,7 @@ platform::EngineConfig WebConfig() {
     platform::EngineConfig config;
     config.storePath = "spellspin";
     config.resourcesDir = "/Resources";
-    config.backend = std::make_unique<platform::web::WebBackend>();
+    config.backend = std::make_unique<platform::web::WebBackend>(themes::GameClips());
     return config;
 }
 

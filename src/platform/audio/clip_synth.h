@@ -37,9 +37,4 @@ struct Clip {
 // The samples of a note table at a sample rate.
 Clip Synthesise(const ClipSource& source, int32_t sampleRate);
 
-// Every clip the game plays: for each theme its word made, word failed, level
-// up, jingle and shop preview ("wordMadeKids", "jingleNight", ...), and the
-// countdown's beep.
-std::vector<ClipSource> GameClips();
-
 }  // namespace spellspin::platform

@@ -7,8 +7,8 @@
 
 namespace spellspin::platform::sdl {
 
-SdlAudio::SdlAudio(Log& log) : log_(log) {
-    for (const ClipSource& source : GameClips()) {
+SdlAudio::SdlAudio(Log& log, const std::vector<ClipSource>& clips) : log_(log) {
+    for (const ClipSource& source : clips) {
         Clip clip = Synthesise(source, kSampleRate);
         clips_.emplace(std::move(clip.id), std::move(clip.samples));
     }

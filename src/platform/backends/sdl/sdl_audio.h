@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/clip_synth.h"
 #include "platform/backends/sdl/voice_mixer.h"
 
 namespace spellspin::platform {
@@ -16,7 +17,7 @@ class Log;
 
 namespace spellspin::platform::sdl {
 
-// The game's clips, synthesised as the game starts, played through SDL audio.
+// The clips the program hands in, synthesised as the game starts, played through SDL audio.
 // Each sound player has a voice of its own (see VoiceMixer), mixed as the
 // device asks. Without an audio device the game plays silently and says so
 // once.
@@ -24,7 +25,7 @@ class SdlAudio final : public Audio {
 public:
     static constexpr int kSampleRate = 44100;
 
-    explicit SdlAudio(Log& log);
+    SdlAudio(Log& log, const std::vector<ClipSource>& clips);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

@@ -44,18 +44,22 @@ std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list
     return failed;
 }
 
-SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, const std::string& serverUrl)
-    : SdlBackend(options, std::move(resourcesDir), std::make_unique<SystemDevice>(serverUrl), nullptr) {}
+SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, std::vector<ClipSource> clips,
+                       const std::string& serverUrl)
+    : SdlBackend(options, std::move(resourcesDir), std::move(clips), std::make_unique<SystemDevice>(serverUrl),
+                 nullptr) {}
 
-SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, ScriptedServices& scripted)
-    : SdlBackend(options, std::move(resourcesDir), nullptr, &scripted) {}
+SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, std::vector<ClipSource> clips,
+                       ScriptedServices& scripted)
+    : SdlBackend(options, std::move(resourcesDir), std::move(clips), nullptr, &scripted) {}
 
-SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, std::unique_ptr<SystemDevice> device,
-                       ScriptedServices* scripted)
+SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, std::vector<ClipSource> clips,
+                       std::unique_ptr<SystemDevice> device, ScriptedServices* scripted)
     : library_(SdlLibrary::Parts::Window),
       measurer_(fonts_),
       window_(options, JoinPath(JoinPath(resourcesDir, "art"), "appIcon.svg")),
       resourcesDir_(std::move(resourcesDir)),
+      clips_(std::move(clips)),
       device_(std::move(device)),
       scripted_(scripted),
       facebook_(ConfiguredIdentities()),
@@ -66,7 +70,8 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::ProvideServices(Services& services) {
     Log& log = services.log();
     log.Note("window renderer: " + window_.rendererName() + (window_.vsync() ? " with vsync" : " without vsync"));
-    audio_ = std::make_unique<SdlAudio>(log);
+    audio_ = std::make_unique<SdlAudio>(log, clips_);
+    clips_.clear();
     services.Use<draw::TextMeasurer>(measurer_);
     if (scripted_ != nullptr) {
         heardAndRecorded_ = std::make_unique<TeeAudio>(*audio_, scripted_->audio());

@@ -58,12 +58,15 @@ class SdlBackend final : public Backend {
 public:
     // Requests go through curl to the game server at `serverUrl`. Throws
     // std::runtime_error with a reason for the player.
-    SdlBackend(const WindowOptions& options, std::string resourcesDir, const std::string& serverUrl);
+    // `clips` are the sounds the game plays.
+    SdlBackend(const WindowOptions& options, std::string resourcesDir, std::vector<ClipSource> clips,
+               const std::string& serverUrl);
     // A script's window (spellspin --script): the requests, the device and
     // the record of sounds are the script's, each clip is heard as well, and
     // the window's focus does not pause the game, so a run comes out the same
     // however the player moves between windows while watching it.
-    SdlBackend(const WindowOptions& options, std::string resourcesDir, ScriptedServices& scripted);
+    SdlBackend(const WindowOptions& options, std::string resourcesDir, std::vector<ClipSource> clips,
+               ScriptedServices& scripted);
     ~SdlBackend() override;
 
     void ProvideServices(Services& services) override;
@@ -85,8 +88,8 @@ public:
     LocalAppleSignIn& apple() { return apple_; }
 
 private:
-    SdlBackend(const WindowOptions& options, std::string resourcesDir, std::unique_ptr<SystemDevice> device,
-               ScriptedServices* scripted);
+    SdlBackend(const WindowOptions& options, std::string resourcesDir, std::vector<ClipSource> clips,
+               std::unique_ptr<SystemDevice> device, ScriptedServices* scripted);
     void UpdateDisplaySize();
     void LeaveWindow();
 
@@ -95,6 +98,7 @@ private:
     TtfMeasurer measurer_;
     Window window_;
     std::string resourcesDir_;
+    std::vector<ClipSource> clips_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<WindowRenderer> renderer_;
     // The player's own: the scripted services stand in for both in a script.

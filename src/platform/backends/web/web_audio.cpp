@@ -23,8 +23,8 @@ double PageNumber(SoundPlayerId player) { return static_cast<double>(player.valu
 
 }  // namespace
 
-WebAudio::WebAudio(Log& log) : log_(log) {
-    for (ClipSource& source : GameClips()) {
+WebAudio::WebAudio(Log& log, std::vector<ClipSource> clips) : log_(log) {
+    for (ClipSource& source : clips) {
         std::string id = source.id;
         sources_.emplace(std::move(id), std::move(source));
     }

@@ -48,13 +48,16 @@ Key KeyOf(int number) {
 
 }  // namespace
 
-WebBackend::WebBackend() : facebook_(ConfiguredIdentities()), apple_(ConfiguredIdentities()) { spellspin_start_page(); }
+WebBackend::WebBackend(std::vector<ClipSource> clips)
+    : clips_(std::move(clips)), facebook_(ConfiguredIdentities()), apple_(ConfiguredIdentities()) {
+    spellspin_start_page();
+}
 
 WebBackend::~WebBackend() = default;
 
 void WebBackend::ProvideServices(Services& services) {
     Log& log = services.log();
-    audio_ = std::make_unique<WebAudio>(log);
+    audio_ = std::make_unique<WebAudio>(log, std::move(clips_));
     services.Use<Audio>(*audio_);
     services.Use<draw::TextMeasurer>(measurer_);
     auto requests = std::make_unique<FetchWebRequests>(log);

@@ -26,7 +26,8 @@ namespace spellspin::platform::web {
 // server that served the page, localStorage for the settings.
 class WebBackend final : public Backend {
 public:
-    WebBackend();
+    // `clips` are the sounds the game plays.
+    explicit WebBackend(std::vector<ClipSource> clips);
     ~WebBackend() override;
 
     void ProvideServices(Services& services) override;
@@ -47,6 +48,7 @@ private:
 
     CanvasMeasurer measurer_;
     CanvasRenderer renderer_;
+    std::vector<ClipSource> clips_;
     std::unique_ptr<WebAudio> audio_;
     std::unique_ptr<WebRequests> requests_;
     std::unique_ptr<BrowserDevice> device_;

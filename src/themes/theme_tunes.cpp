@@ -1,10 +1,15 @@
+#include "themes/theme_tunes.h"
+
 #include <array>
 #include <string_view>
 
 #include "contracts/themes.h"
-#include "platform/audio/clip_synth.h"
 
-namespace spellspin::platform {
+namespace spellspin::themes {
+
+using platform::ClipSource;
+using platform::Timbre;
+using platform::Wave;
 
 namespace {
 
@@ -80,4 +85,4 @@ std::vector<ClipSource> GameClips() {
     return clips;
 }
 
-}  // namespace spellspin::platform
+}  // namespace spellspin::themes
