@@ -24,7 +24,7 @@ if(NOT SPELLSPIN_HAS_SOURCE_LOCATION)
   include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-compat)
 endif()
 
-foreach(dir contracts platform board scores themes game menu)
+foreach(dir contracts platform net board scores themes game menu)
   if(EXISTS ${PROJECT_SOURCE_DIR}/src/${dir}/CMakeLists.txt)
     add_subdirectory(src/${dir})
   endif()

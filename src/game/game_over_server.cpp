@@ -2,7 +2,7 @@
 #include "contracts/server_replies.h"
 #include "contracts/settings_keys.h"
 #include "game/game_over_page.h"
-#include "platform/net/game_server.h"
+#include "net/game_server.h"
 #include "platform/scene/ui_access.h"
 #include "platform/store/settings_store.h"
 
@@ -17,18 +17,18 @@ void Ignore(const std::string&) {}
 void GameOverPage::UpdateJewels() {
     const std::string userId = store().GetText(keys::kUserId);
     const std::string jewels = store().GetText(keys::kJewels);
-    platform::SendRequest(services(), *this, contracts::kUpdateJewels, {userId, jewels}, Ignore);
+    net::SendRequest(services(), *this, contracts::kUpdateJewels, {userId, jewels}, Ignore);
 }
 
 void GameOverPage::UpdateTrophies() {
     const std::string userId = store().GetText(keys::kUserId);
     const std::string trophies = store().GetText(keys::kTrophies);
-    platform::SendRequest(services(), *this, contracts::kUpdateTrophies, {userId, trophies}, Ignore);
+    net::SendRequest(services(), *this, contracts::kUpdateTrophies, {userId, trophies}, Ignore);
 }
 
 void GameOverPage::GetHighScore() {
     const std::string userId = store().GetText(keys::kUserId);
-    platform::SendRequest(services(), *this, contracts::kGetScore, {userId},
+    net::SendRequest(services(), *this, contracts::kGetScore, {userId},
                           [this](const std::string& reply) { OnPreviousBest(reply); });
 }
 
@@ -45,7 +45,7 @@ void GameOverPage::OnPreviousBest(const std::string& reply) {
 void GameOverPage::UpdateScore() {
     const std::string userId = store().GetText(keys::kUserId);
     const std::string score = platform::Text(*scoreText);
-    platform::SendRequest(services(), *this, contracts::kUpdateScore, {userId, score}, Ignore);
+    net::SendRequest(services(), *this, contracts::kUpdateScore, {userId, score}, Ignore);
 }
 
 }  // namespace spellspin::game

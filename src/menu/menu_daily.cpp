@@ -6,8 +6,8 @@
 #include "menu/main_menu_controller.h"
 #include "menu/rules/daily_day.h"
 #include "menu/rules/menu_language.h"
+#include "net/game_server.h"
 #include "platform/device/device.h"
-#include "platform/net/game_server.h"
 #include "platform/scene/ui_access.h"
 #include "platform/store/settings_store.h"
 
@@ -37,7 +37,7 @@ void MainMenuController::DailySoloPressed() {
     const std::string date =
         contracts::FormatDailyDate(DailyRequestDay(services().Get<platform::Device>().Now()));
     // A failed fetch or an unexpected reply is shown and stored unchanged.
-    platform::SendRequest(services(), *this, contracts::kDailyGame, {date}, [this](const std::string& reply) {
+    net::SendRequest(services(), *this, contracts::kDailyGame, {date}, [this](const std::string& reply) {
         ShowDailyTitle(reply);
         store().SetText(keys::kDailyGameScoreNum, reply);
     });

@@ -4,7 +4,7 @@
 #include "contracts/server_endpoints.h"
 #include "menu/main_menu_controller.h"
 #include "menu/rules/account_sync.h"
-#include "platform/net/game_server.h"
+#include "net/game_server.h"
 #include "platform/scene/ui_access.h"
 
 namespace spellspin::menu {
@@ -47,14 +47,14 @@ void MainMenuController::FillList(const std::array<platform::UiObject*, kOnlineL
 }
 
 void MainMenuController::OnlineClicked() {
-    platform::SendRequest(services(), *this, contracts::kScoreBoard, {}, [this](const std::string& reply) {
+    net::SendRequest(services(), *this, contracts::kScoreBoard, {}, [this](const std::string& reply) {
         FillList(highScoreLines, reply);
         ShowTable(ScoreTable::Online);
     });
 }
 
 void MainMenuController::TrophyBtnClicked() {
-    platform::SendRequest(services(), *this, contracts::kTrophyBoard, {}, [this](const std::string& reply) {
+    net::SendRequest(services(), *this, contracts::kTrophyBoard, {}, [this](const std::string& reply) {
         FillList(trophyLines, reply);
         ShowTable(ScoreTable::Trophies);
     });

@@ -6,10 +6,10 @@
 #include "menu/rules/account_store.h"
 #include "menu/rules/signin_replies.h"
 #include "menu/rules/signin_texts.h"
+#include "net/game_server.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/signin/facebook.h"
-#include "platform/net/game_server.h"
 #include "platform/scene/ui_access.h"
+#include "platform/signin/facebook.h"
 #include "platform/store/settings_store.h"
 
 namespace spellspin::menu {
@@ -42,12 +42,12 @@ void MainMenuController::ShowLogoutFor(bool facebook) {
 // Facebook account is registered under it, and a taken name stays saved.
 void MainMenuController::saveUsername() {
     const std::string name(FieldText(profileUsernameText));
-    platform::SendRequest(services(), *this, contracts::kCheckUsername, {name}, [this](const std::string& reply) {
+    net::SendRequest(services(), *this, contracts::kCheckUsername, {name}, [this](const std::string& reply) {
         if (signin::UsernameTaken(reply) || typeLogin != "fb") {
             return;
         }
         const std::string facebookId = store().GetText(keys::kFbId);
-        platform::SendRequest(services(), *this, contracts::kFacebookRegister,
+        net::SendRequest(services(), *this, contracts::kFacebookRegister,
                               {facebookId, FieldText(profileUsernameText)}, [this](const std::string& registered) {
                                   if (signin::Succeeded(registered)) {
                                       HomeButtonPressed();

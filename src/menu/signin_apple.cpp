@@ -8,7 +8,7 @@
 #include "menu/rules/account_store.h"
 #include "menu/rules/signin_replies.h"
 #include "menu/rules/signin_texts.h"
-#include "platform/net/game_server.h"
+#include "net/game_server.h"
 #include "platform/scene/ui_access.h"
 #include "platform/signin/apple_sign_in.h"
 #include "platform/store/settings_store.h"
@@ -57,7 +57,7 @@ void MainMenuController::AppleSignedIn(const platform::AppleCredential& credenti
     SetInteractable(dailySoloButton, true);
     platform::SetText(*loginType, signin::kAppleLoginType);
     emailUser = Token;
-    platform::SendRequest(services(), *this, contracts::kAppleGetUser, {Token},
+    net::SendRequest(services(), *this, contracts::kAppleGetUser, {Token},
                           [this, token = Token](const std::string& reply) {
                               if (!signin::AppleAccountExists(reply, token)) {
                                   RegisterAppleAccount();
@@ -70,7 +70,7 @@ void MainMenuController::AppleSignedIn(const platform::AppleCredential& credenti
 void MainMenuController::RegisterAppleAccount() {
     const std::string account = store().GetText(keys::kUserId);
     const std::string name(FieldText(profileUsernameText));
-    platform::SendRequest(services(), *this, contracts::kAppleRegister, {account, name},
+    net::SendRequest(services(), *this, contracts::kAppleRegister, {account, name},
                           [this](const std::string&) { FetchAccount(); });
 }
 

@@ -6,7 +6,7 @@
 #include "menu/rules/secret_text.h"
 #include "menu/rules/signin_replies.h"
 #include "menu/rules/signin_texts.h"
-#include "platform/net/game_server.h"
+#include "net/game_server.h"
 #include "platform/scene/ui_access.h"
 
 namespace spellspin::menu {
@@ -24,13 +24,13 @@ constexpr platform::Color kMarkedField{1.0f, 0.7f, 0.7f, 1.0f};
 void MainMenuController::SendWithPassword(const contracts::Endpoint<2>& endpoint,
                                           platform::WebRequests::Continuation then) {
     std::string target = contracts::RequestTarget(endpoint, {FieldText(emailText), FieldText(emailPasswordText)});
-    platform::SendToGameServer(services(), *this, target, std::move(then));
+    net::SendToGameServer(services(), *this, target, std::move(then));
     WipeSecret(target);
 }
 
 void MainMenuController::emailLogin() {
     emailUser = FieldText(emailText);
-    platform::SendRequest(services(), *this, contracts::kEmailGetUser, {emailUser}, [this](const std::string& reply) {
+    net::SendRequest(services(), *this, contracts::kEmailGetUser, {emailUser}, [this](const std::string& reply) {
         if (!signin::AddressFound(reply, emailUser)) {
             MarkEmailFields(signin::kEmailNotFound);
             return;
@@ -50,7 +50,7 @@ void MainMenuController::emailLogin() {
 
 void MainMenuController::emailSignUp() {
     emailUser = FieldText(emailText);
-    platform::SendRequest(services(), *this, contracts::kEmailGetUser, {emailUser}, [this](const std::string& reply) {
+    net::SendRequest(services(), *this, contracts::kEmailGetUser, {emailUser}, [this](const std::string& reply) {
         switch (signin::SignUpStepFor(reply, emailUser, FieldText(emailPasswordText))) {
             case signin::SignUpStep::UserExists:
                 MarkEmailFields(signin::kUserExists);
@@ -69,7 +69,7 @@ void MainMenuController::emailSignUp() {
                     signupBtnObj->SetActive(false);
                     loginBtnObj->SetActive(false);
                     platform::SetText(*loginErrorInfo, signin::kPleaseVerify);
-                    platform::SendRequest(services(), *this, contracts::kEmailSend, {FieldText(emailText)},
+                    net::SendRequest(services(), *this, contracts::kEmailSend, {FieldText(emailText)},
                                           [](const std::string&) {});
                 });
                 return;
@@ -78,7 +78,7 @@ void MainMenuController::emailSignUp() {
 }
 
 void MainMenuController::verifyTest() {
-    platform::SendRequest(services(), *this, contracts::kEmailVerified, {emailUser}, [this](const std::string& reply) {
+    net::SendRequest(services(), *this, contracts::kEmailVerified, {emailUser}, [this](const std::string& reply) {
         if (!signin::AddressVerified(reply)) {
             return;
         }

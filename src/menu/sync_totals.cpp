@@ -6,8 +6,8 @@
 #include "contracts/settings_keys.h"
 #include "menu/main_menu_controller.h"
 #include "menu/rules/account_sync.h"
+#include "net/game_server.h"
 #include "platform/log/log.h"
-#include "platform/net/game_server.h"
 #include "platform/scene/ui_access.h"
 #include "platform/store/settings_store.h"
 
@@ -41,7 +41,7 @@ void MainMenuController::TakeTotal(std::string_view key, const std::string& repl
 void MainMenuController::AskForAccount(const contracts::Endpoint<1>& endpoint,
                                        std::function<void(const std::string&)> take) {
     std::string account = store().GetText(keys::kUserId);
-    platform::SendRequest(services(), *this, endpoint, {account},
+    net::SendRequest(services(), *this, endpoint, {account},
                           [this, account, take = std::move(take)](const std::string& reply) {
                               if (store().GetText(keys::kUserId) != account) {
                                   log().Info("a reply for an account that has signed out was dropped");
@@ -84,12 +84,12 @@ void MainMenuController::CheckExistingTheme() {
 }
 
 void MainMenuController::UpdateJewels() {
-    platform::SendRequest(services(), *this, contracts::kMenuUpdateJewels,
+    net::SendRequest(services(), *this, contracts::kMenuUpdateJewels,
                           {store().GetText(keys::kUserId), store().GetText(keys::kJewels)}, [](const std::string&) {});
 }
 
 void MainMenuController::UpdateTrophies() {
-    platform::SendRequest(services(), *this, contracts::kMenuUpdateTrophies,
+    net::SendRequest(services(), *this, contracts::kMenuUpdateTrophies,
                           {store().GetText(keys::kUserId), store().GetText(keys::kTrophies)},
                           [](const std::string&) {});
 }

@@ -4,8 +4,8 @@
 #include "contracts/server_endpoints.h"
 #include "contracts/settings_keys.h"
 #include "contracts/themes.h"
+#include "net/game_server.h"
 #include "platform/log/log.h"
-#include "platform/net/game_server.h"
 #include "platform/scene/ui_access.h"
 #include "platform/store/settings_store.h"
 #include "themes/menu_themes.h"
@@ -38,13 +38,13 @@ void MenuThemes::PurchaseThemeJewel() {
     UpdateJewels();
     const std::string userId = settings.GetText(keys::kUserId);
     const auto& endpoint = contracts::kUpdateTheme.at(static_cast<std::size_t>(curTheme - 1));
-    platform::SendRequest(services(), *this, endpoint, {userId}, [this](const std::string& reply) { LogReply(reply); });
+    net::SendRequest(services(), *this, endpoint, {userId}, [this](const std::string& reply) { LogReply(reply); });
 }
 
 void MenuThemes::UpdateJewels() {
     const std::string userId = store().GetText(keys::kUserId);
     const std::string jewels = platform::Text(*numJewelsText);
-    platform::SendRequest(services(), *this, contracts::kUpdateJewels, {userId, jewels},
+    net::SendRequest(services(), *this, contracts::kUpdateJewels, {userId, jewels},
                           [this](const std::string& reply) { LogReply(reply); });
 }
 

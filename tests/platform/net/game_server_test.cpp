@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/files/build_settings.h"
+#include "net/game_server.h"
 #include "platform/log/log.h"
-#include "platform/net/game_server.h"
 #include "platform/net/scripted_web_requests.h"
 #include "platform/services.h"
 #include "drained_log.h"
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(GameServerTest, SendsTheEndpointsKeysInOrderWithEveryValueEncodedAndHandsOnTheReply) {
     scripted().SetReply("/email_login_user.php", "success");
-    SendRequest(services, owner, contracts::kEmailLogin, {"a&b@c.org", "p=1 #+é"},
+    net::SendRequest(services, owner, contracts::kEmailLogin, {"a&b@c.org", "p=1 #+é"},
                 [this](const std::string& reply) { replies.push_back(reply); });
     EXPECT_EQ(requests->DrainSent(),
               std::vector<std::string>{"/email_login_user.php?email=a%26b%40c.org&password=p%3D1%20%23%2B%C3%A9"});
@@ -47,7 +47,7 @@ TEST_F(GameServerTest, SendsTheEndpointsKeysInOrderWithEveryValueEncodedAndHands
 
 TEST_F(GameServerTest, AFailureGivesTheEmptyTextOnceAndTheLogNeverHoldsTheQuery) {
     scripted().SetReachable(false);
-    SendRequest(services, owner, contracts::kEmailRegister, {"me@c.org", "hunter2"},
+    net::SendRequest(services, owner, contracts::kEmailRegister, {"me@c.org", "hunter2"},
                 [this](const std::string& reply) { replies.push_back(reply); });
     requests->Poll();
     requests->Poll();
@@ -59,7 +59,7 @@ TEST_F(GameServerTest, AFailureGivesTheEmptyTextOnceAndTheLogNeverHoldsTheQuery)
 
 TEST_F(GameServerTest, ARequestOfAnEndedOwnerNeverAnswers) {
     scripted().SetReply("/get_scores.php", "a≠b");
-    SendRequest(services, owner, contracts::kScoreBoard, {}, [this](const std::string& reply) {
+    net::SendRequest(services, owner, contracts::kScoreBoard, {}, [this](const std::string& reply) {
         replies.push_back(reply);
     });
     requests->CancelOwner(owner);

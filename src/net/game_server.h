@@ -10,21 +10,26 @@
 #include "platform/net/web_requests.h"
 
 namespace spellspin::platform {
-
 class Services;
+}
+
+namespace spellspin::net {
+
+// The game's requests, on the engine's generic ones.
 
 // Sends a path and query to the game server whose address the build settings
 // hold, as a reply task of `owner`. The continuation runs once, with the body
 // or the empty text; the URL is never logged, since it can carry a password
 // or an identity token.
-void SendToGameServer(const Services& services, const OperationTarget& owner, const std::string& target,
-                      WebRequests::Continuation then);
+void SendToGameServer(const platform::Services& services, const platform::OperationTarget& owner,
+                      const std::string& target, platform::WebRequests::Continuation then);
 
 // One request of an endpoint, its values given in the order of its keys.
 template <std::size_t N>
-void SendRequest(const Services& services, const OperationTarget& owner, const contracts::Endpoint<N>& endpoint,
-                 const std::array<std::string_view, N>& values, WebRequests::Continuation then) {
+void SendRequest(const platform::Services& services, const platform::OperationTarget& owner,
+                 const contracts::Endpoint<N>& endpoint, const std::array<std::string_view, N>& values,
+                 platform::WebRequests::Continuation then) {
     SendToGameServer(services, owner, contracts::RequestTarget(endpoint, values), std::move(then));
 }
 
-}  // namespace spellspin::platform
+}  // namespace spellspin::net
