@@ -1,6 +1,8 @@
 #pragma once
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,16 @@ namespace spellspin::desktop_test {
 inline void Step(app::ScriptDriver& driver, const std::string& line) {
     const auto outcome = driver.Run(line);
     ASSERT_FALSE(outcome.error) << line << ": " << *outcome.error;
+}
+
+// A script's text, a line each.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace spellspin::desktop_test

@@ -1,11 +1,11 @@
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/script/script_driver.h"
+#include "desktop/driver_step.h"
 #include "desktop/picture_check.h"
 #include "desktop/xvfb_fixture.h"
 #include "platform/screens/screen.h"
@@ -53,15 +53,6 @@ frames 2
 press menuButton
 expect screen == MainMenu
 )";
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // The texts a picture of this frame must show where the frame puts them:
 // on the game screen the 24 tiles' letters; elsewhere every one-line label

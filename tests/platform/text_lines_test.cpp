@@ -4,10 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/fixed_advance_measurer.h"
+#include "platform/backends/headless/face_table_measurer.h"
+#include "contracts/utf8.h"
+#include "platform/draw/text_measurer.h"
 
 namespace spellspin::platform::draw {
 namespace {
+
+// Half the size a character, a whole one for a Chinese one: line breaks a
+// reader can count.
+class FixedAdvanceMeasurer final : public TextMeasurer {
+public:
+    float Width(std::string_view utf8, float size) const override {
+        float width = 0.0f;
+        for (std::size_t i = 0; i < utf8.size();) {
+            const contracts::utf8::Decoded c = contracts::utf8::DecodeAt(utf8, i);
+            width += size * (c.point >= 0x1000 ? 1.0f : 0.5f);
+            i += c.length;
+        }
+        return width;
+    }
+};
 
 struct LineCase {
     std::string name;
@@ -44,10 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ParagraphsWrapApart", "ab cd\nef", 10.0f, true, {"ab", "cd", "ef"}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(FixedAdvanceMeasurerTest, LatinIsHalfTheSizeAndChineseAWholeOne) {
-    FixedAdvanceMeasurer measurer;
-    EXPECT_FLOAT_EQ(measurer.Width("Zoë", 10.0f), 15.0f);
+// DejaVu Sans's advances (1/2048 em): "i" 569, "m" 1995, "ë" 1260, "Z" 1403.
+TEST(FaceTableMeasurerTest, LatinHasItsFacesAdvancesAndChineseAWholeEm) {
+    FaceTableMeasurer measurer;
+    EXPECT_FLOAT_EQ(measurer.Width("im", 2048.0f), 569.0f + 1995.0f);
+    EXPECT_FLOAT_EQ(measurer.Width("Zoë", 2048.0f), 1403.0f + 1253.0f + 1260.0f);
     EXPECT_FLOAT_EQ(measurer.Width("中文", 10.0f), 20.0f);
+    EXPECT_FLOAT_EQ(measurer.Width("", 10.0f), 0.0f);
 }
 
 }  // namespace

@@ -132,16 +132,20 @@ def layout():
         image("redRime", "redHighlight", 0, 0, TILE_W, TILE_H, active=False),
         image("rainbowOnset", "rainbowHighlight", 290, 1160, TILE_W, TILE_H, active=False),
         image("rainbowRime", "rainbowHighlight", 790, 1160, TILE_W, TILE_H, active=False),
-        label("countdown5Text", "", 540, 1160, 400, 400, size=300, color=[0.9, 0.2, 0.2, 1]),
+        # The last five seconds are counted over the board, in front of it.
+        label("countdown5Text", "", 540, 1160, 400, 400, size=300, color=[0.9, 0.2, 0.2, 1], covers=True),
         image("jewelStart", "", 120, 360, 10, 10),
-        image("jewelObject", "jewelSprite", 540, 960, 80, 80, active=False, behaviours=["JewelObject"]),
+        # A won jewel flies over the board to the counter.
+        image("jewelObject", "jewelSprite", 540, 960, 80, 80, active=False, behaviours=["JewelObject"], covers=True),
         image("vfxWordMade", "levelUpBurst", 540, 960, 1080, 1080, active=False),
         {"name": "wordMadeFooterObj", "rect": [540, 1700, 800, 100],
          "label": {"text": "", "size": 64, "color": BLACK}, "active": False},
         image("footerImage", "footerClassicImg", 540, 1840, 1080, 160),
         image("homeButton", "homeIcon", 100, 1840, 120, 120, button={"operation": "GoHome"}),
         image("volumeImage", "VolumeOnImg", 980, 1840, 120, 120, button={"operation": "ToggleVolume"}),
-        {"name": "overlayObj", "rect": [540, 960, 1080, 1920], "image": {"sprite": "introOverlay", "color": [0, 0, 0, 0.6]},
+        # The opening count shades the whole board.
+        {"name": "overlayObj", "rect": [540, 960, 1080, 1920], "covers": True,
+         "image": {"sprite": "introOverlay", "color": [0, 0, 0, 0.6]},
          "children": [label("introCountTMP", "3", 0, 0, 600, 600, size=360, color=[1, 1, 1, 1])]},
         {"name": "gameSound", "audio": {"clip": ""}},
         {"name": "levelSound", "audio": {"clip": ""}},

@@ -1,6 +1,7 @@
 #include "app/script/script_driver.h"
 #include "app/window_size.h"
 #include "platform/backends/sdl/png_writer.h"
+#include "platform/draw/layout_audit.h"
 
 namespace spellspin::app {
 
@@ -23,6 +24,22 @@ void ScriptDriver::RegisterRenderVerbs() {
             height = h;
         }
         return {{}, platform::sdl::RenderPng(engine_, a[0], width, height)};
+    };
+    // audit: what the layout audit finds in the frame as it stands, a line
+    // each, or "none".
+    verbs_["audit"] = [this](const Args& a) -> Outcome {
+        if (!a.empty()) {
+            return {{}, "audit takes nothing"};
+        }
+        const auto& measurer = engine_.services().Get<platform::draw::TextMeasurer>();
+        Outcome out;
+        for (const auto& finding : platform::draw::AuditLayout(engine_.CurrentDrawList(), measurer)) {
+            out.output.push_back(finding.Describe());
+        }
+        if (out.output.empty()) {
+            out.output.emplace_back("none");
+        }
+        return out;
     };
 }
 

@@ -109,6 +109,7 @@ void Dialogs::Rebuild() {
     shade.button = Button{kShade, false};
     UiObject& panel = layer_.AddChild(std::make_unique<UiObject>(kPanel));
     panel.image = Image{"dialogPanel", kWhite};
+    panel.covers = true;  // over the shade
     AddLabel(panel, kTitle, d.title, 64.0f, true);
     AddLabel(panel, kMessage, d.message, 44.0f, true);
     for (std::size_t i = 0; i < d.buttons.size(); ++i) {

@@ -6,6 +6,15 @@
 
 namespace spellspin::platform::draw {
 
+float MeasurerAgreement::Margin(std::string_view utf8) {
+    const std::size_t characters = contracts::utf8::CharacterCount(utf8);
+    return characters == 0 ? 0.0f : kPixels + kPerCharacter * static_cast<float>(characters);
+}
+
+float WidestMeasurer::Width(std::string_view utf8, float size) const {
+    return base_.Width(utf8, size) + MeasurerAgreement::Margin(utf8);
+}
+
 namespace {
 
 class LineBreaker {

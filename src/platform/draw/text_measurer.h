@@ -16,6 +16,28 @@ public:
     virtual float Width(std::string_view utf8, float size) const = 0;
 };
 
+// How close the window's widths (SDL2_ttf, which rounds each glyph's
+// advance to a whole pixel) and the browser's (canvas measureText) come to
+// the headless ones, at the pixel size a line is drawn: within half a pixel
+// a character and one pixel more. A line that fits with this margin
+// measured headless fits in both.
+struct MeasurerAgreement {
+    static constexpr float kPerCharacter = 0.5f;
+    static constexpr float kPixels = 1.0f;
+    static float Margin(std::string_view utf8);
+};
+
+// Another measurer's widths widened by MeasurerAgreement's margin: the
+// widest a text can come out on any backend.
+class WidestMeasurer final : public TextMeasurer {
+public:
+    explicit WidestMeasurer(const TextMeasurer& base) : base_(base) {}
+    float Width(std::string_view utf8, float size) const override;
+
+private:
+    const TextMeasurer& base_;
+};
+
 // One line of a label: bytes [begin, begin + length) of its text.
 struct TextLine {
     std::size_t begin = 0;

@@ -32,6 +32,9 @@ struct UiParts {
     std::optional<Renderer> renderer;
     std::optional<AudioSource> audio;
     bool masksChildren = false;  // children are drawn and hit only inside this rect
+    // Meant to lie over what is drawn before it (an overlay, a countdown, a
+    // flying jewel), so the layout audit takes that for no fault.
+    bool covers = false;
 
     bool operator==(const UiParts&) const = default;
 };

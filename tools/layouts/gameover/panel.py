@@ -34,7 +34,8 @@ def reward(side, x, count_name, caption_name, caption):
     """One column of the rewards: an icon, a count and its caption."""
     return [
         image("icon" + side, "jewelSprite", x, 40, 90, 90),
-        label(count_name, "0", x, 130, 260, 80, size=64),
+        # Wide enough for the most jewels a total holds, 2,147,483,647.
+        label(count_name, "0", x, 130, 440, 80, size=64),
         label(caption_name, caption, x, 200, 320, 50, size=32),
     ]
 

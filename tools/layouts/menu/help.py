@@ -33,20 +33,22 @@ CAPTIONS = [
 
 def caption(number, text):
     """Page number's words, shown while its picture is."""
-    return wrapped(label(f"pageText{number}", text, 0, 250, PAGE_W - 120, 230, size=36, color=BLACK,
+    return wrapped(label(f"pageText{number}", text, 0, 225, PAGE_W - 120, 230, size=36, color=BLACK,
                          active=number == 1))
 
 
 def objects():
     captions = [caption(i, text) for i, text in enumerate(CAPTIONS, start=1)]
-    return [{"name": "helpPageObject", "rect": list(PORTRAIT), "active": False,
+    # The help lies over the settings page, the page over its shade, and the
+    # arrows and the close button on the page.
+    return [{"name": "helpPageObject", "rect": list(PORTRAIT), "active": False, "covers": True,
              "behaviours": ["HelpPage"], "children": [
         button("helpShade", "dialogShade", "HideHelp", 0, 0, SHADE, SHADE, color=(0.05, 0.07, 0.15, 0.6)),
-        button("helpPageContainer", "helpPanel", "RightArrow", 0, 0, PAGE_W, PAGE_H),
+        button("helpPageContainer", "helpPanel", "RightArrow", 0, 0, PAGE_W, PAGE_H, covers=True),
         label("helpTitleText", "how to play", 0, -385, PAGE_W - 100, 80, size=56, color=BLACK),
-        image("pageImg", "helpPage1", 0, -85, 750, 450),
+        image("pageImg", "helpPage1", 0, -100, 700, 420),
         *captions,
-        button("leftArrow", "helpArrowLeft", "LeftArrow", -330, 395, 110, 110),
-        button("helpCloseButton", "helpClose", "HideHelp", 0, 395, 100, 100),
-        button("rightArrow", "helpArrowRight", "RightArrow", 330, 395, 110, 110),
+        button("leftArrow", "helpArrowLeft", "LeftArrow", -330, 395, 110, 110, covers=True),
+        button("helpCloseButton", "helpClose", "HideHelp", 0, 395, 100, 100, covers=True),
+        button("rightArrow", "helpArrowRight", "RightArrow", 330, 395, 110, 110, covers=True),
     ]}]

@@ -11,7 +11,8 @@ def objects():
     return [page("langPageObject", "langPageContainer", "langPageTitleText", "", [
         image("langImageTop", "enLangSpr", 0, -300, 180, 120),
         wrapped(label("langPageTextShadow", PROMPT, 4, -146, 900, 120, size=48, color=[0, 0, 0, 0.3])),
-        wrapped(label("langPageText", PROMPT, 0, -150, 900, 120, size=48, color=BLACK)),
+        # The prompt lies on its own shadow.
+        wrapped(label("langPageText", PROMPT, 0, -150, 900, 120, size=48, color=BLACK, covers=True)),
         button("englishButton", "enLangSpr", "SetLanguageEnglish", -300, 80, 220, 150),
         button("frenchButton", "frLangSpr", "SetLanguageFrench", 0, 80, 220, 150),
         button("chineseButton", "cnLangSpr", "SetLanguageChinese", 300, 80, 220, 150),

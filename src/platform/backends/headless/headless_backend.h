@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/backends/backend.h"
-#include "platform/backends/headless/fixed_advance_measurer.h"
+#include "platform/backends/headless/face_table_measurer.h"
 #include "platform/backends/headless/recording_renderer.h"
 #include "platform/backends/headless/scripted_services.h"
 #include "platform/signin/local_apple_sign_in.h"
@@ -39,7 +39,7 @@ public:
 
 private:
     ScriptedServices scripted_;
-    FixedAdvanceMeasurer measurer_;
+    FaceTableMeasurer measurer_;
     RecordingRenderer renderer_;
     std::vector<InputEvent> input_;
     LocalFacebook facebook_;

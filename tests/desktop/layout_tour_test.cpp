@@ -1,0 +1,236 @@
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/script/script_driver.h"
+#include "desktop/driver_step.h"
+
+namespace spellspin::desktop_test {
+namespace {
+
+// A 64-character e-mail address and a 40-character name, the longest a
+// player is likely to bring.
+const std::string kEmail = "maximilian.alexander.fitzgerald-smithson@mail.example-domain.org";
+const std::string kName40 = "Maximilian Alexander Fitzgerald-Smithson";
+
+// "spell, spin, ..." as the game stores the words of a game: each followed
+// by ", ".
+std::string WordsMade(int count) {
+    static const std::vector<std::string> words{"spell", "spin", "black", "stay", "crow", "drill", "blew", "trip"};
+    std::string made;
+    for (int i = 0; i < count; ++i) {
+        made += words[static_cast<std::size_t>(i) % words.size()] + ", ";
+    }
+    return made;
+}
+
+std::string Repeat(const std::string& line, int times) {
+    std::string lines;
+    for (int i = 0; i < times; ++i) {
+        lines += line + "\n";
+    }
+    return lines;
+}
+
+std::string GameOverAfter(const std::string& mode, int words, const std::string& jewels) {
+    return "set-text temp_score " + std::to_string(words * 5) + "\nset-int temp_score_int " + std::to_string(words * 5) +
+           "\nset-text words_made \"" + WordsMade(words) + "\"\nset-int numJewels 3\nset-text jewels " + jewels +
+           "\nset-text trophies 4\n" + mode + "open \"Game Over\"\nframes 5\n";
+}
+
+std::string TenLongNames() {
+    std::string lines;
+    for (int i = 1; i <= 10; ++i) {
+        lines += "set-int HighScore" + std::to_string(i) + "score " + std::to_string(1000 - 10 * i) + "\n";
+        lines += "set-text HighScore" + std::to_string(i) + "name \"" + kName40 + "\"\n";
+    }
+    return lines;
+}
+
+std::string SignedIn() {
+    return "open MainMenu\nframes 2\ncall showEmailLogin\nreply /email_get_user.php \"" + kEmail +
+           "\"\nreply /email_login_user.php success\nreply /user_get_jewels.php 12\n"
+           "reply /user_get_trophies.php 2\nreply /user_get_themes.php 51\ntype emailText \"" +
+           kEmail + "\"\ntype emailPasswordText secret\npress loginBtnObj\nframes 5\n";
+}
+
+// One state a player reaches, and the script that brings a fresh game there.
+struct Stop {
+    std::string name;
+    std::string script;
+    friend void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
+};
+
+std::vector<Stop> Stops() {
+    std::vector<Stop> stops{
+        {"menu-easy", "set-int proMode 0\nopen MainMenu\nframes 5\n"},
+        {"menu-hard", "set-int proMode 1\nopen MainMenu\nframes 5\n"},
+        {"menu-first-run", "delete firstrun\nopen MainMenu\nframes 5\n"},
+        {"menu-signed-in", SignedIn()},
+        {"menu-profile", SignedIn() + "call ShowLogin\nframes 2\n"},
+        {"menu-logged-out", SignedIn() + "call Logout\nframes 2\n"},
+        {"menu-login", "open MainMenu\ncall ShowLogin\nframes 2\n"},
+        {"menu-email", "open MainMenu\ncall showEmailLogin\nframes 2\n"},
+        {"menu-apple-failed", "open MainMenu\ncall ShowLogin\nsignin apple no-credential\npress appleButton\nframes 2\n"},
+        {"menu-settings", "open MainMenu\ncall SettingsPressed\nframes 2\n"},
+        {"menu-language", "open MainMenu\ncall ChangeLanguage\nframes 2\n"},
+        {"menu-daily", "set-int proMode 1\nopen MainMenu\ncall DailySoloPressed\nframes 2\n"},
+        {"menu-preview", "set-int oneGamePreview 1\nopen MainMenu\ncall OneGamePreview\nframes 2\n"},
+        {"scores-empty", "open MainMenu\ncall HighScoresPressed\nframes 2\n"},
+        {"scores-ten-long-names", TenLongNames() + "open MainMenu\ncall HighScoresPressed\nframes 2\n"},
+        {"scores-online", "open MainMenu\ncall HighScoresPressed\nreply /get_scores.php \"Ann 30≠Bo 20\"\n"
+                          "call OnlineClicked\nframes 2\n"},
+        {"scores-online-empty", "open MainMenu\ncall HighScoresPressed\ncall OnlineClicked\nframes 2\n"},
+        {"scores-trophies", "open MainMenu\ncall HighScoresPressed\ncall TrophyBtnClicked\nframes 2\n"},
+        {"game-opening", "set-int proMode 0\nopen Game\nframes 10\n"},
+        {"game-easy", "set-int proMode 0\nopen Game\nwait 5\n"},
+        {"game-hard", "set-int proMode 1\nopen Game\nwait 5\n"},
+        {"game-mid", "set-int proMode 0\nopen Game\nwait 4\npress onset_1\npress rime_1\nwait 20\n"},
+        {"game-held-no-hint", "set-int proMode 0\nopen Game\nwait 4\npress onset_1\npress onset_1\nwait 2\n"},
+        {"game-hint", "set-int proMode 0\nopen Game\nwait 4\npress onset_1\npress onset_1\nwait 4\nframes 20\n"},
+        {"game-last-seconds", "set-int proMode 0\nopen Game\nwait 60\n"},
+        {"gameover-solo-0", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 0, "18")},
+        {"gameover-solo-30", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "18")},
+        {"gameover-solo-300", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 300, "18")},
+        {"gameover-daily", GameOverAfter("set-int proMode 1\nset-int daily_game_mode 1\nset-text curTrophies 1\n", 30,
+                                         "18")},
+        {"gameover-practice", GameOverAfter("set-int practice 1\nset-int daily_game_mode 0\n", 30, "18")},
+        {"gameover-most-jewels", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "2147483647")},
+        {"gameover-long-name", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "18") +
+                                   "type nameInput \"" + kName40 + "\"\nframes 2\n"},
+    };
+    for (int page = 1; page <= 7; ++page) {
+        stops.push_back({"help-" + std::to_string(page), "open MainMenu\ncall SettingsPressed\npress helpButton\n" +
+                                                             Repeat("press rightArrow", page - 1) + "frames 2\n"});
+    }
+    for (int theme = 0; theme < 6; ++theme) {
+        stops.push_back({"shop-" + std::to_string(theme), "open MainMenu\npress menuButtonThemesImage\nframes 1\n" +
+                                                              Repeat("press next_theme_btn", theme) + "frames 2\n"});
+    }
+    return stops;
+}
+
+// Findings the tour knows of, each a fault the game still has: the stop
+// names it begins with, the finding up to its figures (a last "*" stands for
+// any ending), and the fault.
+struct Known {
+    std::string stops;
+    std::string finding;
+    std::string fault;
+};
+
+const std::vector<Known>& KnownFindings() {
+    static const std::vector<Known> known{
+        {"game-", "frame over nothing: box1", "landscape: the game number hides under the picked-tile boxes"},
+        {"game-", "frame over nothing: box2", "landscape: the game number hides under the picked-tile boxes"},
+        {"game-", "frame over nothing: onset_top", "landscape: the game number hides under the picked-tile boxes"},
+        {"game-", "frame over nothing: topOnsetImg", "landscape: the game number hides under the picked-tile boxes"},
+        {"game-", "frame over nothing: rime_top", "landscape: the game number hides under the picked-tile boxes"},
+        {"game-", "frame over nothing: topRimeImg", "landscape: the game number hides under the picked-tile boxes"},
+        {"menu-preview", "frame over nothing: box1", "landscape: the game number hides under the picked-tile boxes"},
+        {"menu-preview", "frame over nothing: box2", "landscape: the game number hides under the picked-tile boxes"},
+        {"menu-", "text outside its box: loginBtnText", "\"Logged in as:\" is crammed into the sign-in button"},
+        {"menu-", "frame over nothing: btnLoginIcon", "\"Logged in as:\" is crammed into the sign-in button"},
+        {"gameover-solo-300", "text outside its box: wordsText", "the words made overflow the panel"},
+        {"gameover-solo-300", "overlap: titleText and wordsText", "the words made overflow the panel"},
+        {"gameover-solo-300", "overlap: scoreText and wordsText", "the words made overflow the panel"},
+        {"gameover-solo-300", "overlap: wordsText and gameJewelsText", "the words made overflow the panel"},
+        {"gameover-solo-300", "overlap: wordsText and jewelsText", "the words made overflow the panel"},
+        {"gameover-solo-300", "overlap: wordsText and textLeft", "the words made overflow the panel"},
+        {"gameover-solo-300", "overlap: wordsText and textRight", "the words made overflow the panel"},
+        {"gameover-solo-300", "overlap: wordsText and saveOfflineButton", "the words made overflow the panel"},
+        {"gameover-solo-300", "overlap: wordsText and saveOfflineText", "the words made overflow the panel"},
+        {"gameover-long-name", "text outside its box: nameInputText", "the name is drawn twice in its field"},
+        {"gameover-long-name", "overlap: nameInputText and saveOfflineButton", "the name is drawn twice in its field"},
+        {"gameover-long-name", "overlap: nameInputText and saveOfflineText", "the name is drawn twice in its field"},
+        {"scores-", "overlap: addRowButton and highScoresPageObjectHomeButton", "the table's buttons are shown"},
+        {"scores-ten-long-names", "overlap: dataTableRow*", "a long name is drawn over the rank and the score"},
+        {"scores-ten-long-names", "text outside its box: dataTableRow*", "a long name is drawn over the rank and the score"},
+        {"scores-ten-long-names", "text cut by its mask: dataTableRow*", "a long name is drawn over the rank and the score"},
+    };
+    return known;
+}
+
+bool IsKnown(const std::string& stop, const std::string& finding) {
+    const std::string head = finding.substr(0, finding.find(" ("));
+    for (const Known& k : KnownFindings()) {
+        const bool any = k.finding.ends_with('*');
+        const std::string_view wanted(k.finding.data(), k.finding.size() - (any ? 1 : 0));
+        if (stop.starts_with(k.stops) && (any ? head.starts_with(wanted) : head == wanted)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Look {
+    std::string language;  // as stored under "lang"
+    std::string code;
+    std::string size;
+    std::string picture;  // the size of its picture
+    std::string orientation;
+};
+
+const std::vector<Look>& Looks() {
+    static const std::vector<Look> looks{
+        {"0", "en", "1080x1920", "540x960", "portrait"},  {"0", "en", "1920x1080", "960x540", "landscape"},
+        {"1", "fr", "1080x1920", "540x960", "portrait"},  {"1", "fr", "1920x1080", "960x540", "landscape"},
+        {"2", "zh", "1080x1920", "540x960", "portrait"},  {"2", "zh", "1920x1080", "960x540", "landscape"},
+    };
+    return looks;
+}
+
+class LayoutTourTest : public ::testing::TestWithParam<Stop> {};
+
+// Every state of the tour in both orientations and the three languages: the
+// layout audit finds nothing there but the faults the tour knows of, and
+// each state's picture is left in the build tree to look at.
+TEST_P(LayoutTourTest, ShowsNothingAPlayerWouldCallBroken) {
+    const Stop& stop = GetParam();
+    const std::filesystem::path pictures = SPELLSPIN_TOUR_PICTURES;
+    std::filesystem::create_directories(pictures);
+    std::ofstream report(pictures / (stop.name + ".txt"));
+    for (const Look& look : Looks()) {
+        const std::string picture = (pictures / (stop.name + "-" + look.code + "-" + look.orientation + ".png")).string();
+        app::DriverOptions options;
+        options.seed = 1;
+        app::ScriptDriver driver(options);
+        const std::string script = "size " + look.size + "\nset-int lang " + look.language + "\nset-int firstrun 1\n" +
+                                   stop.script + "render \"" + picture + "\" " + look.picture + "\n";
+        bool reached = true;
+        for (const std::string& line : Lines(script)) {
+            const auto run = driver.Run(line);
+            if (run.error) {
+                ADD_FAILURE() << look.code << " " << look.orientation << ": " << line << ": " << *run.error;
+                reached = false;
+                break;
+            }
+        }
+        if (!reached) {
+            continue;
+        }
+        for (const std::string& finding : driver.Run("audit").output) {
+            if (finding == "none") {
+                continue;
+            }
+            report << look.code << " " << look.orientation << ": " << finding << "\n";
+            EXPECT_TRUE(IsKnown(stop.name, finding)) << look.code << " " << look.orientation << ": " << finding;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, LayoutTourTest, ::testing::ValuesIn(Stops()), [](const auto& info) {
+    std::string name;
+    for (const char c : info.param.name) {
+        name += c == '-' ? '_' : c;
+    }
+    return name;
+});
+
+}  // namespace
+}  // namespace spellspin::desktop_test
