@@ -9,7 +9,7 @@
 #include "platform/backends/sdl/font_set.h"
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/sdl_library.h"
-#include "platform/backends/headless/fixed_advance_measurer.h"
+#include "platform/backends/headless/face_table_measurer.h"
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/draw_list_builder.h"
 #include "platform/draw/field_look.h"
@@ -104,7 +104,7 @@ TEST_F(FieldPaintingTest, ALongNameScrollsInsideItsField) {
     field.input->focused = true;
     draw::DrawList list;
     list.canvas = {static_cast<float>(kWidth), static_cast<float>(kHeight), 1.0f, 0.0f, 0.0f};
-    FixedAdvanceMeasurer measurer;
+    FaceTableMeasurer measurer;
     draw::AppendTree(root, draw::Layer::Screen, measurer, list);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_RenderClear(renderer_);
