@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <random>
 
 #include "server/store/migrations.h"
 #include "server/store/postgres_database.h"
@@ -19,12 +20,29 @@ constexpr auto kAnswerTime = std::chrono::milliseconds(1000);
 // How often the pool asks a server that stopped answering whether it is back.
 constexpr auto kReachInterval = std::chrono::milliseconds(200);
 
+// Random, so no two pools of one run share one (2^-64 for any two).
+std::uint64_t NewSerial() {
+    std::random_device device;
+    std::uint64_t serial = 0;
+    while (serial == 0) {
+        serial = (std::uint64_t{device()} << 32) | device();
+    }
+    return serial;
+}
+
+// The connection this thread used last, and the pool it belongs to.
+struct ThreadConnection {
+    std::uint64_t pool = 0;
+    Database* database = nullptr;
+};
+
 }  // namespace
 
 ConnectionPool::ConnectionPool(std::string location, Logger* log)
     : location_(std::move(location)),
       dialect_(IsPostgresUri(location_) ? Dialect::Postgres : Dialect::Sqlite),
-      log_(log) {
+      log_(log),
+      serial_(NewSerial()) {
     if (dialect_ == Dialect::Sqlite) {
         // SQLite's memory statistics take one process-wide mutex on every
         // allocation, which request threads would queue on; nothing reads
@@ -99,13 +117,27 @@ void ConnectionPool::WatchReach() {
 }
 
 Database& ConnectionPool::ForThisThread() {
-    const auto id = std::this_thread::get_id();
-    std::lock_guard lock(connectionsMutex_);
-    auto& connection = connections_[id];
-    if (!connection) {
-        connection = Open();
+    thread_local ThreadConnection last;
+    if (last.pool != serial_) {
+        last = ThreadConnection{serial_, &Find()};
     }
-    return *connection;
+    return *last.database;
+}
+
+// Only this thread adds its own entry, so none can appear between the look
+// and the insert; connecting, which can take a network round trip or a
+// time-out, happens outside the lock.
+Database& ConnectionPool::Find() {
+    const auto id = std::this_thread::get_id();
+    {
+        std::lock_guard lock(connectionsMutex_);
+        if (const auto found = connections_.find(id); found != connections_.end()) {
+            return *found->second;
+        }
+    }
+    auto opened = Open();
+    std::lock_guard lock(connectionsMutex_);
+    return *connections_.emplace(id, std::move(opened)).first->second;
 }
 
 void ConnectionPool::Checkpoint() {
@@ -114,7 +146,7 @@ void ConnectionPool::Checkpoint() {
         try {
             CheckpointOnce();
         } catch (const DatabaseError&) {
-            // Another process is checkpointing; the next second will do.
+            // Another process is checkpointing; the next round will do.
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,9 +19,13 @@ namespace spellspin::server {
 // The location is an SQLite file, or a PostgreSQL connection URI
 // ("postgresql://…").
 //
+// A thread finds its own connection without a lock, and opening one holds
+// no lock either, so a request thread never waits for another's query or
+// connect.
+//
 // For SQLite, checkpoints (copying the journal into the database file, with
-// its fsync) run once a second on a thread of the pool's own, never inside a
-// commit, so no write waits for the disk.
+// its fsync) run every 20 ms on a thread of the pool's own, never inside a
+// commit, so no write waits for the disk (see CheckpointOnce).
 //
 // For PostgreSQL, every connection that serves requests waits a bounded time
 // for the server (see PostgresLimits); once one has given up, the others
@@ -39,6 +44,7 @@ public:
 
 private:
     std::unique_ptr<Database> Open(bool bounded = true);
+    Database& Find();
     void Checkpoint();
     void CheckpointOnce();
     void WatchReach();
@@ -46,6 +52,9 @@ private:
     std::string location_;
     Dialect dialect_;
     Logger* log_;
+    // Tells this pool's connections in a thread's cache from those of a
+    // pool that lived at the same address before.
+    std::uint64_t serial_;
     DatabaseReach reach_;
     std::mutex writeGate_;
     std::mutex connectionsMutex_;

@@ -24,8 +24,10 @@ TEST_F(LogThrottleTest, AFloodBecomesOneCountedLineASecond) {
     throttle_.Flush(start_);
     throttle_.Warn("http: refused");
     throttle_.Flush(start_ + 500ms);
+    log_.Flush();
     EXPECT_EQ(out_.str(), "spellspin-server: warning: http: refused (100000 times)\n");
     throttle_.Flush(start_ + 1s);
+    log_.Flush();
     EXPECT_EQ(out_.str(), "spellspin-server: warning: http: refused (100000 times)\n"
                           "spellspin-server: warning: http: refused\n");
 }
@@ -35,6 +37,7 @@ TEST_F(LogThrottleTest, KindsPastTheBoundAreCountedTogether) {
         throttle_.Warn("message " + std::to_string(i));
     }
     throttle_.Flush(start_);
+    log_.Flush();
     const std::string text = out_.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 33);
     EXPECT_NE(text.find("other messages (968 times)"), std::string::npos) << text;
@@ -42,6 +45,7 @@ TEST_F(LogThrottleTest, KindsPastTheBoundAreCountedTogether) {
 
 TEST_F(LogThrottleTest, NothingCountedWritesNothing) {
     throttle_.Flush(start_ + 10s);
+    log_.Flush();
     EXPECT_EQ(out_.str(), "");
 }
 

@@ -53,6 +53,7 @@ TEST(OutboxMailer, WritesOnePrivateFilePerMessage) {
     struct stat folderInfo {};
     ASSERT_EQ(stat(folder.File("outbox").c_str(), &folderInfo), 0);
     EXPECT_EQ(folderInfo.st_mode & 0777, 0700u);
+    log.Flush();
     EXPECT_EQ(logged.str(), "");
 }
 

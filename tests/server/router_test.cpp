@@ -23,6 +23,7 @@ protected:
     // What was logged, once the counted lines are out.
     std::string Logged() {
         throttle_.Flush(LogThrottle::Clock::time_point::max());
+        log_.Flush();
         return logged_.str();
     }
 
