@@ -1,49 +1,62 @@
 #!/usr/bin/env bash
-# Load figures of spellspin-server on loopback, on each database back end,
-# beside nginx serving a small static file in the same run as the ceiling,
-# and the cost of one e-mail sign-in. Run by hand, not part of CTest:
+# Load figures of spellspin-server on loopback: reads and score writes of
+# random accounts, on each database back end, with one and with two server
+# processes sharing a port (and the database), beside the ceilings measured
+# in the same run: nginx serving a small static file, and pgbench running the
+# server's own statements straight against the same PostgreSQL. Then the
+# cost of one e-mail sign-in. Run by hand, not part of CTest:
 #
 #   bench/server/load.sh [BUILD_DIR]        (default: build/release)
 #
-# Settings (environment): BACKENDS ("sqlite postgresql"), ACCOUNTS (10000,
-# the accounts seeded before the run; reads and writes pick one at random),
-# CONNECTIONS (64), DURATION (10s), WRK_THREADS (2), SERVER_THREADS (2, the
-# request threads of spellspin-server), NGINX_WORKERS (2).
+# Settings (environment): BACKENDS ("sqlite postgresql"), ACCOUNTS ("10000
+# 1000000", the accounts seeded before each block; reads and writes pick one
+# at random), CONNECTIONS ("64 256"), PROCESSES ("1 2"), DURATION (5s each),
+# ROUNDS (1; with more, every row is measured that many times, alternating,
+# and the median is shown), WRK_THREADS (2), SERVER_THREADS (the request
+# threads of each spellspin-server, its default when unset), NGINX_WORKERS (2),
+# PGBENCH_THREADS (2).
 # PostgreSQL runs as a cluster of the script's own in its temporary folder,
-# on a free loopback port (as the "postgres" user when run as root).
+# on a free loopback port (as the "postgres" user when run as root), with
+# synchronous_commit on, as the server's writes need.
 # Everything it starts it stops again, also when interrupted.
 set -euo pipefail
 
 build=${1:-build/release}
 server_binary=$build/server/spellspin-server
 backends=${BACKENDS:-sqlite postgresql}
-accounts=${ACCOUNTS:-10000}
-connections=${CONNECTIONS:-64}
-duration=${DURATION:-10s}
+accounts_list=${ACCOUNTS:-10000 1000000}
+connections_list=${CONNECTIONS:-64 256}
+processes_list=${PROCESSES:-1 2}
+duration=${DURATION:-5s}
+rounds=${ROUNDS:-1}
 wrk_threads=${WRK_THREADS:-2}
-server_threads=${SERVER_THREADS:-2}
+server_threads=${SERVER_THREADS:-}
 nginx_workers=${NGINX_WORKERS:-2}
+pgbench_threads=${PGBENCH_THREADS:-2}
 here=$(cd "$(dirname "$0")" && pwd)
-export ACCOUNTS=$accounts
 
 for tool in wrk nginx curl sqlite3; do
   command -v "$tool" >/dev/null || { echo "load.sh: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 [ -x "$server_binary" ] || { echo "load.sh: no $server_binary; build the release first (make build-release)" >&2; exit 1; }
-case $accounts in ''|*[!0-9]*) echo "load.sh: ACCOUNTS must be a whole number" >&2; exit 1;; esac
+for number in $accounts_list $connections_list $processes_list $rounds; do
+  case $number in ''|*[!0-9]*) echo "load.sh: ACCOUNTS, CONNECTIONS, PROCESSES and ROUNDS take whole numbers" >&2; exit 1;; esac
+done
 
 work=$(mktemp -d)
-server_pid=""
+server_pids=()
 nginx_pid=""
 pg_bin=""
 as_postgres=()
 [ "$(id -u)" -eq 0 ] && as_postgres=(runuser -u postgres --)
-stop_server() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
-  server_pid=""
+stop_servers() {
+  for pid in "${server_pids[@]}"; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+  done
+  server_pids=()
 }
 cleanup() {
-  stop_server
+  stop_servers
   [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null && wait "$nginx_pid" 2>/dev/null || true
   if [ -n "$pg_bin" ] && [ -f "$work/pg/data/postmaster.pid" ]; then
     "${as_postgres[@]}" "$pg_bin/pg_ctl" -D "$work/pg/data" -m immediate -w stop >/dev/null 2>&1 || true
@@ -90,30 +103,53 @@ for _ in $(seq 50); do curl -sf "$nginx_url/board.txt" >/dev/null && break; slee
 curl -sf "$nginx_url/board.txt" >/dev/null || { echo "load.sh: nginx did not start:" >&2; cat "$work/nginx-error.log" >&2; exit 1; }
 
 # A PostgreSQL cluster of the script's own, which trusts loopback connections.
+# Room for pgbench's clients at the most connections, beside the servers'.
 start_postgres() {
   pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1)
   [ -x "$pg_bin/initdb" ] || { echo "load.sh: PostgreSQL is missing (make deps installs it)" >&2; exit 1; }
+  command -v "$pg_bin/pgbench" >/dev/null || { echo "load.sh: pgbench is missing (make deps installs it)" >&2; exit 1; }
+  local most=0
+  for c in $connections_list; do [ "$c" -gt "$most" ] && most=$c; done
   mkdir -p "$work/pg"
   [ ${#as_postgres[@]} -gt 0 ] && chown postgres: "$work/pg"
   "${as_postgres[@]}" "$pg_bin/initdb" -D "$work/pg/data" -U spellspin -A trust -E UTF8 --locale C --no-sync >/dev/null
   pg_port=$(free_port 15432)
   "${as_postgres[@]}" "$pg_bin/pg_ctl" -D "$work/pg/data" -l "$work/pg/server.log" -w \
-    -o "-c listen_addresses=127.0.0.1 -c port=$pg_port -c unix_socket_directories= -c shared_buffers=512MB -c max_connections=200" \
+    -o "-c listen_addresses=127.0.0.1 -c port=$pg_port -c unix_socket_directories= -c shared_buffers=512MB \
+        -c max_connections=$((most + 200)) -c synchronous_commit=on" \
     start >/dev/null
-  "$pg_bin/psql" -q "postgresql://spellspin@127.0.0.1:$pg_port/postgres" -c "CREATE DATABASE spellspin"
-  pg_uri="postgresql://spellspin@127.0.0.1:$pg_port/spellspin"
 }
 
-start_server() {
-  "$server_binary" --listen 127.0.0.1:0 --db "$1" --outbox "$work/outbox" --threads "$server_threads" \
-    --per-ip-limit 0 --max-connections 4096 2>"$work/server.log" &
-  server_pid=$!
-  for _ in $(seq 200); do
-    grep -q 'listening on' "$work/server.log" && break
-    sleep 0.05
+# A fresh database for each back end, migrated by a first start of the server.
+fresh_database() {
+  if [ "$1" = sqlite ]; then
+    rm -f "$work"/server.sqlite3*
+    database=$work/server.sqlite3
+  else
+    "$pg_bin/psql" -q "postgresql://spellspin@127.0.0.1:$pg_port/postgres" \
+      -c "DROP DATABASE IF EXISTS spellspin" -c "CREATE DATABASE spellspin"
+    database="postgresql://spellspin@127.0.0.1:$pg_port/spellspin"
+  fi
+  start_servers 1
+  stop_servers
+}
+
+# `count` processes on one port (the kernel spreads the connections).
+server_port=$(free_port 18180)
+server_url="http://127.0.0.1:$server_port"
+start_servers() {
+  local threads=()
+  [ -n "$server_threads" ] && threads=(--threads "$server_threads")
+  for i in $(seq "$1"); do
+    "$server_binary" --listen "127.0.0.1:$server_port" --reuse-port --db "$database" --outbox "$work/outbox" \
+      "${threads[@]}" --per-ip-limit 0 --max-connections 4096 2>"$work/server-$i.log" &
+    server_pids+=($!)
+    for _ in $(seq 200); do
+      grep -q 'listening on' "$work/server-$i.log" && break
+      sleep 0.05
+    done
+    grep -q 'listening on' "$work/server-$i.log" || { echo "load.sh: the server did not start:" >&2; cat "$work/server-$i.log" >&2; exit 1; }
   done
-  server_url=$(sed -n 's/.*listening on \(http[^ ]*\).*/\1/p' "$work/server.log" | head -n1)
-  [ -n "$server_url" ] || { echo "load.sh: the server did not start:" >&2; cat "$work/server.log" >&2; exit 1; }
 }
 
 # Accounts a1 … aN with totals, written straight into the migrated database.
@@ -128,54 +164,119 @@ seed() {
   fi
 }
 
+# The server's own statements for pgbench (see server/store/players.cpp).
+cat >"$work/pgbench-write.sql" <<'SQL'
+\set n random(1, :accounts)
+\set s random(1, 2000000000)
+UPDATE players SET best_score = CASE WHEN best_score < :s THEN :s ELSE best_score END WHERE key = 'a' || :n;
+SQL
+cat >"$work/pgbench-read.sql" <<'SQL'
+\set n random(1, :accounts)
+SELECT jewels FROM players WHERE key = 'a' || :n;
+SQL
+
+results=$work/results
+: >"$results"
+record() {  # label, requests per second, p50, p99, errors
+  printf '%s|%s|%s|%s|%s\n' "$@" >>"$results"
+}
+
 # wrk's figures for one URL: requests per second and latency percentiles.
 measure() {
+  local url=$1 label=$2 connections=$3
+  shift 3
   local out
-  out=$(wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency "${@:3}" "$1")
-  local rps p50 p90 p99 errors
-  rps=$(awk '/^Requests\/sec:/ {print $2}' <<<"$out")
-  p50=$(awk '$1 == "50%" {print $2}' <<<"$out")
-  p90=$(awk '$1 == "90%" {print $2}' <<<"$out")
-  p99=$(awk '$1 == "99%" {print $2}' <<<"$out")
-  errors=$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')
-  printf '%-44s %10s req/s   p50 %8s   p90 %8s   p99 %8s   %s\n' "$2" "$rps" "$p50" "$p90" "$p99" "$errors"
-  last_rps=$rps
+  out=$(wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency "$@" "$url")
+  record "$label" "$(awk '/^Requests\/sec:/ {print $2}' <<<"$out")" "$(awk '$1 == "50%" {print $2}' <<<"$out")" \
+    "$(awk '$1 == "99%" {print $2}' <<<"$out")" "$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')"
 }
 
-# Each path runs right after nginx, so that other load on the machine weighs
-# on both figures of a pair alike.
-pair() {
-  measure "$nginx_url/board.txt" "  nginx, static file (ceiling)"
-  local ceiling=$last_rps
-  measure "$@"
-  awk -v a="$last_rps" -v b="$ceiling" 'BEGIN { printf "  %.0f%% of the ceiling\n", 100 * a / b }'
+# pgbench's figures for one of its scripts, prepared statements, as many clients.
+measure_pgbench() {
+  local script=$1 label=$2 connections=$3 out
+  out=$("$pg_bin/pgbench" -n -M prepared -f "$script" -D accounts="$accounts" -c "$connections" -j "$pgbench_threads" \
+    -T "${duration%s}" --log --log-prefix="$work/pgbench" "$database" 2>&1) || {
+    echo "load.sh: pgbench failed: $out" >&2; exit 1; }
+  local p50 p99
+  # Each log line holds a transaction's time in microseconds in its third field.
+  read -r p50 p99 < <(cat "$work"/pgbench.* | awk '{print $3}' | sort -n |
+    awk '{ t[NR] = $1 } END { printf "%.2fms %.2fms\n", t[int(NR * 0.5)] / 1000, t[int(NR * 0.99)] / 1000 }')
+  rm -f "$work"/pgbench.*
+  record "$label" "$(awk '/^tps = / {print $3}' <<<"$out")" "$p50" "$p99" ""
 }
 
-echo "wrk: $connections connections, $wrk_threads threads, $duration each; server: $server_threads request threads," \
-  "--per-ip-limit 0; nginx: $nginx_workers workers; $accounts accounts"
+# The rows of the table, in the order measured; each row's median over the rounds.
+report() {
+  awk -F'|' '
+    !($1 in seen) { seen[$1] = 1; order[++rows] = $1 }
+    { n = ++count[$1]; rps[$1, n] = $2; p50[$1, n] = $3; p99[$1, n] = $4; if ($5 != "") errors[$1] = errors[$1] $5 }
+    function median(a, key, n,   i, j, v, t) {
+      for (i = 1; i <= n; i++) v[i] = a[key, i]
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
+      return v[int((n + 1) / 2)]
+    }
+    END {
+      for (r = 1; r <= rows; r++) {
+        k = order[r]; n = count[k]
+        printf "%-58s %10s req/s   p50 %9s   p99 %9s   %s\n", k, median(rps, k, n), median(p50, k, n), median(p99, k, n), errors[k]
+      }
+    }' "$results"
+}
+
 for backend in $backends; do
   case $backend in
-    sqlite) database=$work/server.sqlite3 ;;
-    postgresql) start_postgres; database=$pg_uri ;;
+    sqlite) ;;
+    postgresql) [ -n "$pg_bin" ] || start_postgres ;;
     *) echo "load.sh: unknown back end $backend (sqlite or postgresql)" >&2; exit 1 ;;
   esac
-  start_server "$database"   # migrates the fresh database
-  stop_server
-  started=$(date +%s.%N)
-  seed "$backend"
-  echo "== $backend: seeded $accounts accounts in $(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s"
-  start_server "$database"
-  pair "$server_url/user_get_jewels.php" "/user_get_jewels.php (random accounts)" --script "$here/random_read.lua"
-  pair "$server_url/get_scores.php" "/get_scores.php"
-  pair "$server_url/user_update_score.php" "/user_update_score.php (random accounts)" --script "$here/random_score.lua"
-  if [ "$backend" = sqlite ]; then
-    echo "  journal after the writes: $(( $(stat -c %s "$database-wal" 2>/dev/null || echo 0) / 1048576 )) MiB"
-  fi
-  stop_server
+done
+
+echo "wrk: $wrk_threads threads, $duration each; server: ${server_threads:-its default} request threads each," \
+  "--per-ip-limit 0; nginx: $nginx_workers workers; pgbench: $pgbench_threads threads;" \
+  "median of $rounds round(s); $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+for accounts in $accounts_list; do
+  export ACCOUNTS=$accounts
+  for backend in $backends; do
+    fresh_database "$backend"
+    started=$(date +%s.%N)
+    seed "$backend"
+    echo "seeded $accounts accounts on $backend in $(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s"
+  done
+  for _ in $(seq "$rounds"); do
+    for c in $connections_list; do
+      measure "$nginx_url/board.txt" "$accounts accounts, $c conn: nginx, static file" "$c"
+    done
+    for backend in $backends; do
+      if [ "$backend" = postgresql ]; then
+        database="postgresql://spellspin@127.0.0.1:$pg_port/spellspin"
+        for c in $connections_list; do
+          measure_pgbench "$work/pgbench-read.sql" "$accounts accounts, $c conn: pgbench, the read" "$c"
+          measure_pgbench "$work/pgbench-write.sql" "$accounts accounts, $c conn: pgbench, the score write" "$c"
+        done
+      else
+        database=$work/server.sqlite3
+      fi
+      for processes in $processes_list; do
+        start_servers "$processes"
+        for c in $connections_list; do
+          label="$accounts accounts, $c conn: $backend, $processes process(es)"
+          measure "$server_url/user_get_jewels.php" "$label, reads" "$c" --script "$here/random_read.lua"
+          measure "$server_url/user_update_score.php" "$label, writes" "$c" --script "$here/random_score.lua"
+        done
+        stop_servers
+        if [ "$backend" = sqlite ]; then
+          echo "  sqlite journal after $processes process(es)' writes: $(( $(stat -c %s "$database-wal" 2>/dev/null || echo 0) / 1048576 )) MiB" >&2
+        fi
+      done
+    done
+  done
+  report
+  : >"$results"
 done
 
 # One e-mail sign-in end to end, at the default argon2id cost: the median of five.
-start_server "$work/signin.sqlite3"
+database=$work/signin.sqlite3
+start_servers 1
 curl -sf "$server_url/email_register_user.php?email=bench%40example.com&password=correct%20horse" >/dev/null
 link=$(grep -ho 'http[^ ]*confirm_email?token=[0-9a-f]*' "$work"/outbox/*.eml | head -n1)
 curl -sf "$link" >/dev/null
@@ -185,4 +286,4 @@ for _ in 1 2 3 4 5; do
     "$server_url/email_login_user.php?email=bench%40example.com&password=correct%20horse")")
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
-printf '%-44s %10s s (median of five)\n' "/email_login_user.php (one log-in)" "$median"
+printf '%-58s %10s s (median of five)\n' "/email_login_user.php (one log-in)" "$median"

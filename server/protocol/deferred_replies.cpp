@@ -31,17 +31,18 @@ Deferred OffRequestThread(Services& services, std::function<void()> work, std::f
     return deferred;
 }
 
-Deferred QueuedWrite(Services& services, std::function<Reply(Database&)> write) {
+Deferred QueuedWrite(Services& services, std::string key, std::function<Reply(Database&)> write) {
     auto reply = std::make_shared<Reply>();
     auto committed = std::make_shared<std::atomic<bool>>(false);
     Deferred deferred;
-    deferred.start = [&services, reply, committed,
+    deferred.start = [&services, reply, committed, key = std::move(key),
                       write = std::move(write)](std::function<void()> resume) -> std::optional<Reply> {
         const bool taken = services.writes.Submit([reply, write](Database& db) { *reply = write(db); },
                                                   [committed, resume](bool done) {
                                                       committed->store(done);
                                                       resume();
-                                                  });
+                                                  },
+                                                  key);
         if (!taken) {
             return replies::Busy();
         }

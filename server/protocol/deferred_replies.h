@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "server/http/exchange.h"
 #include "server/protocol/services.h"
@@ -15,7 +16,7 @@ Deferred OffRequestThread(Services& services, std::function<void()> work, std::f
 // A reply that `write` gives once the write queue has committed it; "busy"
 // when the queue is full or the write was undone (the database did not
 // answer, or could not take it): nothing of it was stored, and asking again
-// later may succeed.
-Deferred QueuedWrite(Services& services, std::function<Reply(Database&)> write);
+// later may succeed. `key` names the account whose row the write changes.
+Deferred QueuedWrite(Services& services, std::string key, std::function<Reply(Database&)> write);
 
 }  // namespace spellspin::server

@@ -41,7 +41,7 @@ Router::Handler WriteCounter(Services& services, Counter counter, std::string_vi
         if (!key || !value) {
             return replies::BadRequest();
         }
-        return QueuedWrite(services, [key = *key, counter, value = *value](Database& db) {
+        return QueuedWrite(services, *key, [key = *key, counter, value = *value](Database& db) {
             return Players(db).Write(key, counter, value) ? replies::Saved() : replies::NoAccount();
         });
     };
@@ -64,7 +64,7 @@ Router::Handler AddTheme(Services& services, int theme) {
         if (!key) {
             return replies::BadRequest();
         }
-        return QueuedWrite(services, [key = *key, theme](Database& db) {
+        return QueuedWrite(services, *key, [key = *key, theme](Database& db) {
             return Players(db).AddTheme(key, theme) ? replies::Saved() : replies::NoAccount();
         });
     };

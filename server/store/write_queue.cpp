@@ -1,7 +1,7 @@
 #include "server/store/write_queue.h"
 
+#include <algorithm>
 #include <chrono>
-#include <vector>
 
 namespace spellspin::server {
 
@@ -9,82 +9,127 @@ namespace {
 
 constexpr std::size_t kMaxBatch = 512;
 constexpr auto kGatherTime = std::chrono::microseconds(100);
+// Enough writers that the commits' syncs overlap with the other writers'
+// round trips at a few hundred connections, and few enough that two or
+// three server processes stay far below PostgreSQL's connection limit.
+constexpr std::size_t kPostgresWriters = 8;
 
 }  // namespace
 
 WriteQueue::WriteQueue(ConnectionPool& pool, std::size_t maxQueued, LogThrottle& log)
-    : pool_(pool), maxQueued_(maxQueued), log_(log), writer_([this] { Work(); }) {}
+    : pool_(pool), maxQueued_(maxQueued), log_(log) {
+    const std::size_t count = pool.dialect() == Dialect::Postgres ? kPostgresWriters : 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        lanes_.push_back(std::make_unique<Lane>());
+    }
+    for (auto& lane : lanes_) {
+        lane->writer = std::thread([this, &lane = *lane] { Work(lane); });
+    }
+}
 
 WriteQueue::~WriteQueue() { Stop(); }
 
-bool WriteQueue::Submit(Write write, Done done) {
+bool WriteQueue::Submit(Write write, Done done, std::string_view key) {
+    Lane& lane = *lanes_[std::hash<std::string_view>{}(key) % lanes_.size()];
     {
-        std::lock_guard lock(mutex_);
-        if (stopping_ || queue_.size() >= maxQueued_) {
+        std::lock_guard lock(lane.mutex);
+        if (lane.stopping) {
             return false;
         }
-        queue_.push_back(Job{std::move(write), std::move(done)});
+        if (queued_.fetch_add(1) >= maxQueued_) {
+            --queued_;
+            return false;
+        }
+        lane.queue.push_back(Job{std::string(key), std::move(write), std::move(done)});
     }
-    ready_.notify_one();
+    lane.ready.notify_one();
     return true;
 }
 
 void WriteQueue::Stop() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+    for (auto& lane : lanes_) {
+        {
+            std::lock_guard lock(lane->mutex);
+            lane->stopping = true;
+        }
+        lane->ready.notify_all();
     }
-    ready_.notify_all();
-    if (writer_.joinable()) {
-        writer_.join();
+    for (auto& lane : lanes_) {
+        if (lane->writer.joinable()) {
+            lane->writer.join();
+        }
     }
 }
 
-void WriteQueue::Work() {
+void WriteQueue::Work(Lane& lane) {
     for (;;) {
-        std::deque<Job> batch;
+        std::vector<Job> batch;
         {
-            std::unique_lock lock(mutex_);
-            ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) {
+            std::unique_lock lock(lane.mutex);
+            lane.ready.wait(lock, [&lane] { return lane.stopping || !lane.queue.empty(); });
+            if (lane.queue.empty()) {
                 return;
             }
-            ready_.wait_for(lock, kGatherTime, [this] { return stopping_ || queue_.size() >= kMaxBatch; });
-            while (!queue_.empty() && batch.size() < kMaxBatch) {
-                batch.push_back(std::move(queue_.front()));
-                queue_.pop_front();
+            lane.ready.wait_for(lock, kGatherTime,
+                                [&lane] { return lane.stopping || lane.queue.size() >= kMaxBatch; });
+            while (!lane.queue.empty() && batch.size() < kMaxBatch) {
+                batch.push_back(std::move(lane.queue.front()));
+                lane.queue.pop_front();
             }
+            queued_ -= batch.size();
         }
         Commit(batch);
     }
 }
 
-void WriteQueue::Commit(std::deque<Job>& batch) {
-    std::vector<bool> written(batch.size(), false);
+void WriteQueue::Commit(std::vector<Job>& batch) {
+    // Stable, so that writes to one row keep the order they came in.
+    std::stable_sort(batch.begin(), batch.end(), [](const Job& a, const Job& b) { return a.key < b.key; });
+    const BatchEnd end = CommitTogether(batch);
+    for (Job& job : batch) {
+        if (end == BatchEnd::Undone) {
+            CommitAlone(job);
+        } else {
+            job.done(end == BatchEnd::Committed);
+        }
+    }
+}
+
+// A batch the database could not take at all (it is unreachable or too
+// busy) is refused whole, since running its writes one by one would only
+// wait as many times.
+WriteQueue::BatchEnd WriteQueue::CommitTogether(std::vector<Job>& batch) {
+    try {
+        Database& db = pool_.ForThisThread();
+        WriteTransaction transaction(db, WriteTransaction::Parts::WholeOnly);
+        for (Job& job : batch) {
+            job.write(db);
+        }
+        transaction.Commit();
+        return BatchEnd::Committed;
+    } catch (const DatabaseError& error) {
+        if (!error.busy()) {
+            return BatchEnd::Undone;
+        }
+        log_.Error(std::string("a batch of writes was not committed: ") + error.what());
+        return BatchEnd::Refused;
+    } catch (const std::exception&) {
+        return BatchEnd::Undone;
+    }
+}
+
+void WriteQueue::CommitAlone(Job& job) {
     bool committed = false;
     try {
         Database& db = pool_.ForThisThread();
-        WriteTransaction transaction(db);
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            try {
-                batch[i].write(db);
-                written[i] = true;
-            } catch (const std::exception& error) {
-                log_.Error(std::string("a write failed: ") + error.what());
-                if (!db.InTransaction()) {
-                    throw;  // SQLite rolled the whole batch back (disk full, I/O error)
-                }
-                // Its own savepoint has undone its part; the others go on.
-            }
-        }
+        WriteTransaction transaction(db, WriteTransaction::Parts::WholeOnly);
+        job.write(db);
         transaction.Commit();
         committed = true;
     } catch (const std::exception& error) {
-        log_.Error(std::string("a batch of writes was not committed: ") + error.what());
+        log_.Error(std::string("a write failed: ") + error.what());
     }
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        batch[i].done(committed && written[i]);
-    }
+    job.done(committed);
 }
 
 }  // namespace spellspin::server

@@ -1,24 +1,41 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "server/log/log_throttle.h"
 #include "server/store/connection_pool.h"
 
 namespace spellspin::server {
 
-// The writer of the frequent small writes (totals, scores, themes). Request
+// The writers of the frequent small writes (totals, scores, themes). Request
 // threads queue them here instead of writing themselves, so a request thread
-// never waits for the write lock or a checkpoint while its other connections
-// wait on it; and the writer commits everything queued meanwhile in one
-// BEGIN IMMEDIATE transaction, so one journal write serves many requests.
-// Each write runs in a savepoint of its own: one that fails is rolled back
-// alone.
+// never waits for the write lock, a checkpoint or a commit's sync; and a
+// writer commits everything queued meanwhile in one transaction, so one
+// journal write and one sync serve many requests.
+//
+// A batch is one transaction without a savepoint per write. When a write in
+// it fails, the batch is undone and each of its writes runs again alone, so
+// the one that failed is undone alone and the others stand.
+//
+// SQLite takes one writer at a time, so there is one writer. On PostgreSQL
+// a commit waits for the server's sync of its journal (synchronous_commit),
+// and while it waits, one writer would write nothing: several writers, each
+// with a connection of its own, overlap their round trips and their syncs,
+// and PostgreSQL folds commits that wait together into one sync. A write is
+// queued by the key of the row it changes, so writes to one row keep their
+// order and no two writers of one process wait on each other's rows; each
+// batch changes its rows in key order, so batches of two processes may wait
+// on each other but never deadlock.
 class WriteQueue {
 public:
     using Write = std::function<void(Database&)>;
@@ -32,28 +49,38 @@ public:
     WriteQueue(const WriteQueue&) = delete;
     WriteQueue& operator=(const WriteQueue&) = delete;
 
-    // False when the queue is full or stopping.
-    bool Submit(Write write, Done done);
-    // Commits what is queued, then ends the writer; later writes are refused.
+    // `key` names the row the write changes (an account's key). False when
+    // its writer's queue is full or stopping.
+    bool Submit(Write write, Done done, std::string_view key = {});
+    // Commits what is queued, then ends the writers; later writes are refused.
     void Stop();
 
 private:
     struct Job {
+        std::string key;
         Write write;
         Done done;
     };
+    struct Lane {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::deque<Job> queue;
+        bool stopping = false;
+        std::thread writer;
+    };
 
-    void Work();
-    void Commit(std::deque<Job>& batch);
+    enum class BatchEnd { Committed, Undone, Refused };
+
+    void Work(Lane& lane);
+    void Commit(std::vector<Job>& batch);
+    BatchEnd CommitTogether(std::vector<Job>& batch);
+    void CommitAlone(Job& job);
 
     ConnectionPool& pool_;
     std::size_t maxQueued_;
+    std::atomic<std::size_t> queued_ = 0;  // in every lane's queue together
     LogThrottle& log_;
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<Job> queue_;
-    bool stopping_ = false;
-    std::thread writer_;
+    std::vector<std::unique_ptr<Lane>> lanes_;
 };
 
 }  // namespace spellspin::server

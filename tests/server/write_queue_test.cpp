@@ -6,6 +6,7 @@
 #include <chrono>
 #include <future>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "server/store/players.h"
@@ -33,6 +34,7 @@ protected:
 
     std::string Logged() {
         log_.Flush(LogThrottle::Clock::time_point::max());
+        logger_.Flush();
         return logged_.str();
     }
 
@@ -110,9 +112,9 @@ TEST_P(SqliteWriteQueueTest, AFullDiskFailsItsWritesAndTheWriterGoesOn) {
 }
 
 // SQLite rolls a whole transaction back on some errors (an I/O error, no
-// memory); a write that ends that way takes its batch with it, and the
-// writer must neither hang on its own lock nor commit half a batch.
-TEST_P(SqliteWriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
+// memory); the writer must neither hang on its own lock nor commit half a
+// batch, and the other writes of the batch are written alone.
+TEST_P(SqliteWriteQueueTest, WhenSQLiteRollsTheBatchBackTheOtherWritesAreWrittenAlone) {
     std::vector<std::promise<bool>> results(3);
     {
         WriteQueue queue(pool(), 16, log_);
@@ -123,10 +125,10 @@ TEST_P(SqliteWriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
                 throw DatabaseError("disk I/O error");
             },
             results));
-        for (auto& result : results) {
-            auto future = result.get_future();
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            auto future = results[i].get_future();
             ASSERT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-            EXPECT_FALSE(future.get());
+            EXPECT_EQ(future.get(), i != 1) << i;
         }
         std::promise<bool> later;
         ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("d", PlayerKind::Apple, "", 1); },
@@ -136,8 +138,8 @@ TEST_P(SqliteWriteQueueTest, WhenSQLiteRollsTheBatchBackEveryWriteInItFails) {
         EXPECT_TRUE(laterResult.get());
         queue.Stop();  // the writer may still be inside a promise declared after it
     }
-    EXPECT_FALSE(Players(db()).KeyTaken("a"));
-    EXPECT_FALSE(Players(db()).KeyTaken("c"));
+    EXPECT_TRUE(Players(db()).KeyTaken("a"));
+    EXPECT_TRUE(Players(db()).KeyTaken("c"));
     EXPECT_TRUE(Players(db()).KeyTaken("d"));
 }
 
@@ -146,12 +148,12 @@ TEST_P(WriteQueueTest, StoppingCommitsWhatIsQueuedThenRefuses) {
     WriteQueue queue(pool(), 1000, log_);
     ASSERT_TRUE(Players(db()).Add("k", PlayerKind::Facebook, "", 1));
     for (int i = 1; i <= 200; ++i) {
-        ASSERT_TRUE(queue.Submit([i](Database& db) { Players(db).Write("k", Counter::BestScore, i); },
-                                 [&](bool done) { committed += done ? 1 : 0; }));
+        ASSERT_TRUE(queue.Submit([i](Database& db) { Players(db).Write("k", Counter::Jewels, i); },
+                                 [&](bool done) { committed += done ? 1 : 0; }, "k"));
     }
     queue.Stop();
     EXPECT_EQ(committed.load(), 200);
-    EXPECT_EQ(Players(db()).Read("k", Counter::BestScore), 200);
+    EXPECT_EQ(Players(db()).Read("k", Counter::Jewels), 200);  // the last one sent
     EXPECT_FALSE(queue.Submit([](Database&) {}, [](bool) {}));
 }
 
@@ -173,7 +175,53 @@ TEST_P(WriteQueueTest, AFullQueueRefuses) {
     queue.Stop();  // the held write still refers to `started`
 }
 
+// Batches change their rows in key order, so that batches of two processes
+// lock rows in one order and never deadlock; writes to one row keep theirs.
+TEST_P(SqliteWriteQueueTest, EachBatchWritesItsRowsInKeyOrder) {
+    std::vector<std::string> order;
+    {
+        WriteQueue queue(pool(), 16, log_);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}, "a0"));
+        for (const char* key : {"c1", "a1", "c2", "b1", "a2"}) {
+            ASSERT_TRUE(queue.Submit([&order, key](Database&) { order.emplace_back(key); }, [](bool) {},
+                                     std::string_view(key, 1)));
+        }
+        release.set_value();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"a1", "a2", "b1", "c1", "c2"}));
+}
+
+using PostgresWriteQueueTest = WriteQueueTest;
+
+// PostgreSQL's commits wait for its journal's sync, so several writers run
+// at once; a write held up holds up only the writes queued behind it.
+TEST_P(PostgresWriteQueueTest, AHeldWriteLeavesTheOtherWritersGoing) {
+    WriteQueue queue(pool(), 64, log_);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}, "k0"));
+    std::promise<void> first;
+    std::atomic<bool> any = false;
+    for (int i = 1; i <= 20; ++i) {
+        ASSERT_TRUE(queue.Submit([](Database&) {},
+                                 [&](bool) {
+                                     if (!any.exchange(true)) {
+                                         first.set_value();
+                                     }
+                                 },
+                                 "k" + std::to_string(i)));
+    }
+    EXPECT_EQ(first.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    release.set_value();
+    queue.Stop();  // the writes still refer to `first`
+}
+
 SPELLSPIN_ON_EVERY_BACKEND(WriteQueueTest);
+
+INSTANTIATE_TEST_SUITE_P(Backends, PostgresWriteQueueTest, ::testing::Values(testing::Backend::Postgres),
+                         testing::BackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, SqliteWriteQueueTest, ::testing::Values(testing::Backend::Sqlite), testing::BackendName);
 
