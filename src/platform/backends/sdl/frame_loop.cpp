@@ -11,6 +11,14 @@ int64_t FrameLoop::NowUs() const {
     return static_cast<int64_t>(SDL_GetPerformanceCounter() * 1'000'000 / SDL_GetPerformanceFrequency());
 }
 
+bool FrameLoop::EndsStillWait(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT: return false;
+        case SDL_MOUSEMOTION: return (event.motion.state & SDL_BUTTON_LMASK) != 0;
+        default: return true;
+    }
+}
+
 void FrameLoop::WaitForEvents(int64_t untilUs) {
     for (int64_t now = NowUs(); now < untilUs; now = NowUs()) {
         SDL_Event event;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <SDL.h>
+
 namespace spellspin::platform {
 class Engine;
 }
@@ -20,6 +22,12 @@ class SdlBackend;
 class FrameLoop {
 public:
     static constexpr int64_t kFrameUs = 1'000'000 / 60;
+
+    // Whether an event taken while the picture stands still is answered at
+    // once: input is, a change to the window and a hovering mouse are not.
+    // A drag with the button held moves what is under it, so its motion
+    // ends the wait as a finger's does.
+    static bool EndsStillWait(const SDL_Event& event);
 
     FrameLoop(Engine& engine, SdlBackend& backend) : engine_(engine), backend_(backend) {}
 
