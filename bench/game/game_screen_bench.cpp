@@ -88,14 +88,23 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList);
 
+// Each tick queues the next one a second later; that call is cancelled
+// again, so the scheduler holds what it holds in a game (one call, not one
+// per iteration) and the figure is a tick's, not a growing queue's.
 void BM_ClockTick(benchmark::State& state) {
     auto engine = MakeEngine();
     game::GameGen& game = OpenGame(*engine);
     if (!SetField(state, game, "timeLeft", std::numeric_limits<int32_t>::max())) {
         return;
     }
+    platform::Scheduler& scheduler = engine->services().scheduler();
+    scheduler.CancelOwner(game);
     for (auto _ : state) {
         game.CountDown();
+        scheduler.CancelOwner(game);
+    }
+    if (scheduler.PendingFor(game) != 0) {
+        state.SkipWithError("the clock left calls behind");
     }
 }
 BENCHMARK(BM_ClockTick);

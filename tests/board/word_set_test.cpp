@@ -29,17 +29,20 @@ std::vector<std::string> NearMisses(const std::string& word) {
     return misses;
 }
 
-TEST(WordSetTest, EmbeddedSetAnswersLikeAScanOfTheWholeList) {
+TEST(WordSetTest, EmbeddedSetAnswersLikeTheSortedList) {
     const std::vector<std::string> entries = ParseWordListText(EmbeddedWordListText());
     const WordSet& words = EmbeddedWordSet();
     ASSERT_FALSE(entries.empty());
+    // The plain answer to compare with: a sorted copy of the list, searched.
+    std::vector<std::string> sorted = entries;
+    std::sort(sorted.begin(), sorted.end());
     std::size_t misses = 0;
     for (const std::string& word : entries) {
         ASSERT_TRUE(words.Contains(word)) << word;
         for (const std::string& probe : NearMisses(word)) {
-            const bool scanned = ScanHolds(entries, probe);
-            misses += scanned ? 0 : 1;
-            ASSERT_EQ(words.Contains(probe), scanned) << "\"" << probe << "\" near \"" << word << "\"";
+            const bool listed = std::binary_search(sorted.begin(), sorted.end(), probe);
+            misses += listed ? 0 : 1;
+            ASSERT_EQ(words.Contains(probe), listed) << "\"" << probe << "\" near \"" << word << "\"";
         }
     }
     EXPECT_GT(misses, entries.size()) << "the near misses should be mostly non-words";
