@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 #include "board/word_list.h"
@@ -60,7 +61,7 @@ bool Bot::TapBestWord() {
     return !TapObject(engine_, host_, *bestOnset->tile) && !TapObject(engine_, host_, *bestRime->tile);
 }
 
-BotGame Bot::PlayGame(bool hard) {
+void Bot::Start(bool hard) {
     auto& store = engine_.services().store();
     store.SetInt(keys::kProMode, hard ? 1 : 0);
     store.SetInt(keys::kPractice, 0);
@@ -68,12 +69,14 @@ BotGame Bot::PlayGame(bool hard) {
     store.SetText(keys::kJewels, "0");
     engine_.screens().Open("Game");
     engine_.screens().ApplyPending();
+}
 
-    BotGame result;
-    if (engine_.screens().current() == nullptr) {
-        return result;
-    }
+int32_t Bot::Play(int32_t stopLevel) {
+    int32_t level = 0;
     platform::Screen* const gameScreen = engine_.screens().current();
+    if (gameScreen == nullptr) {
+        return level;
+    }
     FindSlots(*gameScreen);
     const auto* game = gameScreen->FindBehaviour<game::GameGen>();
     const int64_t start = Frame();
@@ -84,17 +87,34 @@ BotGame Bot::PlayGame(bool hard) {
         return game != nullptr && screen == gameScreen && screen->name() == "Game";
     };
     while (Frame() - start < kMaxFrames && playing()) {
-        result.level = game->level();
+        level = game->level();
+        if (level >= stopLevel) {
+            break;
+        }
         if ((Frame() - start) % kTapFrames == 0 && !game->introRunning()) {
             TapBestWord();
         }
         Step();
     }
+    return level;
+}
+
+BotGame Bot::PlayGame(bool hard) {
+    Start(hard);
+    const int64_t start = Frame();
+    BotGame result;
+    result.level = Play(std::numeric_limits<int32_t>::max());
     result.frames = Frame() - start;
+    const auto& store = engine_.services().store();
     result.score = store.GetInt(keys::kTempScoreInt);
     result.jewels = store.GetInt(keys::kNumJewels);
     result.words = store.GetText(keys::kWordsMade);
     return result;
+}
+
+int32_t Bot::PlayToLevel(int32_t level, bool hard) {
+    Start(hard);
+    return Play(level);
 }
 
 void BotTally::Add(int32_t score) {

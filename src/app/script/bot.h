@@ -58,6 +58,9 @@ public:
     Bot(platform::Engine& engine, ScriptHost& host) : engine_(engine), host_(host) {}
 
     BotGame PlayGame(bool hard);
+    // Starts a game and plays it until it reaches `level`, leaving it
+    // running there; the level it reached, lower when the game ended first.
+    int32_t PlayToLevel(int32_t level, bool hard);
 
     static constexpr int64_t kTapFrames = 20;
     // No game lasts longer: 60 s plus 20 level bonuses of 30 s, with margin.
@@ -69,6 +72,9 @@ private:
         platform::UiObject* text = nullptr;
         platform::UiObject* value = nullptr;
     };
+    void Start(bool hard);
+    // Plays the game on screen until it ends or reaches `stopLevel`; its level.
+    int32_t Play(int32_t stopLevel);
     void Step();
     void FindSlots(platform::Screen& screen);
     bool TapBestWord();

@@ -39,6 +39,19 @@ void ScriptDriver::RegisterToolVerbs() {
         out.output.push_back(DescribeSummary(tally.games(), tally.Summary()));
         return out;
     };
+    // play-to-level LEVEL [easy|hard]: a game the bot plays up to that level
+    // and leaves running; prints the level it reached.
+    verbs_["play-to-level"] = [this](const Args& a) -> Outcome {
+        if (a.empty() || a.size() > 2 || (a.size() == 2 && a[1] != "easy" && a[1] != "hard")) {
+            return {{}, "play-to-level needs: play-to-level LEVEL [easy|hard]"};
+        }
+        const auto level = contracts::ParseDecimalInt32(a[0]);
+        if (!level || *level < 1 || *level > 100) {
+            return {{}, "play-to-level plays to a level from 1 to 100"};
+        }
+        Bot bot(engine_, *host_);
+        return {{std::to_string(bot.PlayToLevel(*level, a.size() == 2 && a[1] == "hard"))}, {}};
+    };
 }
 
 }  // namespace spellspin::app

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/draw/draw_list_builder.h"
 #include "platform/scene/ui_object.h"
 
 namespace spellspin::platform::draw {
@@ -31,6 +32,26 @@ bool Related(const UiObject* a, const UiObject* b) {
         }
     }
     return false;
+}
+
+// The nearest object that is or holds every one of `objects`.
+const UiObject* CommonAncestor(const std::vector<const UiObject*>& objects) {
+    const UiObject* common = objects.front();
+    for (const UiObject* o : objects) {
+        while (common != nullptr && !Related(common, o)) {
+            common = common->parent();
+        }
+        if (common != nullptr && o != common) {
+            // `o` may hold `common`: then `o` is the nearer one holding both.
+            for (const UiObject* up = common; up != nullptr; up = up->parent()) {
+                if (up == o) {
+                    common = o;
+                    break;
+                }
+            }
+        }
+    }
+    return common;
 }
 
 // The object, or the nearest ancestor, declared to cover; null when none is.
@@ -177,8 +198,10 @@ private:
             std::string(under.text ? "text" : "button") + " under " + (over.text ? "text" : "button"));
     }
 
-    // An image drawn over labels or buttons frames one of them (or stands on
-    // one), or it points at nothing.
+    // An image drawn over labels or buttons stands on one of them (a badge,
+    // an icon), or frames one thing: all it lies over is one object and what
+    // that holds, and that object lies inside it (a highlight round a tile).
+    // Otherwise it points at nothing, or covers what it does not belong to.
     void Frame(const Item& item) {
         const Image* image = item.image;
         if (image == nullptr || item.button || image->sprite.empty() || image->color.a < kInvisible ||
@@ -186,7 +209,7 @@ private:
             return;
         }
         const Box box = Visible(item, item.canvas);
-        const UiObject* over = nullptr;
+        std::vector<const UiObject*> under;
         for (const Seen& s : seen_) {
             if (s.item >= &item) {
                 break;
@@ -194,14 +217,21 @@ private:
             if (Related(s.item->object, item.object) || !Meet(s.box, box)) {
                 continue;
             }
-            if (Inside(s.box, box) || Inside(box, s.box)) {
+            if (Inside(box, s.box)) {
                 return;
             }
-            over = over != nullptr ? over : s.item->object;
+            under.push_back(s.item->object);
         }
-        if (over != nullptr) {
-            Add(LayoutFinding::Kind::FrameOverNothing, item, nullptr, "\"" + image->sprite + "\" over " + over->name());
+        if (under.empty()) {
+            return;
         }
+        const UiObject* framed = CommonAncestor(under);
+        if (framed != nullptr && framed->rect.width > 0.0f && Inside(CanvasBox(*framed), box)) {
+            return;
+        }
+        Add(LayoutFinding::Kind::FrameOverNothing, item, nullptr,
+            "\"" + image->sprite + "\" over " + under.front()->name() +
+                (under.size() > 1 ? " and " + std::to_string(under.size() - 1) + " more" : ""));
     }
 
     const DrawList& list_;

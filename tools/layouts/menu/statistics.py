@@ -49,11 +49,12 @@ def charts():
 
 
 def bin_labels():
-    """Each histogram bar's lowest score, under it."""
+    """Each histogram bar's lowest score, under it: its box reaches into the
+    gaps on either side, so that "300+" fits, clear of its neighbours' texts."""
     bar_w = (CHART_W - BAR_GAP * (len(BIN_FLOORS) - 1)) / len(BIN_FLOORS)
     left = 230 - CHART_W / 2
     return [label(f"statsBin{n + 1}", text, round(left + bar_w / 2 + n * (bar_w + BAR_GAP)), 276,
-                  round(bar_w), 36, size=22, color=GREY) for n, text in enumerate(BIN_FLOORS)]
+                  round(bar_w + 2 * BAR_GAP), 36, size=22, color=GREY) for n, text in enumerate(BIN_FLOORS)]
 
 
 def objects():
