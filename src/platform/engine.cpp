@@ -132,12 +132,28 @@ const draw::DrawList& Engine::CurrentDrawList() {
     }
     draw::AppendTree(dialogs_.Layer(drawList_.canvas), draw::Layer::Dialog, *measurer_, drawList_);
     draw::AppendTree(input_.focus().Ring(drawList_, Epoch()), draw::Layer::Focus, *measurer_, drawList_);
+    if (const draw::Item* focused = input_.focus().Current(drawList_, Epoch())) {
+        drawList_.focused = static_cast<std::size_t>(focused - drawList_.items.data());
+    }
     return drawList_;
 }
 
 FocusEpoch Engine::Epoch() { return {screens_->opened(), dialogs_.changes()}; }
 
 const draw::Item* Engine::FocusedItem() { return input_.focus().Current(CurrentDrawList(), Epoch()); }
+
+bool Engine::FocusOn(std::string_view name) {
+    const draw::DrawList& list = CurrentDrawList();
+    for (const draw::Item* control : KeyFocus::Controls(list)) {
+        if (control->object->name() == name) {
+            input_.focus().Current(list, Epoch());
+            input_.focus().Set(list, control->object);
+            input_.focus().ShowRing(true);
+            return true;
+        }
+    }
+    return false;
+}
 
 void Engine::Tap(const draw::Item& item) {
     if (item.layer == draw::Layer::Dialog) {

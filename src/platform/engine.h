@@ -76,6 +76,11 @@ public:
     KeyFocus& focus() { return input_.focus(); }
     // The control with the keyboard's focus now; null when none can have it.
     const draw::Item* FocusedItem();
+    // Puts the focus on the control of that name, as the page's mirror asks
+    // when a screen reader moves to it; false when no control has the name.
+    bool FocusOn(std::string_view name);
+    // The draw list the last frame drew.
+    const draw::DrawList& drawn() const { return drawList_; }
     // Updates run since the engine started.
     int64_t updates() const { return updates_; }
 

@@ -34,6 +34,7 @@ async function checkTileLetters(page, label) {
 const cases = {
   ...require('./menu_cases'),
   ...require('./score_cases'),
+  ...require('./access_cases'),
 
   // Portrait phone: the menu, a word made by taps, the tiles drawn, a
   // practice game played to its end.

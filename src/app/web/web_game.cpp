@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "app/behaviours.h"
+#include "contracts/settings_keys.h"
 #include "platform/files/build_settings.h"
+#include "platform/store/settings_store.h"
 #include "themes/theme_tunes.h"
 
 namespace spellspin::app {
@@ -40,6 +42,15 @@ platform::EngineConfig WebConfig() {
     return config;
 }
 
+// The menu language as <html lang> writes it.
+std::string_view LanguageCode(const platform::SettingsStore& store) {
+    switch (store.GetInt(contracts::keys::kLang)) {
+        case 1: return "fr";
+        case 2: return "zh";
+        default: return "en";
+    }
+}
+
 }  // namespace
 
 WebGame::WebGame()
@@ -67,11 +78,18 @@ int32_t WebGame::Frame() {
     const bool slept = backend_.still();
     engine_.RunFrame(static_cast<int64_t>(elapsed * 1000.0),
                      slept ? platform::Engine::CatchUp::Whole : platform::Engine::CatchUp::Bounded);
+    // A screen reader that moved to a control of the mirror moves the
+    // game's focus there; the ring shows on the next frame, which comes at once.
+    const std::string asked = backend_.TakeFocusAsked();
+    const bool refocused = !asked.empty() && engine_.FocusOn(asked);
+    if (!backend_.still()) {
+        mirror_.Update(engine_.drawn(), LanguageCode(engine_.services().store()));
+    }
     if (frameTimes_.size() == kFrameTimesKept) {
         frameTimes_.erase(frameTimes_.begin());
     }
     frameTimes_.push_back(emscripten_get_now() - now);
-    if (!backend_.still()) {
+    if (!backend_.still() || refocused) {
         return 0;
     }
     const int64_t sleepUs = engine_.services().scheduler().StillWaitUs();

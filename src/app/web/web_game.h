@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/web/page_mirror.h"
 #include "platform/backends/web/web_backend.h"
 #include "platform/engine.h"
 
@@ -33,6 +34,7 @@ public:
 private:
     platform::Engine engine_;
     platform::web::WebBackend& backend_;
+    platform::web::PageMirror mirror_;
     std::string failure_;
     double lastMs_ = 0.0;
     std::vector<double> frameTimes_;

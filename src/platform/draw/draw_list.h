@@ -64,11 +64,15 @@ struct DrawList {
     std::vector<Item> items;
     std::vector<TextLine> lines;
     std::vector<InputPart> inputs;
+    // The item with the keyboard's focus, into `items`; none when nothing
+    // can have it.
+    std::optional<std::size_t> focused;
 
     void Clear() {
         items.clear();
         lines.clear();
         inputs.clear();
+        focused.reset();
     }
     const Item* Find(const UiObject& object) const;
 };

@@ -56,6 +56,7 @@ void InputRouter::Handle(const InputEvent& event, InputTargets& targets) {
             return;
         case InputEvent::Kind::Text:
         case InputEvent::Kind::Composing:
+            TypeIntoFocus(targets);
             Type(event, targets.CurrentDrawList());
             return;
         case InputEvent::Kind::Key:
@@ -69,6 +70,22 @@ void InputRouter::Handle(const InputEvent& event, InputTargets& targets) {
             HandleKey(event.key, event.text, targets);
             return;
     }
+}
+
+// Text that comes while the keyboard walks the focus and no field takes the
+// typing goes to the field with the focus, which takes the typing from then
+// on; without keys, typing goes only to a field tapped.
+bool InputRouter::TypeIntoFocus(InputTargets& targets) {
+    const draw::DrawList& list = targets.CurrentDrawList();
+    if (!focus_.ringShown() || FocusedField(list) != nullptr) {
+        return false;
+    }
+    const draw::Item* current = focus_.Current(list, targets.Epoch());
+    if (current == nullptr || !current->input || !current->object->input->interactable) {
+        return false;
+    }
+    Focus(list, current->object);
+    return true;
 }
 
 void InputRouter::HandleKey(Key key, const std::string& text, InputTargets& targets) {
@@ -111,10 +128,8 @@ void InputRouter::HandleKey(Key key, const std::string& text, InputTargets& targ
                 // A letter on a field that has the focus but not yet the
                 // typing starts the typing with it: its text input was not
                 // on to bring the letter as text.
-                if (const draw::Item* current = focus_.Current(list, targets.Epoch());
-                    current != nullptr && current->input && current->object->input->interactable) {
-                    Focus(list, current->object);
-                    current->object->input->text += text;
+                if (TypeIntoFocus(targets)) {
+                    Type(InputEvent::Typed(text), list);
                     return;
                 }
                 const draw::Item* found = focus_.TypeAhead(list, targets.Epoch(), text[0]);

@@ -56,6 +56,7 @@ private:
     void HandleKey(Key key, const std::string& text, InputTargets& targets);
     void Arrow(Key key, InputTargets& targets);
     void Activate(InputTargets& targets);
+    bool TypeIntoFocus(InputTargets& targets);
     static void Type(const InputEvent& event, const draw::DrawList& list);
 
     struct Drag {

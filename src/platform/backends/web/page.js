@@ -12,6 +12,15 @@ var SpellSpinPage = {
   tintedUsed: new Set(),
   inputBoxes: [],
   keys: null,
+  // The browser's names of the game's keys, as web_backend.cpp hands them.
+  keyNames: new Set(),
+  // The last input came from the keyboard: the mirror's focus follows the
+  // game's, and a field given the focus by a key takes the typing at once.
+  byKeys: false,
+  mirrorRoot: null,
+  mirrorParts: [],
+  // The mirror is moving the browser's focus itself.
+  focusing: false,
   audio: null,
   clips: {},
   voices: new Map(),
@@ -20,10 +29,12 @@ var SpellSpinPage = {
   fontFamily: '"DejaVu Sans", "WenQuanYi Micro Hei", sans-serif',
 
   // Kinds of the input queue, as web_backend.cpp reads them.
-  DOWN: 0, UP: 1, TEXT: 2, KEY: 3, HIDDEN: 4, SHOWN: 5, MOVE: 6, WHEEL: 7, COMPOSING: 8,
+  DOWN: 0, UP: 1, TEXT: 2, KEY: 3, HIDDEN: 4, SHOWN: 5, MOVE: 6, WHEEL: 7, COMPOSING: 8, FOCUS: 9,
 
-  start: function () {
+  start: function (keyNames) {
     var page = SpellSpinPage;
+    page.keyNames = new Set(keyNames);
+    page.mirrorRoot = document.getElementById('mirror');
     page.canvas = document.getElementById('game');
     page.ctx = page.canvas.getContext('2d');
     page.measureCtx = document.createElement('canvas').getContext('2d');
@@ -135,13 +146,15 @@ var SpellSpinPage = {
   },
 
   // One finger is the mouse: a second finger on the glass is ignored, and
-  // the page neither scrolls nor zooms under the game. A held finger or
-  // button that moves drags; the wheel turns at the mouse.
+  // the page does not scroll under the game; two fingers zoom the page, as
+  // the player's browser lets them. A held finger or button that moves
+  // drags; the wheel turns at the mouse.
   listenToPointer: function () {
     var page = SpellSpinPage;
     var down = function (event) {
       if (!event.isPrimary) return;
       event.preventDefault();
+      page.byKeys = false;
       // A drag that leaves the canvas still ends on it.
       page.canvas.setPointerCapture(event.pointerId);
       page.resumeAudio();
@@ -170,8 +183,9 @@ var SpellSpinPage = {
     page.canvas.addEventListener('pointermove', move);
     page.canvas.addEventListener('pointerup', up);
     page.canvas.addEventListener('wheel', page.wheel, {passive: false});
-    page.canvas.addEventListener('touchstart', function (e) { e.preventDefault(); }, {passive: false});
-    page.canvas.addEventListener('touchmove', function (e) { e.preventDefault(); }, {passive: false});
+    var oneFinger = function (e) { if (e.touches.length === 1) e.preventDefault(); };
+    page.canvas.addEventListener('touchstart', oneFinger, {passive: false});
+    page.canvas.addEventListener('touchmove', oneFinger, {passive: false});
     page.canvas.addEventListener('dblclick', function (e) { e.preventDefault(); });
     page.canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   },
@@ -196,11 +210,18 @@ var SpellSpinPage = {
   // edit: what was added is handed to the game as text, a KEPT that went is
   // a Backspace. A composition (a Chinese input method's word, a phone's
   // word being guessed) is shown as composing and handed over once committed.
+  // The game's name of a key press: one of the game's keys, or a letter;
+  // null for a key the game has no use for, which the browser keeps.
+  keyName: function (event) {
+    var name = event.key === 'Tab' && event.shiftKey ? 'Shift+Tab' : event.key;
+    if (/^[a-zA-Z]$/.test(name)) return name;
+    return SpellSpinPage.keyNames.has(name) ? name : null;
+  },
+
   listenToKeys: function () {
     var page = SpellSpinPage;
-    // The game's keys in the order web_backend.cpp reads them.
-    var names = {Backspace: 0, Enter: 1, Escape: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6, Home: 7,
-      End: 8};
+    // What a field being typed into lets the game have: the rest is typing.
+    var fromField = new Set(['Enter', 'Escape', 'Tab', 'Shift+Tab', 'ArrowUp', 'ArrowDown']);
     var reset = function () {
       page.keys.value = page.KEPT;
       page.keys.setSelectionRange(page.KEPT.length, page.KEPT.length);
@@ -212,7 +233,7 @@ var SpellSpinPage = {
           page.post({kind: page.TEXT, text: value.substring(page.KEPT.length)});
         }
       } else {
-        page.post({kind: page.KEY, key: names.Backspace});
+        page.post({kind: page.KEY, text: 'Backspace'});
         if (value) page.post({kind: page.TEXT, text: value});
       }
       reset();
@@ -222,9 +243,11 @@ var SpellSpinPage = {
     page.keys.addEventListener('keydown', function (event) {
       // Keys pressed while composing are the input method's (Enter commits).
       if (event.isComposing) return;
-      if (event.key === 'Enter' || event.key === 'Escape') {
+      var name = page.keyName(event);
+      if (fromField.has(name)) {
         event.preventDefault();
-        page.post({kind: page.KEY, key: names[event.key]});
+        page.byKeys = true;
+        page.post({kind: page.KEY, text: name});
       }
     });
     page.keys.addEventListener('input', function (event) {
@@ -239,14 +262,24 @@ var SpellSpinPage = {
       page.post({kind: page.COMPOSING, text: ''});
       take();
     });
-    // With no field typed into, a keyboard's keys still reach the game: Escape
-    // goes back or answers a dialog, Enter takes its first answer, the arrows
-    // and the page keys scroll a table. Backspace is left to the browser.
+    // With no field typed into, a keyboard's keys still reach the game: Tab
+    // and the arrows walk its focus, Enter and Space press, letters jump,
+    // Escape goes back, the page keys scroll a table. Backspace is left to
+    // the browser, and so is every key with Ctrl, Alt or the system key.
     window.addEventListener('keydown', function (event) {
-      if (event.target === page.keys || !(event.key in names) || event.key === 'Backspace') return;
-      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      if (event.target === page.keys || event.altKey || event.ctrlKey || event.metaKey) return;
+      var name = page.keyName(event);
+      if (name === null || name === 'Backspace') return;
       event.preventDefault();
-      page.post({kind: page.KEY, key: names[event.key]});
+      page.byKeys = true;
+      // A letter on a field with the focus is typed into it, before the
+      // page's text input has caught up with the field.
+      var focused = page.mirrorParts.find(function (p) { return p.part && p.part.focused; });
+      if (name.length === 1 && focused && focused.kind === 'field') {
+        page.post({kind: page.TEXT, text: name});
+      } else {
+        page.post({kind: page.KEY, text: name});
+      }
     });
   },
 
@@ -259,12 +292,84 @@ var SpellSpinPage = {
       if (document.activeElement === page.keys) page.keys.blur();
       return;
     }
+    // A field the keyboard moved to takes the typing as it is.
+    if (page.byKeys && document.activeElement !== page.keys) page.keys.focus({preventScroll: true});
     // The hidden input stands at the foot of the field with the keyboard, so
     // an input method opens its list of words there.
     var at = page.placement();
     var box = boxes[focused];
     page.keys.style.left = (at.left + box[0] / at.ratio) + 'px';
     page.keys.style.top = (at.top + (box[1] + box[3]) / at.ratio) + 'px';
+  },
+
+  // The accessible copy of the screen (page_mirror.cpp): a button for each
+  // of the game's controls, named by its text and laid over its place, and
+  // the other texts shown, so a screen reader reads the screen and presses
+  // what a tap would. The copy is invisible and lets taps through to the
+  // canvas; a press from assistive technology comes as a click, which taps
+  // the middle of the control, and its moving to a control moves the game's
+  // focus there.
+  mirror: function (parts) {
+    var page = SpellSpinPage;
+    var root = page.mirrorRoot;
+    var at = page.placement();
+    while (page.mirrorParts.length > parts.length) root.removeChild(page.mirrorParts.pop().element);
+    for (var i = 0; i < parts.length; ++i) {
+      var part = parts[i];
+      var kept = page.mirrorParts[i];
+      if (!kept || kept.kind !== part.kind) {
+        var element = page.mirrorElement(part.kind, i);
+        if (kept) root.replaceChild(element, kept.element); else root.appendChild(element);
+        kept = page.mirrorParts[i] = {kind: part.kind, element: element};
+      }
+      kept.part = part;
+      var e = kept.element;
+      if (part.kind === 'field') {
+        if (e.getAttribute('aria-label') !== part.name) e.setAttribute('aria-label', part.name);
+      } else if (e.textContent !== part.name) {
+        e.textContent = part.name;
+      }
+      e.dataset.object = part.id;
+      e.style.left = (at.left + part.box[0] / at.ratio) + 'px';
+      e.style.top = (at.top + part.box[1] / at.ratio) + 'px';
+      e.style.width = (part.box[2] / at.ratio) + 'px';
+      e.style.height = (part.box[3] / at.ratio) + 'px';
+      // The game's focus is marked, and the page's text input is named for
+      // the field it types into.
+      if (part.focused) e.dataset.focused = 'true'; else delete e.dataset.focused;
+      if (part.focused && part.kind === 'field') page.keys.setAttribute('aria-label', part.name);
+      if (part.focused && page.byKeys && document.activeElement !== e && document.activeElement !== page.keys) {
+        page.focusing = true;
+        e.focus({preventScroll: true});
+        page.focusing = false;
+      }
+    }
+  },
+
+  mirrorElement: function (kind, index) {
+    var page = SpellSpinPage;
+    // A field is a text box that shows its text; the typing itself goes
+    // through the page's hidden input, as a tap on the canvas sends it.
+    var element = document.createElement(kind === 'text' ? 'span' : kind === 'field' ? 'input' : 'button');
+    if (kind !== 'text') {
+      element.tabIndex = -1;
+      if (kind === 'field') element.readOnly = true; else element.type = 'button';
+      element.addEventListener('click', function (event) {
+        event.preventDefault();
+        var part = page.mirrorParts[index] && page.mirrorParts[index].part;
+        if (!part) return;
+        var x = part.box[0] + part.box[2] / 2;
+        var y = part.box[1] + part.box[3] / 2;
+        page.post({kind: page.DOWN, x: x, y: y});
+        page.post({kind: page.UP, x: x, y: y});
+        if (part.kind === 'field') page.keys.focus({preventScroll: true});
+      });
+      element.addEventListener('focus', function () {
+        var part = page.mirrorParts[index] && page.mirrorParts[index].part;
+        if (!page.focusing && part && !part.focused) page.post({kind: page.FOCUS, text: part.id});
+      });
+    }
+    return element;
   },
 
   // Art is fetched as text, so that art drawn to fill its box can be told
@@ -334,8 +439,6 @@ var SpellSpinPage = {
     c.font = SpellSpinPage.font(px);
     return c.measureText(text).width;
   },
-
-  lineSkip: function (px) { return Math.round(px * 1.17); },
 
   // Painting one frame, item by item, as web_renderer.cpp asks.
   // When the first frame was drawn, in milliseconds from the navigation:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backends/backend.h"
@@ -42,6 +44,9 @@ public:
     bool TakeReturned();
     // Whether the last frame was the same picture as the one before.
     bool still() const { return renderer_.still(); }
+    // The control the page's mirror moved the focus to since the last call
+    // (a screen reader went there), by its object's name; empty when none.
+    std::string TakeFocusAsked() { return std::exchange(focusAsked_, {}); }
 
 private:
     void UpdateDisplaySize();
@@ -58,6 +63,7 @@ private:
     sdl::FocusPause pause_;
     Display* display_ = nullptr;
     Scheduler* scheduler_ = nullptr;
+    std::string focusAsked_;
 };
 
 }  // namespace spellspin::platform::web

@@ -1,0 +1,176 @@
+// Every player: the game played with the keyboard alone, then through
+// Chromium's accessibility tree alone (what a screen reader finds and
+// presses), and an axe-core scan of each screen.
+'use strict';
+const fs = require('fs');
+const b = require('./browser');
+const { check, screenshot } = require('./steps');
+
+const DESKTOP = { viewport: { width: 1280, height: 800 } };
+
+// The page's accessible copy of the screen: each part's kind, name and
+// object, and which one has the game's focus.
+function mirror(page) {
+  return page.evaluate(() => Array.from(document.querySelectorAll('#mirror > *')).map((e) => ({
+    kind: e.tagName.toLowerCase(),
+    name: e.tagName === 'INPUT' ? e.getAttribute('aria-label') : e.textContent,
+    id: e.dataset.object,
+    focused: e.dataset.focused === 'true',
+  })));
+}
+
+async function waitForMirror(page, what, test, timeoutMs = 15000) {
+  return b.waitFor(what, async () => {
+    const parts = await mirror(page);
+    return test(parts) ? parts : null;
+  }, timeoutMs);
+}
+
+const focusedId = async (page) => ((await mirror(page)).find((p) => p.focused) || {}).id;
+
+async function key(page, name) {
+  await page.keyboard.press(name);
+  await b.twoFrames(page);
+}
+
+// The text of the mirror's part for an object.
+const textOf = async (page, id) => ((await mirror(page)).find((p) => p.id === id) || {}).name;
+
+// What the live regions said, in order, since the page opened.
+function recordAnnouncements(page) {
+  return page.evaluate(() => {
+    window.said = [];
+    for (const id of ['polite', 'assertive']) {
+      new MutationObserver(() => {
+        const text = document.getElementById(id).textContent;
+        if (text) window.said.push(`${id}: ${text}`);
+      }).observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+    }
+  });
+}
+
+// Picks a tile from the keyboard: its letters jump to it, Enter picks it
+// (and again holds it).
+async function pick(page, letters, hold = false) {
+  await page.keyboard.type(letters);
+  await b.twoFrames(page);
+  const name = await textOf(page, await focusedId(page));
+  check(name.startsWith(letters), `typing "${letters}" went to "${name}"`);
+  await key(page, 'Enter');
+  if (hold) await key(page, 'Enter');
+}
+
+module.exports = {
+  // The first-run question, the menu, a game with both title words, the
+  // game's end and a saved score, with nothing but keys; the focus shows in
+  // the mirror, where a screen reader follows it.
+  async keysGame(browser, origin) {
+    const context = await browser.newContext(DESKTOP);
+    const page = await b.openGame(context, origin);
+    await recordAnnouncements(page);
+    await waitForMirror(page, 'the first-run question', (parts) => parts.some((p) => p.name === 'easy'));
+    await key(page, 'Enter');  // its first answer has the focus
+    await b.waitFor('the easy difficulty', async () =>
+      (await page.evaluate(() => localStorage.getItem('spellspin/proMode'))) === 'i0');
+    await key(page, 'p');  // the first control whose text begins with "p"
+    check((await focusedId(page)) === 'menuButtonOfflinePracticeImage', `"p" went to ${await focusedId(page)}`);
+    await screenshot(page, 'keys-menu-focus');
+    await key(page, 'Enter');
+    await waitForMirror(page, 'the board', (parts) => parts.some((p) => p.id === 'onset_12'));
+    await page.waitForTimeout(4500);  // the countdown before the first tap
+    await pick(page, 'sp', true);
+    await pick(page, 'ell');
+    await pick(page, 'in');  // the held onset makes a second word
+    await b.waitFor('the title words scored', async () => (await textOf(page, 'score_text')) === '30');
+    await screenshot(page, 'keys-board-focus');
+    // Escape asks before leaving; Escape again plays on.
+    await key(page, 'Escape');
+    await waitForMirror(page, 'the question', (parts) => parts.some((p) => p.name === 'Keep playing'));
+    await key(page, 'Escape');
+    await waitForMirror(page, 'the board again', (parts) => parts.some((p) => p.id === 'onset_1'));
+    await b.probe(page, 'spellspin_probe_time_scale', 40);
+    await waitForMirror(page, 'the game-over screen', (parts) => parts.some((p) => p.id === 'nameInput'), 30000);
+    await b.probe(page, 'spellspin_probe_time_scale', 1);
+    for (let n = 0; n < 4 && (await focusedId(page)) !== 'nameInput'; n += 1) await key(page, 'Tab');
+    check((await focusedId(page)) === 'nameInput', `Tab never reached the name: ${await focusedId(page)}`);
+    await page.keyboard.type('Kim');
+    await key(page, 'Tab');
+    check((await focusedId(page)) === 'saveOfflineButton', `Tab from the name went to ${await focusedId(page)}`);
+    await key(page, 'Enter');
+    const stored = () => page.evaluate(() => Object.keys(localStorage).filter((k) => /HighScore1/.test(k))
+      .map((k) => `${k}=${localStorage.getItem(k)}`).join(' '));
+    await b.waitFor('the saved score', async () => /HighScore1name=tKim/.test(await stored()), 5000)
+      .catch(async () => b.fail(`the score was not saved: ${await stored()}; ${JSON.stringify(await mirror(page))}`));
+    const said = await page.evaluate(() => window.said);
+    console.log(`keysGame: announced ${said.length}:\n  ${said.join('\n  ')}`);
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+
+  // Chromium's accessibility tree alone: the canvas is named, each button
+  // is found by its role and name and pressed as a screen reader presses it.
+  async accessibilityTree(browser, origin) {
+    const context = await browser.newContext(b.PHONE);
+    const page = await b.openGame(context, origin);
+    const cdp = await context.newCDPSession(page);
+    const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
+    const find = (what, test) => b.waitFor(what, async () => (await tree()).find(test) || null);
+    const press = async (role, name) => {
+      const node = await find(`a ${role} named "${name}"`, (n) => n.role && n.role.value === role &&
+        n.name && n.name.value === name);
+      const { object } = await cdp.send('DOM.resolveNode', { backendNodeId: node.backendDOMNodeId });
+      await cdp.send('Runtime.callFunctionOn', { objectId: object.objectId, functionDeclaration: 'function () { this.click(); }' });
+      await b.twoFrames(page);
+    };
+    const game = await find('the game', (n) => n.role && n.role.value === 'image');
+    check(/Spell Spin/.test(game.name.value), `the canvas is named "${game.name.value}"`);
+    await press('button', 'easy');
+    await press('button', 'play');
+    await find('the board', (n) => n.role && n.role.value === 'button' && /^sp\b/.test(n.name.value));
+    check(await page.evaluate(() => document.documentElement.lang) === 'en', 'the page is not in English');
+    await press('button', 'home');
+    await press('button', 'settings');
+    await find('the settings page', (n) => n.role && n.role.value === 'button' && n.name.value === 'how to play');
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await cdp.detach();
+    await context.close();
+  },
+
+  // axe-core over the menu, its pages, a dialog, the board and the
+  // game-over screen: no serious or critical violation.
+  async axeScan(browser, origin) {
+    const source = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    const context = await browser.newContext(b.PHONE);
+    const page = await b.openGame(context, origin);
+    const scan = async (screen) => {
+      await b.twoFrames(page);
+      if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.evaluate(source);
+      const found = await page.evaluate(async () => (await window.axe.run(document)).violations
+        .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      check(found.length === 0, `${screen}: ${found.join('; ')}`);
+    };
+    await waitForMirror(page, 'the first-run question', (parts) => parts.some((p) => p.name === 'easy'));
+    await scan('the first-run question');
+    await key(page, 'Enter');
+    await waitForMirror(page, 'the menu', (parts) => parts.some((p) => p.id === 'settingsButton'));
+    await scan('the menu');
+    for (const pageButton of ['settingsButton', 'menuButtonHighScoresImage', 'menuButtonThemesImage', 'languageButton']) {
+      await b.tap(page, pageButton);
+      await scan(`the page of ${pageButton}`);
+      await key(page, 'Escape');
+    }
+    await b.tap(page, 'menuButtonOfflinePracticeImage');
+    await waitForMirror(page, 'the board', (parts) => parts.some((p) => p.id === 'onset_12'));
+    await scan('the board');
+    await key(page, 'Escape');
+    await scan('the leave question');
+    await key(page, 'Escape');
+    await b.probe(page, 'spellspin_probe_time_scale', 40);
+    await waitForMirror(page, 'the game-over screen', (parts) => parts.some((p) => p.id === 'newGameButton'), 30000);
+    await b.probe(page, 'spellspin_probe_time_scale', 1);
+    await scan('the game-over screen');
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+};
