@@ -14,6 +14,10 @@ namespace {
 
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(20);
 constexpr std::int64_t kMaxJournalFrames = 4096;  // 16 MiB of 4 KiB pages
+// Before the writer's pause, rounds run back to back until one copies no
+// more than this (0.25 MiB), or this many have run.
+constexpr std::int64_t kFramesForThePause = 64;
+constexpr int kCatchUpRounds = 4;
 // A second for a connection or an answer, so a request meets "server busy"
 // well within two seconds of an outage.
 constexpr auto kAnswerTime = std::chrono::milliseconds(1000);
@@ -52,6 +56,7 @@ ConnectionPool::ConnectionPool(std::string location, Logger* log)
     // A migration may take longer than a request may wait.
     Migrate(*Open(false));
     if (dialect_ == Dialect::Sqlite) {
+        databaseFile_.emplace(location_);
         checkpointer_ = std::thread([this] { Checkpoint(); });
     } else {
         reachWatcher_ = std::thread([this] { WatchReach(); });
@@ -151,27 +156,56 @@ void ConnectionPool::Checkpoint() {
     }
 }
 
+namespace {
+
+// Frames in the journal, and how many of them are copied into the database file.
+struct Journal {
+    std::int64_t frames = 0;
+    std::int64_t copied = 0;
+};
+
+Journal PassiveCheckpoint(Database& db) {
+    auto passive = db.Prepare("PRAGMA wal_checkpoint(PASSIVE)");
+    if (!passive.Step()) {
+        return {};
+    }
+    return Journal{passive.Int(1), passive.Int(2)};
+}
+
+}  // namespace
+
 // A passive checkpoint never holds up a writer. Run often, it copies the
 // few frames written since the last one, so it keeps up with the writes.
 // But under writes without a pause it never copies everything, and only then
 // can the writer's next commit start the journal again from the top; so
 // past a size, one more passive checkpoint runs while this process's writer
-// waits at its gate, copying only the frames of the last few milliseconds.
-// (A RESTART checkpoint instead held the write lock while it copied
-// everything, and stalled every request queued behind it for as long.)
+// waits at its gate. (A RESTART checkpoint instead held the write lock while
+// it copied everything, and stalled every request queued behind it.)
+//
+// SQLite syncs the database file only after a checkpoint that copied the
+// whole journal, which under steady writes is only the one in the pause: that
+// one sync then wrote out every page the rounds before had copied, about
+// 16 MiB, while the writer waited. So each round's copied pages are synced
+// here, outside the pause, and before the pause rounds run back to back
+// until little is left, so the pause copies and syncs only the last few
+// milliseconds of writes.
 void ConnectionPool::CheckpointOnce() {
     Database& db = ForThisThread();
-    std::int64_t frames = 0;
-    {
-        auto passive = db.Prepare("PRAGMA wal_checkpoint(PASSIVE)");
-        if (passive.Step()) {
-            frames = passive.Int(1);
+    Journal journal = PassiveCheckpoint(db);
+    databaseFile_->Sync();
+    if (journal.frames <= kMaxJournalFrames) {
+        return;
+    }
+    for (int round = 0; round < kCatchUpRounds; ++round) {
+        const std::int64_t before = journal.copied;
+        journal = PassiveCheckpoint(db);
+        databaseFile_->Sync();
+        if (journal.copied - before <= kFramesForThePause) {
+            break;
         }
     }
-    if (frames > kMaxJournalFrames) {
-        const std::lock_guard gate(writeGate_);
-        db.Run("PRAGMA wal_checkpoint(PASSIVE)");
-    }
+    const std::lock_guard gate(writeGate_);
+    PassiveCheckpoint(db);
 }
 
 }  // namespace spellspin::server

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "server/log/logger.h"
 #include "server/store/database.h"
 #include "server/store/database_reach.h"
+#include "server/store/file_sync.h"
 
 namespace spellspin::server {
 
@@ -62,6 +64,7 @@ private:
     std::mutex stopMutex_;
     std::condition_variable stop_;
     bool stopping_ = false;
+    std::optional<FileSync> databaseFile_;  // SQLite's, synced by the checkpointer
     std::thread checkpointer_;
     std::thread reachWatcher_;
 };
