@@ -8,6 +8,7 @@
 #include "game/effects/scale_grid.h"
 #include "game/game_gen.h"
 #include "game/game_over_page.h"
+#include "game/guide/first_game_guide.h"
 #include "menu/high_contrast_switch.h"
 #include "menu/main_menu_controller.h"
 #include "platform/screens/behaviour_registry.h"
@@ -37,6 +38,7 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<game::RenderParticlesEffect>();
     registry.Register<game::ScaleGrid>();
     registry.Register<game::GameOverPage>();
+    registry.Register<game::FirstGameGuide>();
     registry.Register<platform::LayoutElement>();
     registry.Register<platform::DataTable>();
     registry.Register<scores::CellGridLayout>();

@@ -54,6 +54,9 @@ inline constexpr std::string_view kDailyGameDay = "daily_game_day";
 // game-over screen's way to the statistics page.
 inline constexpr std::string_view kMenuPage = "menu_page";
 inline constexpr std::string_view kStatisticsPage = "statistics";
+// 1: the next game shows the first game's guide. The first-run question
+// and the help page's "show me how" write it; the guide deletes it.
+inline constexpr std::string_view kGuidePending = "guide_pending";
 // The daily streak: "current best" and the day and moment of the last daily
 // counted, as "YYYY-MM-DD" and seconds since 1970.
 inline constexpr std::string_view kDailyStreak = "daily_streak";

@@ -100,6 +100,16 @@ public:
     // Whether the tile of this kind is held, for the animations that leave a
     // held tile where it is.
     bool Held(board::TileKind kind) const { return kind == board::TileKind::kOnset ? onsetHeld : rimeHeld; }
+    // For the first game's guide: whether the intro count is over, and how
+    // many words the game has made.
+    bool IntroDone() const { return introCount == 0; }
+    // The tile of this kind the player has picked and not yet let go; null
+    // once a word check has closed the row.
+    const platform::UiObject* SelectedTile(board::TileKind kind) const {
+        const bool onset = kind == board::TileKind::kOnset;
+        return (onset ? onsetPressed : rimePressed) ? (onset ? onsetPickedObj : rimePickedObj) : nullptr;
+    }
+    int32_t WordsMadeCount() const { return played_.words(); }
 
     // For a player that reads the game every frame (the bot), without the
     // text of the field table.

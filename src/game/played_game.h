@@ -19,6 +19,8 @@ public:
     scores::GameRecord Record(scores::PlayMode mode, bool finished, int32_t score, int32_t curLevel,
                               int64_t runningTimeUs) const;
 
+    int32_t words() const { return words_; }
+
 private:
     explicit PlayedGame(int64_t beganUs);
 

@@ -101,6 +101,7 @@ void MainMenuController::RegisterOperations() {
         {"SettingsPressed", &MainMenuController::SettingsPressed},
         {"HighScoresPressed", &MainMenuController::HighScoresPressed},
         {"StatisticsPressed", &MainMenuController::StatisticsPressed},
+        {"ShowMeHow", &MainMenuController::ShowMeHow},
         {"OfflinePressed", &MainMenuController::OfflinePressed},
         {"ChangeLanguage", &MainMenuController::ChangeLanguage},
         {"ShowLogin", &MainMenuController::ShowLogin},

@@ -47,6 +47,8 @@ public:
     void HighScoresPressed();
     // The statistics page, filled from the store as it opens.
     void StatisticsPressed();
+    // The help page's "show me how": a solo game with the first game's guide.
+    void ShowMeHow();
     void OfflinePressed();
     void ChangeLanguage();
     void ShowLogin();

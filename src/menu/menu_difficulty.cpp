@@ -88,6 +88,8 @@ void MainMenuController::CheckFirstTime() {
                                 }});
     services().Get<platform::Dialogs>().Show(*this, std::move(question));
     store().SetInt(keys::kFirstRun, 1);
+    // A new player's first game teaches the board.
+    store().SetInt(keys::kGuidePending, 1);
 }
 
 // The account, the language and the owned themes stay as they are.

@@ -22,6 +22,11 @@ void MainMenuController::StatisticsPressed() {
     }
 }
 
+void MainMenuController::ShowMeHow() {
+    store().SetInt(keys::kGuidePending, 1);
+    StartSoloGame();
+}
+
 // The streak as it stands for the day the page asks for: one already ended
 // by a missed day shows as 0, with the best kept beside it.
 void MainMenuController::ShowDailyStreak() {

@@ -31,10 +31,15 @@ async function startSoloGame(page) {
   await b.waitFor('the game screen', async () => (await b.probe(page, 'spellspin_probe_screen')) === 'Game');
 }
 
-// The board after its countdown, every tile dealt.
+// The board after its countdown, every tile dealt. A first game's guide,
+// which the first-run question asks for, is skipped: it has a case of its own.
 async function waitForBoard(page) {
   await b.waitFor('the board', async () => (await b.boxOf(page, 'onset_12_text')) !== null, 20000);
   await page.waitForTimeout(4500);
+  if ((await b.boxOf(page, 'guideSkipButton')) !== null) {
+    await b.tap(page, 'guideSkipButton');
+    await b.waitFor('the guide to close', async () => (await b.boxOf(page, 'guideSkipButton')) === null);
+  }
 }
 
 // A practice game ends after a while without a tap; the clock runs fast.

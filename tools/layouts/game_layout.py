@@ -6,7 +6,7 @@ slips, so the layout is generated. Run from the repository root:
     python3 tools/layouts/game_layout.py
 Positions are in reference pixels of the 1080 x 1920 portrait canvas.
 """
-from parts import BLACK, image, label, with_landscape, write_screen
+from parts import BLACK, button, image, label, with_landscape, wrapped, write_screen
 
 # Starting letters of the tiles before the board is dealt. Onset slot 3 is not
 # dealt, so it keeps "c" worth 2 for the whole game.
@@ -99,6 +99,22 @@ LANDSCAPE = {
 }
 
 
+def guide():
+    """The first game's guide: a ring around what a step is about and a panel
+    with its words; the guide moves both as the steps go."""
+    def panel_button(name, text_name, text, operation, x):
+        return button(name, "dialogButton", operation, x, 105, 240, 84, children=[
+            label(text_name, text, 0, 0, 220, 70, size=36)])
+    return {"name": "guideObject", "rect": [0, 0, 0, 0], "behaviours": ["FirstGameGuide"], "children": [
+        image("guideRing", "rainbowHighlightStrong", 0, 0, TILE_W, TILE_H, active=False, covers=True),
+        image("guidePanel", "dialogPanel", 540, 300, 960, 320, active=False, covers=True, children=[
+            wrapped(label("guideText", "", 0, -50, 880, 190, size=40)),
+            panel_button("guideSkipButton", "guideSkipText", "skip", "GuideSkip", -330),
+            panel_button("guideNextButton", "guideNextText", "next", "GuideNext", 330),
+        ]),
+    ]}
+
+
 def layout():
     onset_values = ["2", "1", "2"] + ["1"] * 9
     rime_values = ["1"] * 12
@@ -143,6 +159,7 @@ def layout():
         image("footerImage", "footerClassicImg", 540, 1840, 1080, 160),
         image("homeButton", "homeIcon", 100, 1840, 120, 120, button={"operation": "GoHome"}),
         image("volumeImage", "VolumeOnImg", 980, 1840, 120, 120, button={"operation": "ToggleVolume"}),
+        guide(),
         # The opening count shades the whole board.
         {"name": "overlayObj", "rect": [540, 960, 1080, 1920], "covers": True,
          "image": {"sprite": "introOverlay", "color": [0, 0, 0, 0.6]},

@@ -45,7 +45,9 @@ def objects():
              "behaviours": ["HelpPage"], "children": [
         button("helpShade", "dialogShade", "HideHelp", 0, 0, SHADE, SHADE, color=(0.05, 0.07, 0.15, 0.6)),
         button("helpPageContainer", "helpPanel", "RightArrow", 0, 0, PAGE_W, PAGE_H, covers=True),
-        label("helpTitleText", "how to play", 0, -385, PAGE_W - 100, 80, size=56, color=BLACK),
+        label("helpTitleText", "how to play", -150, -385, 560, 80, size=56, color=BLACK),
+        button("showMeHowButton", "menuButton", "ShowMeHow", 300, -385, 300, 84, covers=True, children=[
+            label("showMeHowText", "show me how", 0, 0, 270, 70, size=34, color=BLACK)]),
         image("pageImg", "helpPage1", 0, -100, 700, 420),
         *captions,
         button("leftArrow", "helpArrowLeft", "LeftArrow", -330, 395, 110, 110, covers=True),
