@@ -14,6 +14,7 @@
 #include "platform/net/web_requests.h"
 #include "platform/screens/screen.h"
 #include "platform/store/settings_store.h"
+#include "scores/statistics/statistics_store.h"
 
 namespace {
 
@@ -66,5 +67,37 @@ void BM_MenuFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+// The statistics page opened over a store that holds 300 games of every
+// mode: what the player waits for between the tap and the page.
+void BM_OpenStatisticsPage(benchmark::State& state) {
+    Headless headless = MakeEngine();
+    auto& store = headless.engine->services().store();
+    for (int32_t game = 0; game < 300; ++game) {
+        scores::GameRecord record;
+        record.mode = static_cast<scores::PlayMode>(game % scores::kPlayModes);
+        record.score = (game * 37) % 320;
+        record.level = 1 + record.score / 50;
+        record.words = record.score / 2;
+        record.longestWord = game % 2 == 0 ? "straight" : "spell";
+        record.secondsPlayed = 90;
+        scores::RecordGame(store, record);
+    }
+    if (!OpenMenu(state, *headless.engine)) {
+        return;
+    }
+    platform::Screen& menu = *headless.engine->screens().current();
+    platform::UiObject* button = menu.Find("statisticsButton");
+    for (auto _ : state) {
+        if (button == nullptr || menu.Press(*button)) {
+            state.SkipWithError("the statistics button could not be pressed");
+            return;
+        }
+        state.PauseTiming();
+        menu.Find("menuPageObject")->SetActive(true);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenStatisticsPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

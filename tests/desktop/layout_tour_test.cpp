@@ -59,6 +59,25 @@ std::string SignedIn() {
            kEmail + "\"\ntype emailPasswordText secret\npress loginBtnObj\nframes 5\n";
 }
 
+// The statistics of 300 games of every mode, with the longest word the
+// board can make and a time played past a day.
+std::string ThreeHundredGames() {
+    return "set-text stats_solo_easy \"120 310 7 9000|250 260 270 280 290 300 310 120 130 140\"\n"
+           "set-text stats_solo_hard \"80 290 6 7000|250 260 270 280 290 100 110 120 130 140\"\n"
+           "set-text stats_practice \"50 200 4 3000|50 60 70 80 90 100 110 120 130 140\"\n"
+           "set-text stats_daily \"50 280 6 4000|250 260 270 280 90 100 110 120 130 140\"\n"
+           "set-text stats_recent \"0:10 1:20 3:280 0:40 2:50 0:60 1:70 3:80 0:90 1:100 3:110 0:120 2:130 "
+           "0:140 1:150 3:160 0:170 1:180 3:190 0:200 2:210 0:220 1:230 3:240 0:250 1:260 3:270 0:300 2:290 "
+           "0:310\"\n"
+           "set-text stats_score_bins \"20 40 60 80 50 30 20\"\nset-text stats_longest_word straighten\n"
+           "set-text stats_best_word quizzical\nset-int stats_best_word_points 42\n"
+           "set-int stats_seconds_played 98765\n";
+}
+
+std::string Guide(const std::string& steps) {
+    return "set-int proMode 0\nset-int guide_pending 1\nopen Game\nwait 4\nframes 2\n" + steps;
+}
+
 // One state a player reaches, and the script that brings a fresh game there.
 struct Stop {
     std::string name;
@@ -81,6 +100,8 @@ std::vector<Stop> Stops() {
         {"menu-language", "open MainMenu\ncall ChangeLanguage\nframes 2\n"},
         {"menu-daily", "set-int proMode 1\nopen MainMenu\ncall DailySoloPressed\nframes 2\n"},
         {"menu-preview", "set-int oneGamePreview 1\nopen MainMenu\ncall OneGamePreview\nframes 2\n"},
+        {"menu-statistics-empty", "open MainMenu\ncall StatisticsPressed\nframes 2\n"},
+        {"menu-statistics-300", ThreeHundredGames() + "open MainMenu\ncall StatisticsPressed\nframes 2\n"},
         {"scores-empty", "open MainMenu\ncall HighScoresPressed\nframes 2\n"},
         {"scores-ten-long-names", TenLongNames() + "open MainMenu\ncall HighScoresPressed\nframes 2\n"},
         {"scores-online", "open MainMenu\ncall HighScoresPressed\nreply /get_scores.php \"Ann 30≠Bo 20\"\n"
@@ -101,6 +122,13 @@ std::vector<Stop> Stops() {
         {"gameover-played", "play-bot 1 easy\nframes 5\n"},
         {"statistics", "open MainMenu\nplay-bot 1 easy\nopen MainMenu\ncall StatisticsPressed\nframes 2\n"},
         {"statistics-reset-dialog", "open MainMenu\ncall StatisticsPressed\npress statsResetButton\nframes 2\n"},
+        {"game-guide-onset", Guide("")},
+        {"game-guide-rime", Guide("press onset_1\nframes 1\n")},
+        {"game-guide-clock", Guide("press onset_1\npress rime_1\nframes 1\npress onset_2\npress onset_2\nframes 1\n")},
+        {"game-guide-jewels", Guide("press onset_1\npress rime_1\nframes 1\npress onset_2\npress onset_2\nframes 1\n"
+                                    "press guideNextButton\nframes 1\n")},
+        {"gameover-shared", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "18") +
+                                "press shareButton\nframes 1\n"},
         {"gameover-solo-0", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 0, "18")},
         {"gameover-solo-30", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "18")},
         {"gameover-solo-300", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 300, "18")},

@@ -14,6 +14,9 @@ NAME_X, NAME_W = -330, 240
 COLUMN_W = 132
 TABLE_TOP, ROW_H = -300, 50
 CHART_W, CHART_H = 420, 160
+CHART_Y = 190
+# Under the charts: the chart of games' colours, the histogram's scores.
+KEY_Y = 292
 # The histogram's bars start at these scores (the game's kScoreBinFloors).
 BIN_FLOORS = ["0", "25", "50", "100", "150", "200", "300+"]
 BAR_GAP = 4
@@ -37,14 +40,14 @@ def table():
 
 def charts():
     return [
-        label("statsRecentCaption", "last 30 games", -230, 60, CHART_W, 40, size=28, color=GREY),
-        label("statsScoreCaption", "scores of all games", 230, 60, CHART_W, 40, size=28, color=GREY),
-        {"name": "statsRecentChart", "rect": [-230, 170, CHART_W, CHART_H]},
-        {"name": "statsScoreChart", "rect": [230, 170, CHART_W, CHART_H]},
+        label("statsRecentCaption", "last 30 games", -230, 80, CHART_W, 40, size=28, color=GREY),
+        label("statsScoreCaption", "scores of all games", 230, 80, CHART_W, 40, size=28, color=GREY),
+        {"name": "statsRecentChart", "rect": [-230, CHART_Y, CHART_W, CHART_H]},
+        {"name": "statsScoreChart", "rect": [230, CHART_Y, CHART_W, CHART_H]},
         *bin_labels(),
-        label("statsNoGames", "no games yet", 0, 170, 860, 60, size=34, color=GREY),
-        label("statsDailyKey", "daily", -330, 280, 180, 40, size=26, color=[0.1, 0.45, 0.22, 1]),
-        label("statsBestKey", "best", -130, 280, 180, 40, size=26, color=[0.6, 0.33, 0.0, 1]),
+        label("statsNoGames", "no games yet", 0, CHART_Y, 860, 60, size=34, color=GREY),
+        label("statsDailyKey", "daily", -330, KEY_Y, 180, 40, size=26, color=[0.1, 0.45, 0.22, 1]),
+        label("statsBestKey", "best", -130, KEY_Y, 180, 40, size=26, color=[0.6, 0.33, 0.0, 1]),
     ]
 
 
@@ -53,16 +56,16 @@ def bin_labels():
     gaps on either side, so that "300+" fits, clear of its neighbours' texts."""
     bar_w = (CHART_W - BAR_GAP * (len(BIN_FLOORS) - 1)) / len(BIN_FLOORS)
     left = 230 - CHART_W / 2
-    return [label(f"statsBin{n + 1}", text, round(left + bar_w / 2 + n * (bar_w + BAR_GAP)), 276,
-                  round(bar_w + 2 * BAR_GAP), 36, size=22, color=GREY) for n, text in enumerate(BIN_FLOORS)]
+    return [label(f"statsBin{n + 1}", text, round(left + bar_w / 2 + n * (bar_w + BAR_GAP)), KEY_Y,
+                  round(bar_w + 2 * BAR_GAP), 36, size=20, color=GREY) for n, text in enumerate(BIN_FLOORS)]
 
 
 def objects():
     return [page("statisticsPageObject", "statisticsPageContainer", "statisticsTitleText", "statistics", [
         *table(),
-        label("statsLongestWord", "", -225, -40, 430, 44, size=28, color=BLACK),
-        label("statsBestWord", "", 225, -40, 430, 44, size=28, color=BLACK),
-        label("statsTimePlayed", "", 0, 4, 860, 44, size=28, color=BLACK),
+        label("statsLongestWord", "", 0, -50, 860, 40, size=28, color=BLACK),
+        label("statsBestWord", "", 0, -8, 860, 40, size=28, color=BLACK),
+        label("statsTimePlayed", "", 0, 34, 860, 40, size=28, color=BLACK),
         *charts(),
         button("statsResetButton", "menuButton", "ResetStatisticsPressed", 320, 380, 240, 90, children=[
             label("statsResetText", "reset", 0, 0, 210, 70, size=32, color=WHITE),
