@@ -21,8 +21,12 @@ constexpr int kCatchUpRounds = 4;
 // A second for a connection or an answer, so a request meets "server busy"
 // well within two seconds of an outage.
 constexpr auto kAnswerTime = std::chrono::milliseconds(1000);
-// How often the pool asks a server that stopped answering whether it is back.
+// How often the pool asks a server that stopped answering whether it is back,
+// and how long it waits for the answer: longer than a request may, since no
+// player waits on it and, on a link that loses packets, a new session's
+// several round trips may take a retransmission or two.
 constexpr auto kReachInterval = std::chrono::milliseconds(200);
+constexpr auto kReachAnswerTime = std::chrono::milliseconds(3000);
 
 // Random, so no two pools of one run share one (2^-64 for any two).
 std::uint64_t NewSerial() {
@@ -105,7 +109,7 @@ void ConnectionPool::WatchReach() {
         }
         lock.unlock();
         try {
-            PostgresDatabase probe(location_, PostgresLimits{kAnswerTime, nullptr});
+            PostgresDatabase probe(location_, PostgresLimits{kReachAnswerTime, nullptr});
             probe.Run("SELECT 1");
             reach_.MarkUp();
             if (log_ != nullptr) {

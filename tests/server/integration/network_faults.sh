@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# PostgreSQL and two spellspin-server processes on a network of their own:
+# each in a network namespace, joined by a bridge in a fourth one that has no
+# other link, all made here and removed at the end. The link of server "a"
+# to the database is cut (every packet dropped), then made lossy, and healed
+# after each; server "b" keeps its link. Through each: a request on "a" is
+# answered "server busy" within two seconds, "b" goes on serving, every
+# write that was acknowledged is kept, a key is bound to one account once,
+# and "a" serves again by itself once its link is back.
+#
+#   network_faults.sh SERVER_BINARY
+#
+# Needs root (network namespaces), nftables and PostgreSQL; exits 77 (skipped)
+# without root. Prints the time from the cut to the first 503 and from the
+# healing to the first success.
+set -euo pipefail
+
+server=$1
+if [ "$(id -u)" != 0 ]; then
+  echo "skipped: network namespaces need root"
+  exit 77
+fi
+pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
+for tool in nft ip curl "$pg_bin/initdb" "$pg_bin/pg_ctl" "$pg_bin/psql"; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: scripts/setup-deps.sh installs it"; exit 1; }
+done
+
+tag=ssnf$$
+work=$(mktemp -d)
+chmod 755 "$work"
+failures=0
+pids=()
+
+ns() { echo "$tag-$1"; }
+in_ns() { local host=$1; shift; ip netns exec "$(ns "$host")" "$@"; }
+
+cleanup() {
+  set +e
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+  if [ -f "$work/pg/data/postmaster.pid" ]; then
+    in_ns db runuser -u postgres -- "$pg_bin/pg_ctl" -D "$work/pg/data" -m immediate -w stop >/dev/null 2>&1
+  fi
+  for host in a b db hub; do ip netns del "$(ns "$host")" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+check() { if [ "$2" != "$3" ]; then fail "$1: expected '$3', got '$2'"; fi; }
+
+# --- the network: a bridge in "hub", one link to it from each host ---
+ip netns add "$(ns hub)"
+ip -n "$(ns hub)" link add br0 type bridge
+ip -n "$(ns hub)" link set br0 up
+number=1
+for host in db a b; do
+  ip netns add "$(ns "$host")"
+  ip -n "$(ns hub)" link add "to-$host" type veth peer name eth0 netns "$(ns "$host")"
+  ip -n "$(ns hub)" link set "to-$host" master br0 up
+  ip -n "$(ns "$host")" addr add "10.77.0.$number/24" dev eth0
+  ip -n "$(ns "$host")" link set eth0 up
+  ip -n "$(ns "$host")" link set lo up
+  number=$((number + 1))
+done
+db_address=10.77.0.1
+
+# --- PostgreSQL on "db", as the postgres user ---
+mkdir -p "$work/pg"
+chown postgres "$work/pg"
+password="pw$RANDOM$RANDOM"
+echo "$password" > "$work/pg/password"
+chown postgres "$work/pg/password"
+runuser -u postgres -- "$pg_bin/initdb" -D "$work/pg/data" -U spellspin -A scram-sha-256 \
+  --pwfile "$work/pg/password" -E UTF8 --locale C --no-sync >"$work/initdb.log" 2>&1
+echo "host all all 10.77.0.0/24 scram-sha-256" >> "$work/pg/data/pg_hba.conf"
+in_ns db runuser -u postgres -- "$pg_bin/pg_ctl" -D "$work/pg/data" -l "$work/pg/server.log" \
+  -o "-c listen_addresses=$db_address -c port=5432 -c unix_socket_directories= -c fsync=off" -w start >/dev/null
+uri="postgresql://spellspin:$password@$db_address:5432"
+in_ns a "$pg_bin/psql" -q "$uri/postgres" -c "CREATE DATABASE game" >/dev/null
+
+# --- a server on each of "a" and "b", on their own loopback ---
+for host in a b; do
+  mkdir -p "$work/$host"
+  printf 'db = "%s/game"\noutbox = "%s/outbox"\n' "$uri" "$work/$host" > "$work/$host/server.toml"
+  # Not through in_ns: $! must be the server itself, for the clean-up to stop it.
+  ip netns exec "$(ns "$host")" "$server" --config "$work/$host/server.toml" --listen 127.0.0.1:8080 \
+    --hash-passes 1 --hash-memory-kib 8 2>"$work/$host/server.log" &
+  pids+=($!)
+done
+for host in a b; do
+  for _ in $(seq 1 300); do
+    grep -q "listening on" "$work/$host/server.log" && break
+    sleep 0.1
+  done
+  grep -q "listening on" "$work/$host/server.log" || { cat "$work/$host/server.log"; exit 1; }
+done
+
+# ask HOST PATH: the reply's status, then its body, on one line.
+ask() { in_ns "$1" curl -s -m 10 -o "$work/body" -w '%{http_code}' "http://127.0.0.1:8080$2" || true; echo " $(cat "$work/body" 2>/dev/null)"; }
+status() { ask "$1" "$2" | cut -d' ' -f1; }
+body() { ask "$1" "$2" | cut -d' ' -f2-; }
+now() { date +%s.%N; }
+since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
+under() { awk -v x="$1" -v y="$2" 'BEGIN { exit !(x < y) }'; }
+
+cut_link() {  # drops every packet between "a" and the database, or a share of them
+  local rule="drop"
+  [ -n "${1:-}" ] && rule="numgen random mod 100 < $1 drop"
+  in_ns a nft add table inet fault
+  in_ns a nft add chain inet fault out '{ type filter hook output priority 0; }'
+  in_ns a nft add chain inet fault in '{ type filter hook input priority 0; }'
+  in_ns a nft add rule inet fault out ip daddr $db_address $rule
+  in_ns a nft add rule inet fault in ip saddr $db_address $rule
+}
+heal_link() { in_ns a nft delete table inet fault; }
+
+# Until "a" answers from the database again: the seconds it took.
+recovered() {
+  local start
+  start=$(now)
+  for _ in $(seq 1 300); do
+    if [ "$(status a '/user_get_score.php?id=fb-1')" = 200 ]; then since "$start"; return; fi
+  done
+  fail "server a did not recover"
+  echo 0
+}
+
+# A Facebook id registered on both servers at once: the id is bound once. At
+# most one registration is answered "success"; on a lossy link the winner's
+# answer may be lost (a busy reply for a write applied whole), and then none is.
+one_winner() {
+  local id=$1 out="$work/race-$1"
+  local racers=()
+  : > "$out"
+  for i in 1 2 3 4 5 6; do
+    for host in a b; do
+      (ask "$host" "/fb_register_user.php?id=$id&username=n$i$host" > "$out.$i$host") &
+      racers+=($!)
+    done
+  done
+  for racer in "${racers[@]}"; do wait "$racer" || true; done
+  cat "$out".* > "$out"
+  local won
+  won=$(grep -c ' success$' "$out" || true)
+  [ "$won" -le 1 ] || { fail "$won registrations of $id won"; cat "$out"; }
+  [ "$won" = 1 ] || [ "$(grep -c ' name changed$' "$out" || true)" -gt 0 ] || { fail "$id was not registered"; cat "$out"; }
+  check "$id bound" "$(status b "/user_get_jewels.php?id=$id")" 200
+}
+
+# --- healthy ---
+check "registration" "$(body a '/fb_register_user.php?id=fb-1&username=one')" success
+check "first score" "$(body b '/user_update_score.php?user_id=fb-1&high_score=10')" saved
+acknowledged=10
+
+# --- the link of "a" cut ---
+cut_link
+start=$(now)
+first=$(ask a '/user_get_score.php?id=fb-1')
+to_busy=$(since "$start")
+check "a read with its link cut" "$first" "503 server busy, try again later"
+under "$to_busy" 2 || fail "the first 503 took $to_busy s"
+start=$(now)
+check "a write with its link cut" "$(status a '/user_update_score.php?user_id=fb-1&high_score=1000')" 503
+under "$(since "$start")" 2 || fail "a refused write took more than 2 s"
+check "a request that needs no database" "$(status a '/daily_get_game.php?date=2026-03-01')" 200
+for score in 11 12 13 14 15; do
+  check "b write while a is cut off" "$(body b "/user_update_score.php?user_id=fb-1&high_score=$score")" saved
+done
+acknowledged=15
+one_winner fb-race-1
+heal_link
+to_success=$(recovered)
+score=$(body a '/user_get_score.php?id=fb-1')
+# The refused 1000 was either applied whole or not at all.
+[ "$score" = 15 ] || [ "$score" = 1000 ] || fail "score after the cut: $score"
+echo "cut link: first 503 after $to_busy s, first success $to_success s after healing"
+
+# --- the link of "a" losing a tenth of its packets ---
+check "fresh account" "$(body b '/fb_register_user.php?id=fb-2&username=two')" success
+cut_link 10
+highest=0
+refused=0
+for score in $(seq 1 40); do
+  start=$(now)
+  reply=$(ask a "/user_update_score.php?user_id=fb-2&high_score=$score")
+  took=$(since "$start")
+  under "$took" 2.5 || fail "a write on a lossy link took $took s"
+  case "$reply" in
+    "200 saved") highest=$score ;;
+    503*) refused=$((refused + 1)) ;;
+    *) fail "a write on a lossy link: $reply" ;;
+  esac
+done
+one_winner fb-race-2
+heal_link
+recovered >/dev/null
+score=$(body a '/user_get_score.php?id=fb-2')
+# Every acknowledged score is kept; a refused one may have arrived whole.
+[ "$score" -ge "$highest" ] && [ "$score" -le 40 ] || fail "score after the lossy link: $score, highest acknowledged $highest"
+[ "$highest" -gt 0 ] || fail "no write was acknowledged on a lossy link"
+echo "lossy link: $((40 - refused)) of 40 writes acknowledged, $refused answered busy; kept $score, highest acknowledged $highest"
+check "b agrees" "$(body b '/user_get_score.php?id=fb-2')" "$score"
+
+for host in a b; do
+  lines=$(wc -l < "$work/$host/server.log")
+  [ "$lines" -lt 40 ] || fail "server $host wrote $lines log lines"
+done
+if [ "$failures" -ne 0 ]; then
+  tail -n 20 "$work/a/server.log"
+  echo "$failures failed"
+  exit 1
+fi
+echo "network faults: all checks passed"
