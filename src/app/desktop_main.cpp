@@ -116,7 +116,19 @@ int RunScriptInWindow(const app::DesktopOptions& options, const app::UserFiles& 
     driverOptions.seed = options.seed;
     driverOptions.server = options.server;
     app::ScriptDriver driver(driverOptions, app::MakeWindowHost(options.window, platform::ResourcesDir()));
-    return script.Run(driver, kProgram);
+    const int code = script.Run(driver, kProgram);
+    if (code != 0 || options.screenshot.empty()) {
+        return code;
+    }
+    // The window's own picture of where the script left it, on the script's
+    // clock: a test of the window waits for no real time to pass.
+    auto& window = dynamic_cast<sdl::SdlBackend&>(driver.engine().backend());
+    platform::Engine& engine = driver.engine();
+    if (auto failed = window.windowRenderer().Screenshot(engine.CurrentDrawList(), options.screenshot)) {
+        std::cerr << kProgram << ": " << *failed << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ void AddDesktopOptions(CLI::App& cli, DesktopOptions& options) {
     cli.add_option("--frames", options.frames, "quit after this many frames")
         ->check(CLI::NonNegativeNumber)
         ->excludes(script);
-    cli.add_option("--screenshot", options.screenshot, "on quitting, write the window's picture into this PNG")
-        ->excludes(script);
+    cli.add_option("--screenshot", options.screenshot,
+                   "on quitting (with --script: at the script's end), write the window's picture into this PNG");
 
     CLI::App* render = cli.add_subcommand("render", "draw the first frame into a PNG without a window, and quit");
     render->excludes(script);

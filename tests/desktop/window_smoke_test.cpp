@@ -22,12 +22,16 @@ using spellspin::desktop_test::WaitFor;
 
 class XvfbTest : public spellspin::desktop_test::XvfbFixture {
 protected:
-    // The game in its window for a number of frames, then its screenshot.
-    int RunGame(const std::string& size, const std::string& screenshot, const std::string& renderer) {
-        const pid_t game = Spawn({SPELLSPIN_DESKTOP_PROGRAM, "--store", ":memory:", "--open", "Game", "--size", size,
-                                  "--renderer", renderer, "--frames", "330", "--screenshot", screenshot},
-                                 GameEnvironment());
-        return game > 0 ? WaitFor(game) : -1;
+    // The game screen in its window after the countdown, then the window's
+    // picture. The script's clock runs the five seconds as fast as frames
+    // are drawn, where counting real frames would sleep through still ones.
+    spellspin::desktop_test::Finished RunGame(const spellspin::test_support::TempFolder& folder,
+                                              const std::string& size, const std::string& screenshot) {
+        folder.Write("game.script", "open Game\nwait 5\n");
+        return spellspin::desktop_test::RunToEnd({SPELLSPIN_DESKTOP_PROGRAM, "--store", ":memory:", "--size", size,
+                                                  "--renderer", "software", "--script", folder.File("game.script"),
+                                                  "--screenshot", screenshot},
+                                                 GameEnvironment(), folder.File("game-" + size));
     }
 };
 
@@ -56,7 +60,8 @@ TEST_F(XvfbTest, TheWindowDrawsTheTilesInPortraitAndLandscape) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         const std::string shot = folder.File("window-" + size + ".png");
-        ASSERT_EQ(RunGame(size, shot, "software"), 0) << "the game did not run in a " << size << " window";
+        const auto run = RunGame(folder, size, shot);
+        ASSERT_EQ(run.code, 0) << "the game did not run in a " << size << " window: " << run.err;
         const Picture picture(shot);
         ASSERT_EQ(picture.width(), width);
         ASSERT_EQ(picture.height(), height);
