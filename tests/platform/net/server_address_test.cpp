@@ -16,6 +16,12 @@ TEST(ServerAddress, OnlyHttpsOrPlainHttpToThisMachineIsSent) {
         {"HTTPS://Game.Example", true},
         {"http://127.0.0.1:8080/get_scores.php", true},
         {"http://127.45.0.9/x", true},
+        {"http://127.255.255.255/x", true},
+        // Each part is a byte: one past 255 is no address at all.
+        {"http://127.0.0.256/x", false},
+        {"http://127.256.0.1/x", false},
+        {"http://127.0.0/x", false},
+        {"http://127.0.0.1.1/x", false},
         {"http://localhost:9000/x", true},
         {"http://LOCALHOST/x", true},
         {"http://[::1]:8080/x", true},
