@@ -227,14 +227,20 @@ TEST_P(AttemptBurstTest, WrongPasswordsAtOnceGetNoMoreHashesThanTheLimit) {
     EXPECT_EQ(Get("/email_login_user.php", {{"email", "ann@x.y"}, {"password", "right"}}).status, 429);
 }
 
+// The count is taken before the hash: with one hashing thread and room for
+// ten waiting, the ten sign-ups the limit lets through all fit, and the other
+// fifty are refused as too many, not as busy. Counted after the hash, all
+// sixty would queue for it and most would be turned away busy.
 TEST_P(AttemptBurstTest, SignUpsAtOnceFromOneAddressMakeNoMoreThanTheLimit) {
-    Start({"--hash-passes", "2", "--hash-memory-kib", "32768", "--per-ip-limit", "0"});
+    Start({"--hash-passes", "2", "--hash-memory-kib", "32768", "--per-ip-limit", "0", "--hash-threads", "1",
+           "--hash-queue", "10"});
     std::vector<std::string> signUps;
     for (int i = 0; i < 60; ++i) {
         signUps.push_back(WithQuery("/email_register_user.php", {{"email", "p" + std::to_string(i) + "@x.y"}, {"password", "pw"}}));
     }
     const auto statuses = AtOnce(server_->url(), signUps);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 10);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 50);
     EXPECT_EQ(Mails().size(), 10u);
 }
 
