@@ -163,6 +163,10 @@ module.exports = {
     await b.tap(page, 'menuButtonOfflinePracticeImage');
     await waitForMirror(page, 'the board', (parts) => parts.some((p) => p.id === 'onset_12'));
     await scan('the board');
+    // The first game after the first-run question teaches the board.
+    await waitForMirror(page, 'the guide', (parts) => parts.some((p) => p.id === 'guideSkipButton'));
+    await scan('the guide');
+    await b.tap(page, 'guideSkipButton');
     await key(page, 'Escape');
     await scan('the leave question');
     await key(page, 'Escape');

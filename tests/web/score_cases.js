@@ -25,6 +25,28 @@ async function reloadGame(page) {
 }
 
 module.exports = {
+  // The game-over screen's share: a browser without a share sheet puts the
+  // result's line on the clipboard, and the button says so.
+  async shareResult(browser, origin) {
+    const context = await browser.newContext({ ...b.PHONE, permissions: ['clipboard-read', 'clipboard-write'] });
+    const page = await b.openGame(context, origin);
+    await chooseEasy(page);
+    await startSoloGame(page);
+    await waitForBoard(page);
+    const score = await playUntilScore(page, 1);
+    await waitForGameOver(page);
+    const sheet = await page.evaluate(() => typeof navigator.share === 'function');
+    await b.tap(page, 'shareButton');
+    await waitForText(page, 'shareText', sheet ? 'shared' : 'copied');
+    if (!sheet) {
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      check(copied.startsWith(`Spell Spin solo (easy): ${score} point`), `the clipboard holds "${copied}"`);
+    }
+    await screenshot(page, 'phone-result-shared');
+    check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+
   // A name typed on the game-over screen through the page's keyboard, saved
   // with the score, and both shown in the local score table.
   async saveScore(browser, origin) {

@@ -114,6 +114,11 @@ void StatisticsPage::FillCharts(const GameStatistics& statistics) {
         recent.push_back({game->score, game->mode == PlayMode::Daily, game == best});
     }
     platform::LayOutBarChart(*recentChart_, recent, GameStatistics::kRecentGames, look);
+    // The key gives the best bar's score in words too, for a screen reader.
+    if (best != statistics.recent.end()) {
+        const StatisticsTexts& texts = StatisticsTextsFor(store().GetInt(keys::kLang));
+        platform::SetText(*bestKey_, std::string(texts.best) + ": " + std::to_string(best->score));
+    }
     std::vector<platform::ChartBar> bins;
     for (const int32_t count : statistics.scoreBins) {
         bins.push_back({count, false, false});

@@ -46,8 +46,8 @@ def charts():
         {"name": "statsScoreChart", "rect": [230, CHART_Y, CHART_W, CHART_H]},
         *bin_labels(),
         label("statsNoGames", "no games yet", 0, CHART_Y, 860, 60, size=34, color=GREY),
-        label("statsDailyKey", "daily", -330, KEY_Y, 180, 40, size=26, color=[0.1, 0.45, 0.22, 1]),
-        label("statsBestKey", "best", -130, KEY_Y, 180, 40, size=26, color=[0.6, 0.33, 0.0, 1]),
+        label("statsDailyKey", "daily", -340, KEY_Y, 160, 40, size=26, color=[0.1, 0.45, 0.22, 1]),
+        label("statsBestKey", "best", -140, KEY_Y, 220, 40, size=26, color=[0.6, 0.33, 0.0, 1]),
     ]
 
 
