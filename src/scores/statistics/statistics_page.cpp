@@ -62,6 +62,9 @@ void StatisticsPage::Load() {
     bestKey_ = &Require("statsBestKey");
     noGames_ = &Require("statsNoGames");
     resetText_ = &Require("statsResetText");
+    for (std::size_t bin = 0; bin < binFloors_.size(); ++bin) {
+        binFloors_[bin] = &Require("statsBin" + std::to_string(bin + 1));
+    }
 }
 
 void StatisticsPage::Fill() {
@@ -128,6 +131,9 @@ void StatisticsPage::FillCharts(const GameStatistics& statistics) {
     noGames_->SetActive(!any);
     for (UiObject* key : {dailyKey_, bestKey_}) {
         key->SetActive(any);
+    }
+    for (UiObject* floor : binFloors_) {
+        floor->SetActive(any);
     }
 }
 

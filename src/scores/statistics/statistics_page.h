@@ -5,10 +5,9 @@
 
 #include "platform/screens/behaviour.h"
 #include "scores/statistics/game_record.h"
+#include "scores/statistics/game_statistics.h"
 
 namespace spellspin::scores {
-
-struct GameStatistics;
 
 // The menu's statistics page: each mode's figures, the words and the time
 // of all games, a chart of the recent games and a histogram of all scores.
@@ -34,6 +33,8 @@ private:
     std::array<std::array<platform::UiObject*, kColumns>, kPlayModes> cells_{};
     std::array<platform::UiObject*, kPlayModes> modeNames_{};
     std::array<platform::UiObject*, kColumns> columnHeads_{};
+    // The histogram's lowest scores under its bars.
+    std::array<platform::UiObject*, kScoreBinFloors.size()> binFloors_{};
     platform::UiObject* title_ = nullptr;
     platform::UiObject* longestWord_ = nullptr;
     platform::UiObject* bestWord_ = nullptr;
