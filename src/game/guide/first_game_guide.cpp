@@ -7,6 +7,7 @@
 #include "contracts/settings_keys.h"
 #include "game/game_gen.h"
 #include "platform/device/display.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/draw/canvas.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
@@ -78,6 +79,14 @@ void FirstGameGuide::Update() {
             Begin();
         }
         return;
+    }
+    if (step_ == GuideStep::Done) {
+        return;
+    }
+    // Another hold (the leave question) lets the clock go when it closes;
+    // while the guide shows, the clock stands again.
+    if (services().scheduler().TimeScale() != 0.0 && !services().Get<platform::Dialogs>().IsOpen()) {
+        hold_.Set(services().scheduler(), true);
     }
     const GuideStep before = step_;
     const UiObject* picked = game_->SelectedTile(board::TileKind::kOnset);
