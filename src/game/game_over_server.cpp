@@ -29,7 +29,7 @@ void GameOverPage::UpdateTrophies() {
 void GameOverPage::GetHighScore() {
     const std::string userId = store().GetText(keys::kUserId);
     net::SendRequest(services(), *this, contracts::kGetScore, {userId},
-                          [this](const std::string& reply) { OnPreviousBest(reply); });
+                     [this](const std::string& reply) { OnPreviousBest(reply); });
 }
 
 void GameOverPage::OnPreviousBest(const std::string& reply) {

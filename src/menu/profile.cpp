@@ -47,13 +47,13 @@ void MainMenuController::saveUsername() {
             return;
         }
         const std::string facebookId = store().GetText(keys::kFbId);
-        net::SendRequest(services(), *this, contracts::kFacebookRegister,
-                              {facebookId, FieldText(profileUsernameText)}, [this](const std::string& registered) {
-                                  if (signin::Succeeded(registered)) {
-                                      HomeButtonPressed();
-                                  }
-                                  FetchAccount();
-                              });
+        net::SendRequest(services(), *this, contracts::kFacebookRegister, {facebookId, FieldText(profileUsernameText)},
+                         [this](const std::string& registered) {
+                             if (signin::Succeeded(registered)) {
+                                 HomeButtonPressed();
+                             }
+                             FetchAccount();
+                         });
     });
     platform::SetText(*loginText, name);
     platform::SetText(*dailyLoginText, name);

@@ -58,11 +58,11 @@ void MainMenuController::AppleSignedIn(const platform::AppleCredential& credenti
     platform::SetText(*loginType, signin::kAppleLoginType);
     emailUser = Token;
     net::SendRequest(services(), *this, contracts::kAppleGetUser, {Token},
-                          [this, token = Token](const std::string& reply) {
-                              if (!signin::AppleAccountExists(reply, token)) {
-                                  RegisterAppleAccount();
-                              }
-                          });
+                     [this, token = Token](const std::string& reply) {
+                         if (!signin::AppleAccountExists(reply, token)) {
+                             RegisterAppleAccount();
+                         }
+                     });
 }
 
 // Registered under whatever the name field holds when the check returns:
@@ -71,7 +71,7 @@ void MainMenuController::RegisterAppleAccount() {
     const std::string account = store().GetText(keys::kUserId);
     const std::string name(FieldText(profileUsernameText));
     net::SendRequest(services(), *this, contracts::kAppleRegister, {account, name},
-                          [this](const std::string&) { FetchAccount(); });
+                     [this](const std::string&) { FetchAccount(); });
 }
 
 void MainMenuController::AppleFailed() {

@@ -70,7 +70,7 @@ void MainMenuController::emailSignUp() {
                     loginBtnObj->SetActive(false);
                     platform::SetText(*loginErrorInfo, signin::kPleaseVerify);
                     net::SendRequest(services(), *this, contracts::kEmailSend, {FieldText(emailText)},
-                                          [](const std::string&) {});
+                                     [](const std::string&) {});
                 });
                 return;
         }

@@ -42,13 +42,13 @@ void MainMenuController::AskForAccount(const contracts::Endpoint<1>& endpoint,
                                        std::function<void(const std::string&)> take) {
     std::string account = store().GetText(keys::kUserId);
     net::SendRequest(services(), *this, endpoint, {account},
-                          [this, account, take = std::move(take)](const std::string& reply) {
-                              if (store().GetText(keys::kUserId) != account) {
-                                  log().Info("a reply for an account that has signed out was dropped");
-                                  return;
-                              }
-                              take(reply);
-                          });
+                     [this, account, take = std::move(take)](const std::string& reply) {
+                         if (store().GetText(keys::kUserId) != account) {
+                             log().Info("a reply for an account that has signed out was dropped");
+                             return;
+                         }
+                         take(reply);
+                     });
 }
 
 void MainMenuController::GetJewels() {
@@ -85,13 +85,12 @@ void MainMenuController::CheckExistingTheme() {
 
 void MainMenuController::UpdateJewels() {
     net::SendRequest(services(), *this, contracts::kMenuUpdateJewels,
-                          {store().GetText(keys::kUserId), store().GetText(keys::kJewels)}, [](const std::string&) {});
+                     {store().GetText(keys::kUserId), store().GetText(keys::kJewels)}, [](const std::string&) {});
 }
 
 void MainMenuController::UpdateTrophies() {
     net::SendRequest(services(), *this, contracts::kMenuUpdateTrophies,
-                          {store().GetText(keys::kUserId), store().GetText(keys::kTrophies)},
-                          [](const std::string&) {});
+                     {store().GetText(keys::kUserId), store().GetText(keys::kTrophies)}, [](const std::string&) {});
 }
 
 }  // namespace spellspin::menu

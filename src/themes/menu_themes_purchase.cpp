@@ -45,7 +45,7 @@ void MenuThemes::UpdateJewels() {
     const std::string userId = store().GetText(keys::kUserId);
     const std::string jewels = platform::Text(*numJewelsText);
     net::SendRequest(services(), *this, contracts::kUpdateJewels, {userId, jewels},
-                          [this](const std::string& reply) { LogReply(reply); });
+                     [this](const std::string& reply) { LogReply(reply); });
 }
 
 void MenuThemes::LogReply(const std::string& reply) { log().Info("resultString: " + reply); }
