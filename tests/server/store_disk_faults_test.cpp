@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "server/store/players.h"
+#include "server/store/write_queue.h"
+#include "store_fixture.h"
+#include "support/sqlite_fault_vfs.h"
+
+namespace spellspin::server {
+namespace {
+
+// The file layer comes first, so every connection of the store goes through it.
+struct FaultingDisk {
+    test_support::SqliteFaultVfs disk;
+};
+
+// The server's SQLite store on a disk that refuses writes on demand.
+class StoreDiskFaultsTest : protected FaultingDisk, public testing::StoreTest {
+protected:
+    static bool Within(std::future<bool>& result) {
+        return result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    }
+
+    std::ostringstream logged_;
+    Logger logger_{logged_};
+    LogThrottle log_{logger_};
+};
+
+// A batch whose commit the disk refuses is undone whole: none of its writes
+// is in the file, each is reported failed, the file is sound, and the writer
+// commits again once the disk takes writes.
+TEST_P(StoreDiskFaultsTest, ABatchTheDiskRefusesIsUndoneWhole) {
+    ASSERT_TRUE(Players(db()).Add("before", PlayerKind::Apple, "", 1));
+    std::vector<std::promise<bool>> results(3);
+    std::promise<bool> later;
+    {
+        WriteQueue queue(pool(), 16, log_);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}));
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const std::string key(1, static_cast<char>('a' + i));
+            ASSERT_TRUE(queue.Submit([key](Database& db) { Players(db).Add(key, PlayerKind::Apple, "", 1); },
+                                     [&results, i](bool done) { results[i].set_value(done); }));
+        }
+        disk.FailWritesAfter(0);
+        release.set_value();
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            auto result = results[i].get_future();
+            ASSERT_TRUE(Within(result)) << i;
+            EXPECT_FALSE(result.get()) << "write " << i << " was reported committed on a disk that refused it";
+        }
+        EXPECT_GT(disk.failedWrites(), 0);
+        disk.Disarm();
+        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("d", PlayerKind::Apple, "", 1); },
+                                 [&](bool done) { later.set_value(done); }));
+        auto laterResult = later.get_future();
+        ASSERT_TRUE(Within(laterResult));
+        EXPECT_TRUE(laterResult.get()) << "the writer did not recover once the disk took writes";
+        queue.Stop();
+    }
+    Players players(db());
+    for (const char* key : {"a", "b", "c"}) {
+        EXPECT_FALSE(players.KeyTaken(key)) << key << " of the refused batch is in the file";
+    }
+    EXPECT_TRUE(players.KeyTaken("before"));
+    EXPECT_TRUE(players.KeyTaken("d"));
+    auto check = db().Prepare("PRAGMA integrity_check");
+    ASSERT_TRUE(check.Step());
+    EXPECT_EQ(check.Text(0), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreDiskFaultsTest, ::testing::Values(testing::Backend::Sqlite),
+                         testing::BackendName);
+
+}  // namespace
+}  // namespace spellspin::server
