@@ -263,10 +263,10 @@ for accounts in $accounts_list; do
           measure "$server_url/user_get_jewels.php" "$label, reads" "$c" --script "$here/random_read.lua"
           measure "$server_url/user_update_score.php" "$label, writes" "$c" --script "$here/random_score.lua"
         done
-        stop_servers
         if [ "$backend" = sqlite ]; then
           echo "  sqlite journal after $processes process(es)' writes: $(( $(stat -c %s "$database-wal" 2>/dev/null || echo 0) / 1048576 )) MiB" >&2
         fi
+        stop_servers
       done
     done
   done
