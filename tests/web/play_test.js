@@ -35,6 +35,7 @@ const cases = {
   ...require('./menu_cases'),
   ...require('./score_cases'),
   ...require('./access_cases'),
+  ...require('./measure_cases'),
 
   // Portrait phone: the menu, a word made by taps, the tiles drawn, a
   // practice game played to its end.

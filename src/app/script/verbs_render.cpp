@@ -1,5 +1,8 @@
+#include <cstdio>
+
 #include "app/script/script_driver.h"
 #include "app/window_size.h"
+#include "contracts/decimal.h"
 #include "platform/backends/sdl/png_writer.h"
 #include "platform/draw/layout_audit.h"
 
@@ -24,6 +27,18 @@ void ScriptDriver::RegisterRenderVerbs() {
             height = h;
         }
         return {{}, platform::sdl::RenderPng(engine_, a[0], width, height)};
+    };
+    // measure SIZE TEXT: the text's width at that font size, in canvas
+    // pixels, as this backend lays it out.
+    verbs_["measure"] = [this](const Args& a) -> Outcome {
+        const auto size = a.size() == 2 ? contracts::ParseDecimalInt32(a[0]) : std::nullopt;
+        if (!size || *size < 1 || *size > 2048) {
+            return {{}, "measure needs: measure SIZE TEXT, with a size of 1 to 2048"};
+        }
+        const auto& measurer = engine_.services().Get<platform::draw::TextMeasurer>();
+        char width[32];
+        std::snprintf(width, sizeof width, "%.3f", measurer.Width(a[1], static_cast<float>(*size)));
+        return {{width}, {}};
     };
     // audit: what the layout audit finds in the frame as it stands, a line
     // each, or "none".

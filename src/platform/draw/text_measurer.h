@@ -16,11 +16,12 @@ public:
     virtual float Width(std::string_view utf8, float size) const = 0;
 };
 
-// How close the window's widths (SDL2_ttf, which rounds each glyph's
-// advance to a whole pixel) and the browser's (canvas measureText) come to
-// the headless ones, at the pixel size a line is drawn: within half a pixel
-// a character and one pixel more. A line that fits with this margin
-// measured headless fits in both.
+// How wide the window (SDL2_ttf, which rounds each glyph's advance to a
+// whole pixel) and the browser (canvas measureText) draw a line against its
+// headless width, at the pixel size it is drawn: never wider by more than
+// half a pixel a character and one pixel. A line that fits with this margin
+// measured headless fits in both. The window is no narrower by more than the
+// same margin; the browser kerns ("AV"), and comes out up to a tenth narrower.
 struct MeasurerAgreement {
     static constexpr float kPerCharacter = 0.5f;
     static constexpr float kPixels = 1.0f;
