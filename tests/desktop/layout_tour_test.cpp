@@ -92,6 +92,8 @@ std::vector<Stop> Stops() {
         {"menu-first-run", "delete firstrun\nopen MainMenu\nframes 5\n"},
         {"menu-signed-in", SignedIn()},
         {"menu-profile", SignedIn() + "call ShowLogin\nframes 2\n"},
+        {"menu-name-saved", SignedIn() + "press menuButtonProfileImage\nreply /check_username.php exists\n"
+                                          "type profileUsernameText \"" + kName40 + "\"\npress saveUsernameButton\nframes 2\n"},
         {"menu-logged-out", SignedIn() + "call Logout\nframes 2\n"},
         {"menu-login", "open MainMenu\ncall ShowLogin\nframes 2\n"},
         {"menu-email", "open MainMenu\ncall showEmailLogin\nframes 2\n"},
@@ -110,6 +112,7 @@ std::vector<Stop> Stops() {
         {"scores-trophies", "open MainMenu\ncall HighScoresPressed\ncall TrophyBtnClicked\nframes 2\n"},
         {"game-opening", "set-int proMode 0\nopen Game\nframes 10\n"},
         {"game-easy", "set-int proMode 0\nopen Game\nwait 5\n"},
+        {"game-practice", "set-int proMode 0\nopen MainMenu\ncall StartPracticeGame\nwait 5\n"},
         {"game-hard", "set-int proMode 1\nopen Game\nwait 5\n"},
         {"game-mid", "set-int proMode 0\nopen Game\nwait 4\npress onset_1\npress rime_1\nwait 20\n"},
         {"game-held-no-hint", "set-int proMode 0\nopen Game\nwait 4\npress onset_1\npress onset_1\nwait 2\n"},
