@@ -78,6 +78,9 @@ std::string Guide(const std::string& steps) {
     return "set-int proMode 0\nset-int guide_pending 1\nopen Game\nwait 4\nframes 2\n" + steps;
 }
 
+const std::string kGuide =
+    "delete firstrun\nopen MainMenu\nframes 2\nchoose easy\npress menuButtonOfflinePracticeImage\nwait 4\n";
+
 // One state a player reaches, and the script that brings a fresh game there.
 struct Stop {
     std::string name;
@@ -132,6 +135,15 @@ std::vector<Stop> Stops() {
                                     "press guideNextButton\nframes 1\n")},
         {"gameover-shared", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "18") +
                                 "press shareButton\nframes 1\n"},
+        // A new player's first game and its guide, step by step.
+        {"guide-onset", kGuide},
+        {"guide-rime", kGuide + "press onset_1\nframes 2\n"},
+        {"guide-hold", kGuide + "press onset_1\nframes 1\npress rime_1\nframes 2\n"},
+        {"guide-clock", kGuide + "press onset_1\nframes 1\npress rime_1\nframes 1\npress onset_2\nframes 1\n"
+                                 "press onset_2\nframes 2\n"},
+        {"guide-jewels", kGuide + "press onset_1\nframes 1\npress rime_1\nframes 1\npress onset_2\nframes 1\n"
+                                  "press onset_2\nframes 1\npress guideNextButton\nframes 2\n"},
+        {"guide-leave-question", kGuide + "key escape\nframes 2\n"},
         {"gameover-solo-0", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 0, "18")},
         {"gameover-solo-30", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "18")},
         {"gameover-solo-300", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 300, "18")},
@@ -153,8 +165,8 @@ std::vector<Stop> Stops() {
     return stops;
 }
 
-// Findings the tour knows of, each a fault the game still has: the stop
-// names it begins with, the finding up to its figures (a last "*" stands for
+// Findings the tour knows of, each a fault the game still has: what the
+// names of the stops it shows in begin with, the finding up to its figures (a last "*" stands for
 // any ending), and the fault.
 struct Known {
     std::string stops;
@@ -164,14 +176,12 @@ struct Known {
 
 const std::vector<Known>& KnownFindings() {
     static const std::vector<Known> known{
-        {"game-", "frame over nothing: box1", "landscape: the game number hides under the picked-tile boxes"},
-        {"game-", "frame over nothing: box2", "landscape: the game number hides under the picked-tile boxes"},
-        {"game-", "frame over nothing: onset_top", "landscape: the game number hides under the picked-tile boxes"},
-        {"game-", "frame over nothing: topOnsetImg", "landscape: the game number hides under the picked-tile boxes"},
-        {"game-", "frame over nothing: rime_top", "landscape: the game number hides under the picked-tile boxes"},
-        {"game-", "frame over nothing: topRimeImg", "landscape: the game number hides under the picked-tile boxes"},
-        {"menu-preview", "frame over nothing: box1", "landscape: the game number hides under the picked-tile boxes"},
-        {"menu-preview", "frame over nothing: box2", "landscape: the game number hides under the picked-tile boxes"},
+        {"", "frame over nothing: box1", "landscape: the game number hides under the picked-tile boxes"},
+        {"", "frame over nothing: box2", "landscape: the game number hides under the picked-tile boxes"},
+        {"", "frame over nothing: onset_top", "landscape: the game number hides under the picked-tile boxes"},
+        {"", "frame over nothing: topOnsetImg", "landscape: the game number hides under the picked-tile boxes"},
+        {"", "frame over nothing: rime_top", "landscape: the game number hides under the picked-tile boxes"},
+        {"", "frame over nothing: topRimeImg", "landscape: the game number hides under the picked-tile boxes"},
         {"game-", "frame over nothing: rainbowOnset", "easy mode: the hint frame rests between four tiles"},
         {"game-", "frame over nothing: rainbowRime", "easy mode: the hint frame rests between four tiles"},
         {"game-level-5", "frame over nothing: vfxWordMade", "a level-up covers the tiles with a sunburst"},
