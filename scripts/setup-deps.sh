@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-dejavu-core fonts-wqy-microhei xvfb xauth
   libmicrohttpd-dev libsodium-dev
-  postgresql libpq-dev sqlite3 iproute2 nftables
+  postgresql libpq-dev sqlite3 iproute2 nftables vde-switch vde-wirefilter
   scowl wrk nginx-light curl python3
   emscripten chromium
 )

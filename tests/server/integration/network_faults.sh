@@ -3,14 +3,15 @@
 # each in a network namespace, joined by a bridge in a fourth one that has no
 # other link, all made here and removed at the end. The link of server "a"
 # to the database is cut (every packet dropped), then made lossy, and healed
-# after each; server "b" keeps its link. Through each: a request on "a" is
+# after each, then slowed by a delay; server "b" keeps its link. Through each: a request on "a" is
 # answered "server busy" within two seconds, "b" goes on serving, every
 # write that was acknowledged is kept, a key is bound to one account once,
 # and "a" serves again by itself once its link is back.
 #
 #   network_faults.sh SERVER_BINARY
 #
-# Needs root (network namespaces), nftables and PostgreSQL; exits 77 (skipped)
+# Needs root (network namespaces), nftables, vde-switch and vde-wirefilter,
+# and PostgreSQL; exits 77 (skipped)
 # without root. Prints the time from the cut to the first 503 and from the
 # healing to the first success.
 set -euo pipefail
@@ -21,7 +22,7 @@ if [ "$(id -u)" != 0 ]; then
   exit 77
 fi
 pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
-for tool in nft ip curl "$pg_bin/initdb" "$pg_bin/pg_ctl" "$pg_bin/psql"; do
+for tool in nft ip curl timeout vde_switch wirefilter "$pg_bin/initdb" "$pg_bin/pg_ctl" "$pg_bin/psql"; do
   command -v "$tool" >/dev/null || { echo "missing $tool: scripts/setup-deps.sh installs it"; exit 1; }
 done
 
@@ -36,6 +37,7 @@ in_ns() { local host=$1; shift; ip netns exec "$(ns "$host")" "$@"; }
 
 cleanup() {
   set +e
+  slow_link_off
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
   if [ -f "$work/pg/data/postmaster.pid" ]; then
@@ -90,7 +92,7 @@ for host in a b; do
 done
 for host in a b; do
   for _ in $(seq 1 300); do
-    grep -q "listening on" "$work/$host/server.log" && break
+    grep -qs "listening on" "$work/$host/server.log" && break
     sleep 0.1
   done
   grep -q "listening on" "$work/$host/server.log" || { cat "$work/$host/server.log"; exit 1; }
@@ -114,6 +116,46 @@ cut_link() {  # drops every packet between "a" and the database, or a share of t
   in_ns a nft add rule inet fault in ip saddr $db_address $rule
 }
 heal_link() { in_ns a nft delete table inet fault; }
+# Whether "a" can open a TCP connection to the database (one round trip).
+reach_database() { in_ns a timeout 2 bash -c "exec 3<>/dev/tcp/$db_address/5432" 2>/dev/null; }
+
+# Delays both directions of the link of "a" by MS milliseconds: its veth
+# moves from the network's bridge to one of its own with a tap, and a hub
+# switch on that tap passes through a wire filter to a second tap on the
+# network's bridge (this kernel has no netem).
+slow_link() {
+  local hub
+  hub=$(ns hub)
+  mkdir -p "$work/vde"
+  ip -n "$hub" tuntap add tap-in mode tap
+  ip -n "$hub" tuntap add tap-out mode tap
+  ip -n "$hub" link add br-slow type bridge
+  ip -n "$hub" link set to-a nomaster
+  ip -n "$hub" link set to-a master br-slow
+  ip -n "$hub" link set tap-in master br-slow
+  ip -n "$hub" link set tap-out master br0
+  for device in br-slow tap-in tap-out; do ip -n "$hub" link set "$device" up; done
+  ip netns exec "$hub" vde_switch --daemon --hub --tap tap-in --sock "$work/vde/switch" \
+    --pidfile "$work/vde/switch.pid" </dev/null >"$work/vde/switch.log" 2>&1
+  ip netns exec "$hub" setsid -f sh -c "echo \$\$ > '$work/vde/filter.pid'; sleep infinity | \
+    wirefilter -v '$work/vde/switch:tap://tap-out' -d $1" </dev/null >"$work/vde/filter.log" 2>&1
+  for _ in $(seq 1 100); do
+    reach_database && return
+  done
+  fail "the slowed link never carried a packet"
+}
+slow_link_off() {
+  [ -f "$work/vde/filter.pid" ] && kill -- "-$(cat "$work/vde/filter.pid")" 2>/dev/null
+  [ -f "$work/vde/switch.pid" ] && kill "$(cat "$work/vde/switch.pid")" 2>/dev/null
+  rm -f "$work/vde/filter.pid" "$work/vde/switch.pid"
+  local hub
+  hub=$(ns hub)
+  ip -n "$hub" link del br-slow 2>/dev/null
+  ip -n "$hub" link del tap-in 2>/dev/null
+  ip -n "$hub" link del tap-out 2>/dev/null
+  ip -n "$hub" link set to-a master br0 2>/dev/null
+  true
+}
 
 # Until "a" answers from the database again: the seconds it took.
 recovered() {
@@ -201,6 +243,35 @@ score=$(body a '/user_get_score.php?id=fb-2')
 [ "$highest" -gt 0 ] || fail "no write was acknowledged on a lossy link"
 echo "lossy link: $((40 - refused)) of 40 writes acknowledged, $refused answered busy; kept $score, highest acknowledged $highest"
 check "b agrees" "$(body b '/user_get_score.php?id=fb-2')" "$score"
+
+# --- the link of "a" delayed by 50 ms each way ---
+check "slow account" "$(body b '/fb_register_user.php?id=fb-3&username=three')" success
+slow_link 50
+start=$(now)
+reach_database || true
+round_trip=$(since "$start")
+under 0.09 "$round_trip" || fail "the link was not slowed: a round trip took $round_trip s"
+highest=0
+slowest=0
+for score in $(seq 1 20); do
+  start=$(now)
+  reply=$(ask a "/user_update_score.php?user_id=fb-3&high_score=$score")
+  took=$(since "$start")
+  under "$took" 2 || fail "a write on a slow link took $took s"
+  under "$slowest" "$took" && slowest=$took
+  case "$reply" in
+    "200 saved") highest=$score ;;
+    503*) ;;
+    *) fail "a write on a slow link: $reply" ;;
+  esac
+done
+one_winner fb-race-3
+slow_link_off
+recovered >/dev/null
+score=$(body a '/user_get_score.php?id=fb-3')
+[ "$highest" -gt 0 ] || fail "no write was acknowledged on a slow link"
+[ "$score" -ge "$highest" ] && [ "$score" -le 20 ] || fail "score after the slow link: $score, highest acknowledged $highest"
+echo "slow link (round trip $round_trip s): highest acknowledged $highest of 20, kept $score, slowest write $slowest s"
 
 for host in a b; do
   lines=$(wc -l < "$work/$host/server.log")
