@@ -18,8 +18,8 @@ constexpr std::int64_t kMaxJournalFrames = 4096;  // 16 MiB of 4 KiB pages
 // more than this (0.25 MiB), or this many have run.
 constexpr std::int64_t kFramesForThePause = 64;
 constexpr int kCatchUpRounds = 4;
-// A second for a connection or an answer, so a request meets "server busy"
-// well within two seconds of an outage.
+// A second for a statement, 1.3 s for a connection or any answer at all, so a request meets "server busy" within two seconds of an
+// outage (see PostgresLimits).
 constexpr auto kAnswerTime = std::chrono::milliseconds(1000);
 // How often the pool asks a server that stopped answering whether it is back,
 // and how long it waits for the answer: longer than a request may, since no

@@ -266,8 +266,12 @@ PostgresDatabase::~PostgresDatabase() {
 }
 
 Clock::time_point PostgresDatabase::Deadline() const {
-    return limits_.answerTime.count() > 0 ? Clock::now() + limits_.answerTime : Clock::time_point::max();
+    return limits_.answerTime.count() > 0 ? Clock::now() + WaitTime() : Clock::time_point::max();
 }
+
+// A little longer than the server's own limit on a statement, so a server
+// that answers at all ends a slow statement itself first.
+std::chrono::milliseconds PostgresDatabase::WaitTime() const { return limits_.answerTime * 13 / 10; }
 
 // The operator's URI comes last, so what it sets wins over these.
 void PostgresDatabase::Connect() {
@@ -306,8 +310,9 @@ void PostgresDatabase::Connect() {
         const short events = polling == PGRES_POLLING_READING ? POLLIN : POLLOUT;
         if (!WaitForSocket(PQsocket(connection_), events, deadline)) {
             GiveUp("no connection to the PostgreSQL database within " +
-                   Milliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(
-                       limits_.answerTime.count() > 0 ? limits_.answerTime : kUnboundedConnectTime)));
+                   Milliseconds(limits_.answerTime.count() > 0
+                                    ? WaitTime()
+                                    : std::chrono::duration_cast<std::chrono::milliseconds>(kUnboundedConnectTime)));
         }
         polling = PQconnectPoll(connection_);
     }
@@ -370,7 +375,7 @@ PostgresDatabase::Result PostgresDatabase::Exchange(const std::function<int(PGco
     if (send(connection_) != 1) {
         throw lost();
     }
-    const std::string late = "the PostgreSQL server did not answer within " + Milliseconds(limits_.answerTime);
+    const std::string late = "the PostgreSQL server did not answer within " + Milliseconds(WaitTime());
     for (;;) {
         const int flushed = PQflush(connection_);
         if (flushed == 0) {

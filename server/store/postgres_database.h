@@ -24,14 +24,17 @@ namespace spellspin::server {
 // upsert has locked its row (see AttemptLimits). REPEATABLE READ or
 // SERIALIZABLE would keep the same rules but fail the loser of every such race
 // with a serialisation error the server would then have to retry.
-// How long a connection waits for the PostgreSQL server. A connection that
-// serves requests waits a second at most for a connection or an answer, and
-// then gives up with a "busy" error: the player hears "server busy" well
-// within two seconds of an outage, whether the server is paused, stopped or
-// cut off. It also asks the server to end a statement it has given up on and
-// a session left idle in a transaction, and keeps the link alive with TCP
-// keep-alives, so a link that dropped is noticed in seconds on both sides and
-// a lock held by a client that vanished is let go.
+// How long a connection waits for the PostgreSQL server. The server is asked
+// to end any statement that runs longer than the answer time (a lock waited
+// on too long, an overloaded server), which it answers with an error; a
+// server that says nothing at all is given three tenths longer, for a
+// connection or an answer, and then the connection gives up with a "busy"
+// error. So the player hears "server busy" within two seconds of an outage,
+// whether the server is paused, stopped or cut off, and only a server that
+// stopped answering makes the other connections refuse at once. The session
+// also ends on the server's side when left idle in a transaction, and TCP
+// keep-alives run on both sides, so a link that dropped is noticed in
+// seconds and a lock held by a client that vanished is let go.
 struct PostgresLimits {
     std::chrono::milliseconds answerTime{0};  // 0: as long as it takes (migrations)
     DatabaseReach* reach = nullptr;            // shared by a pool's connections; may be null
@@ -77,6 +80,7 @@ private:
     [[noreturn]] void GiveUp(const std::string& why);
     void Drop();
     std::chrono::steady_clock::time_point Deadline() const;
+    std::chrono::milliseconds WaitTime() const;
     void RunOnce(const std::string& script);
 
     std::string uri_;

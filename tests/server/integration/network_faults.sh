@@ -99,7 +99,11 @@ for host in a b; do
 done
 
 # ask HOST PATH: the reply's status, then its body, on one line.
-ask() { in_ns "$1" curl -s -m 10 -o "$work/body" -w '%{http_code}' "http://127.0.0.1:8080$2" || true; echo " $(cat "$work/body" 2>/dev/null)"; }
+ask() {
+  local out
+  out=$(in_ns "$1" curl -s -m 10 -w '\n%{http_code}' "http://127.0.0.1:8080$2" || true)
+  echo "${out##*$'\n'} ${out%$'\n'*}"
+}
 status() { ask "$1" "$2" | cut -d' ' -f1; }
 body() { ask "$1" "$2" | cut -d' ' -f2-; }
 now() { date +%s.%N; }
