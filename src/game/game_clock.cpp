@@ -2,6 +2,7 @@
 
 #include "contracts/settings_keys.h"
 #include "game/game_gen.h"
+#include "game/rules/spoken_texts.h"
 #include "platform/audio/sound_player.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
@@ -73,6 +74,9 @@ void GameGen::CountDown() {
         if (timeLeft == 0) {
             GameOver();
         } else {
+            if (timeLeft % 10 == 0 || timeLeft <= 5) {
+                Speak(SpokenTexts::SecondsLeft(Lang(), timeLeft));
+            }
             platform::SetText(*refs_.timeTextObj, ClockText(timeLeft));
         }
     }

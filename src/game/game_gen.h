@@ -175,6 +175,10 @@ private:
     board::WordList* wordList = nullptr;
     GameAnimations* gameAnimations = nullptr;
 
+    // Says a change to a screen reader.
+    void Speak(std::string text);
+    int32_t Lang() const;
+    void ReplaceExpiredTile(board::TileKind kind, platform::UiObject* tile);
     void RegisterFields();
     void RegisterOperations();
     // Gives the sound player the clip, and plays it while sounds are on.

@@ -5,6 +5,7 @@
 #include "contracts/themes.h"
 #include "game/effects/game_animations.h"
 #include "game/game_gen.h"
+#include "game/rules/spoken_texts.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
 #include "platform/store/settings_store.h"
@@ -62,9 +63,23 @@ void GameGen::ReplaceRime() {
     ReplaceTile(TileKind::kRime, rimePickedObj);
 }
 
-void GameGen::ReplaceOnsetExpired() { ReplaceTile(TileKind::kOnset, onsetExpiredObj); }
+void GameGen::ReplaceOnsetExpired() { ReplaceExpiredTile(TileKind::kOnset, onsetExpiredObj); }
 
-void GameGen::ReplaceRimeExpired() { ReplaceTile(TileKind::kRime, rimeExpiredObj); }
+void GameGen::ReplaceRimeExpired() { ReplaceExpiredTile(TileKind::kRime, rimeExpiredObj); }
+
+// A tile that nobody touched changes under the player's eyes: it is said.
+void GameGen::ReplaceExpiredTile(TileKind kind, UiObject* tile) {
+    const int32_t slot = SlotOf(kind, tile);
+    if (slot == 0) {
+        return;
+    }
+    UiObject& letters = *SideOf(kind).slotLetters[static_cast<std::size_t>(slot - 1)];
+    const std::string old = platform::Text(letters);
+    ReplaceTile(kind, tile);
+    if (platform::Text(letters) != old) {
+        Speak(SpokenTexts::TileReplaced(Lang(), old, platform::Text(letters)));
+    }
+}
 
 void GameGen::RotateOnset() {
     gameAnimations->TurnTile(TileKind::kOnset, onsetPickedObj);

@@ -1,6 +1,7 @@
 #include "contracts/settings_keys.h"
 #include "game/game_gen.h"
 #include "game/rules/rewards.h"
+#include "game/rules/spoken_texts.h"
 #include "game/rules/totals.h"
 #include "platform/log/log.h"
 #include "platform/scene/ui_access.h"
@@ -50,6 +51,8 @@ void GameGen::GameOver() {
         AddToTotal(keys::kJewels, numJewels);
     }
     RecordStatistics(true);
+    const bool daily = StoreFlag(keys::kDailyGameMode);
+    Speak(SpokenTexts::GameEnded(Lang(), score, daily ? trophies : numJewels, daily));
     screen().Open("Game Over");
 }
 

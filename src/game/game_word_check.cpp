@@ -3,6 +3,7 @@
 #include "contracts/settings_keys.h"
 #include "game/game_gen.h"
 #include "game/rules/level.h"
+#include "game/rules/spoken_texts.h"
 #include "game/rules/title_bonus.h"
 #include "game/rules/word_points.h"
 #include "platform/log/log.h"
@@ -56,6 +57,7 @@ void GameGen::MadePath() {
 
     ShowScore();
     ShowFooter(tempWord + " +" + std::to_string(tempScoreVal));
+    Speak(SpokenTexts::WordMade(Lang(), tempWord, tempScoreVal));
     LevelCheck();
     wordsMade += tempWord + ", ";
     played_.WordMade(tempWord, tempScoreVal);
@@ -71,9 +73,11 @@ void GameGen::MadePath() {
 }
 
 void GameGen::FailedPath() {
-    if (!StoreFlag(contracts::keys::kPractice)) {
+    const bool practice = StoreFlag(contracts::keys::kPractice);
+    if (!practice) {
         score = AddScore(score, -kFailedWordPenalty);
     }
+    Speak(SpokenTexts::WordFailed(Lang(), tempWord, practice ? 0 : kFailedWordPenalty));
     ShowScore();
     onsetHeld = false;
     rimeHeld = false;
@@ -100,6 +104,8 @@ void GameGen::LevelCheck() {
     showVFX();
     timeLeft = AddScore(timeLeft, kLevelUpSeconds);
     platform::SetText(*refs_.timeTextObj, std::to_string(timeLeft));
+    // The game opens on level 1, which curLevel counts as 0.
+    Speak(SpokenTexts::LevelReached(Lang(), curLevel + 1, kLevelUpSeconds));
     PlayOn(refs_.levelSound, ThemeSoundClip(ThemeClip::LevelUp));
     AddJewels();
     AddTrophy();
@@ -115,6 +121,7 @@ void GameGen::TitleBonus() {
     PlayOn(refs_.levelSound, ThemeSoundClip(ThemeClip::LevelUp));
     score = AddScore(score, kTitleBonusPoints);
     ShowScore();
+    Speak(SpokenTexts::TitleBonus(Lang(), kTitleBonusPoints));
     zorvaneMade = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/access/announcements.h"
 #include "platform/audio/audio.h"
 #include "platform/device/display.h"
 #include "platform/draw/draw_list_builder.h"
@@ -67,6 +68,7 @@ Engine::Engine(EngineConfig config)
     services_.Add(std::make_unique<Random>());
     services_.Add(std::make_unique<Scheduler>());
     services_.Add(std::make_unique<Display>());
+    announcements_ = &services_.Add(std::make_unique<Announcements>());
     backend_->ProvideServices(services_);
     if (services_.Find<SettingsStore>() == nullptr) {
         services_.Add(OpenSettingsStore(config.storePath, log_));
@@ -108,6 +110,7 @@ void Engine::RunFrame(int64_t realDeltaUs, CatchUp catchUp) {
         screen->ApplyOrientation(services_.display().IsPortrait());
     }
     backend_->renderer().Draw(*this);
+    AnnounceDialog();
 }
 
 void Engine::Update(int64_t stepUs) {
@@ -136,6 +139,22 @@ const draw::DrawList& Engine::CurrentDrawList() {
         drawList_.focused = static_cast<std::size_t>(focused - drawList_.items.data());
     }
     return drawList_;
+}
+
+// A dialog that comes up is read out at once, title, message and answers.
+void Engine::AnnounceDialog() {
+    const Dialog* open = dialogs_.Current();
+    if (open == nullptr || dialogs_.changes() == announcedDialog_) {
+        return;
+    }
+    announcedDialog_ = dialogs_.changes();
+    std::string answers;
+    for (const DialogButton& button : open->buttons) {
+        answers += (answers.empty() ? "" : ", ") + button.label;
+    }
+    // A title that ends in its own mark ("Leave this game?") takes no stop.
+    const bool marked = !open->title.empty() && std::string_view("?!.:").find(open->title.back()) != std::string_view::npos;
+    announcements_->Alert(open->title + (marked ? " " : ". ") + open->message + " (" + answers + ")");
 }
 
 FocusEpoch Engine::Epoch() { return {screens_->opened(), dialogs_.changes()}; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/access/announcements.h"
 #include "platform/audio/audio.h"
 #include "platform/backends/backend.h"
 #include "platform/device/display.h"
@@ -86,6 +87,7 @@ public:
 
 private:
     void Update(int64_t stepUs);
+    void AnnounceDialog();
     void Tap(const draw::Item& item) override;
     void Back() override;
     FocusEpoch Epoch() override;
@@ -106,6 +108,8 @@ private:
     draw::DrawList drawList_;
     int64_t realUs_ = 0;     // real time handed in, less what stalls let go
     int64_t updates_ = 0;
+    Announcements* announcements_ = nullptr;
+    uint64_t announcedDialog_ = 0;
 };
 
 }  // namespace spellspin::platform

@@ -36,10 +36,12 @@ async function key(page, name) {
 // The text of the mirror's part for an object.
 const textOf = async (page, id) => ((await mirror(page)).find((p) => p.id === id) || {}).name;
 
-// What the live regions said, in order, since the page opened.
+// What the live regions say, in order, from now on.
 function recordAnnouncements(page) {
   return page.evaluate(() => {
-    window.said = [];
+    // What they said before the test listened (the first-run question) counts too.
+    window.said = ['polite', 'assertive'].map((id) => `${id}: ${document.getElementById(id).textContent}`)
+      .filter((line) => !line.endsWith(': '));
     for (const id of ['polite', 'assertive']) {
       new MutationObserver(() => {
         const text = document.getElementById(id).textContent;
@@ -101,8 +103,16 @@ module.exports = {
       .map((k) => `${k}=${localStorage.getItem(k)}`).join(' '));
     await b.waitFor('the saved score', async () => /HighScore1name=tKim/.test(await stored()), 5000)
       .catch(async () => b.fail(`the score was not saved: ${await stored()}; ${JSON.stringify(await mirror(page))}`));
+    // What a screen reader heard of the game, in the order it was said.
     const said = await page.evaluate(() => window.said);
-    console.log(`keysGame: announced ${said.length}:\n  ${said.join('\n  ')}`);
+    console.log(`keysGame: the live regions said:\n  ${said.join('\n  ')}`);
+    const heard = said.join('\n');
+    for (const line of ['assertive: first run. choose difficulty level (easy, hard)', 'polite: spell, 3 points',
+      'spin, 3 points', 'Title bonus, 24 points', '50 seconds left',
+      'assertive: Leave this game? The game ends here and its score is not kept. (Leave, Keep playing)',
+      '5 seconds left', 'polite: 1 second left', 'Game over: 30 points']) {
+      check(heard.includes(line), `the live regions never said "${line}":\n${heard}`);
+    }
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     await context.close();
   },

@@ -1,4 +1,5 @@
 #include "app/script/script_driver.h"
+#include "platform/access/announcements.h"
 
 #include "app/script/bot.h"
 #include "app/script/driver_text.h"
@@ -11,6 +12,13 @@ using platform::UiObject;
 void ScriptDriver::RegisterToolVerbs() {
     Query("sounds", 0, [this](const Args&) { return DescribeSounds(scripted_.audio().Drain()); });
     Query("log", 0, [this](const Args&) { return Join(engine_.log().Drain(), " | "); });
+    Query("announced", 0, [this](const Args&) {
+        std::vector<std::string> said;
+        for (const auto& line : engine_.services().Get<platform::Announcements>().Drain()) {
+            said.push_back((line.urgent ? "alert: " : "") + line.text);
+        }
+        return said.empty() ? std::string("none") : Join(said, " | ");
+    });
     Command("size", 1, [this](const Args& a) -> std::optional<std::string> {
         const auto x = a[0].find('x');
         auto w = contracts::ParseDecimalInt32(a[0].substr(0, x));

@@ -8,6 +8,7 @@
 
 #include "app/behaviours.h"
 #include "contracts/settings_keys.h"
+#include "platform/access/announcements.h"
 #include "platform/files/build_settings.h"
 #include "platform/store/settings_store.h"
 #include "themes/theme_tunes.h"
@@ -85,6 +86,7 @@ int32_t WebGame::Frame() {
     if (!backend_.still()) {
         mirror_.Update(engine_.drawn(), LanguageCode(engine_.services().store()));
     }
+    platform::web::Speak(engine_.services().Get<platform::Announcements>().Drain());
     if (frameTimes_.size() == kFrameTimesKept) {
         frameTimes_.erase(frameTimes_.begin());
     }

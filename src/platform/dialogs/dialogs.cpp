@@ -36,6 +36,7 @@ void Dialogs::Show(const OperationTarget& owner, Dialog dialog) {
     if (dialog.buttons.empty()) {
         dialog.buttons.push_back({"OK", nullptr});
     }
+    changes_ += queue_.empty() ? 1 : 0;
     queue_.push_back({&owner, std::move(dialog)});
     stale_ = true;
 }
@@ -62,6 +63,7 @@ void Dialogs::ChooseAt(std::size_t index) {
     // the next one.
     std::function<void()> callback = std::move(queue_.front().dialog.buttons[index].onChoose);
     queue_.pop_front();
+    ++changes_;
     stale_ = true;
     if (callback) {
         callback();
@@ -76,9 +78,12 @@ void Dialogs::Press(const UiObject& object) {
 }
 
 void Dialogs::CancelOwner(const OperationTarget& owner) {
+    const Entry* front = queue_.empty() ? nullptr : &queue_.front();
+    const OperationTarget* frontOwner = front != nullptr ? front->owner : nullptr;
     const auto before = queue_.size();
     std::erase_if(queue_, [&](const Entry& e) { return e.owner == &owner; });
     stale_ = stale_ || queue_.size() != before;
+    changes_ += frontOwner == &owner ? 1 : 0;
 }
 
 UiObject& Dialogs::Layer(const draw::Canvas& canvas) {
@@ -94,7 +99,6 @@ UiObject& Dialogs::Layer(const draw::Canvas& canvas) {
 
 void Dialogs::Rebuild() {
     stale_ = false;
-    ++changes_;
     while (!layer_.children().empty()) {
         layer_.RemoveChild(*layer_.children().back());
     }

@@ -346,6 +346,12 @@ var SpellSpinPage = {
     }
   },
 
+  // A live region reads out what is written into it: the polite one when the
+  // reader is done, the assertive one at once.
+  say: function (text, urgent) {
+    document.getElementById(urgent ? 'assertive' : 'polite').textContent = text;
+  },
+
   mirrorElement: function (kind, index) {
     var page = SpellSpinPage;
     // A field is a text box that shows its text; the typing itself goes

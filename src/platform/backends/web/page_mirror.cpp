@@ -31,7 +31,23 @@ nlohmann::json Part(const char* kind, std::string name, const draw::Item& item) 
             {"box", {b.left, b.top, b.width, b.height}}};
 }
 
+EM_JS(void, spellspin_say, (const char* text, int urgent), { SpellSpinPage.say(UTF8ToString(text), urgent !== 0); });
+
 }  // namespace
+
+void Speak(const std::vector<Announcements::Line>& lines) {
+    for (const bool urgent : {false, true}) {
+        std::string said;
+        for (const Announcements::Line& line : lines) {
+            if (line.urgent == urgent) {
+                said += (said.empty() ? "" : ". ") + line.text;
+            }
+        }
+        if (!said.empty()) {
+            spellspin_say(said.c_str(), urgent ? 1 : 0);
+        }
+    }
+}
 
 std::string PageMirror::NameFromObject(std::string_view objectName) {
     // The words of a camel-case name, less those that say what kind of

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/access/announcements.h"
 #include "platform/draw/draw_list.h"
 
 namespace spellspin::platform::web {
@@ -12,6 +14,10 @@ namespace spellspin::platform::web {
 // and every other text shown, in reading order, so a screen reader or switch
 // access finds what a sighted player sees. Sent to the page only when it
 // changes.
+// What the game tells a screen reader, through the page's live regions:
+// the polite lines of a frame together, then the urgent ones.
+void Speak(const std::vector<Announcements::Line>& lines);
+
 class PageMirror {
 public:
     // `language` is the menu language's code for <html lang>.
