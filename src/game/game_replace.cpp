@@ -70,14 +70,11 @@ void GameGen::ReplaceRimeExpired() { ReplaceExpiredTile(TileKind::kRime, rimeExp
 // A tile that nobody touched changes under the player's eyes: it is said.
 void GameGen::ReplaceExpiredTile(TileKind kind, UiObject* tile) {
     const int32_t slot = SlotOf(kind, tile);
-    if (slot == 0) {
-        return;
-    }
-    UiObject& letters = *SideOf(kind).slotLetters[static_cast<std::size_t>(slot - 1)];
-    const std::string old = platform::Text(letters);
+    UiObject* letters = slot == 0 ? nullptr : SideOf(kind).slotLetters[static_cast<std::size_t>(slot - 1)];
+    const std::string old = letters != nullptr ? platform::Text(*letters) : std::string();
     ReplaceTile(kind, tile);
-    if (platform::Text(letters) != old) {
-        Speak(SpokenTexts::TileReplaced(Lang(), old, platform::Text(letters)));
+    if (letters != nullptr && platform::Text(*letters) != old) {
+        Speak(SpokenTexts::TileReplaced(Lang(), old, platform::Text(*letters)));
     }
 }
 
