@@ -40,6 +40,10 @@ const ScriptCase kCases[] = {
     {"GameOverScreen", "tests/scripts/gameover_easy.script", 0, ""},
     // The first-run dialog answered, the sounds and the queried objects printed.
     {"FirstRunMenu", "tests/scripts/menu_first_run.script", 0, ""},
+    // A whole game by keys pushed into the window, its name typed, and
+    // Escape on every page.
+    {"AWholeGameByKeys", "tests/scripts/keys_whole_game.script", 0, ""},
+    {"EscapeEverywhere", "tests/scripts/keys_escape.script", 0, ""},
     {"PressOnAHiddenButton", "tests/desktop/scripts/press_hidden.script", 1,
      "line 6: \"themesPageObjectHomeButton\" is hidden"},
     {"PressOnACoveredButton", "tests/desktop/scripts/press_covered.script", 1,
