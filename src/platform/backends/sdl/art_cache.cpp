@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/backends/sdl/flat_art.h"
 #include "platform/backends/sdl/opacity.h"
 #include "platform/files/paths.h"
 #include "platform/log/log.h"
@@ -56,11 +57,16 @@ SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
     if (source == nullptr) {
         return nullptr;
     }
-    const std::string sized = SizedSvg(*source, width, height);
-    SDL_RWops* memory = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    SurfacePtr surface(memory != nullptr ? IMG_LoadSizedSVG_RW(memory, width, height) : nullptr);
-    if (memory != nullptr) {
-        SDL_RWclose(memory);
+    SurfacePtr surface;
+    if (const auto flat = FlatColour(*source)) {
+        surface = FlatSurface(*flat, width, height);
+    } else {
+        const std::string sized = SizedSvg(*source, width, height);
+        SDL_RWops* memory = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+        surface.reset(memory != nullptr ? IMG_LoadSizedSVG_RW(memory, width, height) : nullptr);
+        if (memory != nullptr) {
+            SDL_RWclose(memory);
+        }
     }
     if (!surface) {
         missing_.insert(sprite);

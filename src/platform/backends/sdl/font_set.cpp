@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "contracts/utf8.h"
@@ -20,7 +21,9 @@ constexpr int kMaxPixels = 2048;
 
 }  // namespace
 
-FontSet::FontSet() : latinFile_(FindFontFile(LatinFamily())), chineseFile_(FindFontFile(ChineseFamily())) {}
+FontFiles FindFontFiles() { return {FindFontFile(LatinFamily()), FindFontFile(ChineseFamily())}; }
+
+FontSet::FontSet(FontFiles files) : latinFile_(std::move(files.latin)), chineseFile_(std::move(files.chinese)) {}
 
 TTF_Font& FontSet::Font(Face face, int pixels) {
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);

@@ -13,10 +13,19 @@ namespace spellspin::platform::sdl {
 // The game's two faces at every pixel size asked for. A text is drawn in
 // runs: DejaVu Sans for what it has glyphs for, WenQuanYi Micro Hei for
 // Chinese and anything else DejaVu lacks.
+// The files of the two faces, as fontconfig finds them. Throws
+// std::runtime_error naming the missing font package.
+struct FontFiles {
+    std::string latin;
+    std::string chinese;
+};
+FontFiles FindFontFiles();
+
 class FontSet {
 public:
-    // Throws std::runtime_error naming the missing font package.
-    FontSet();
+    // Throws as FindFontFiles does.
+    FontSet() : FontSet(FindFontFiles()) {}
+    explicit FontSet(FontFiles files);
 
     // Width in pixels of the text at a font size in pixels.
     int Width(std::string_view utf8, int pixels);

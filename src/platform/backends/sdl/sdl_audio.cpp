@@ -7,11 +7,15 @@
 
 namespace spellspin::platform::sdl {
 
-SdlAudio::SdlAudio(Log& log, const std::vector<ClipSource>& clips) : log_(log) {
-    for (const ClipSource& source : clips) {
-        Clip clip = Synthesise(source, kSampleRate);
-        clips_.emplace(std::move(clip.id), std::move(clip.samples));
-    }
+SdlAudio::SdlAudio(Log& log, const std::vector<ClipSource>& clips)
+    : log_(log), synthesising_(std::async(std::launch::async, [sources = clips] {
+          ClipMap made;
+          for (const ClipSource& source : sources) {
+              Clip clip = Synthesise(source, kSampleRate);
+              made.emplace(std::move(clip.id), std::move(clip.samples));
+          }
+          return made;
+      })) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Warn(std::string("no sound: SDL audio does not start (") + SDL_GetError() + "); the game plays silently");
         return;
@@ -44,8 +48,9 @@ SdlAudio::~SdlAudio() {
 // A clip that cannot sound still ends what the player sounded: the player
 // holds the new clip now, and the old one is not what the game asked for.
 void SdlAudio::Play(SoundPlayerId player, std::string_view clip) {
-    auto it = clips_.find(clip);
-    if (it == clips_.end()) {
+    const ClipMap& clips = Clips();
+    auto it = clips.find(clip);
+    if (it == clips.end()) {
         if (!clip.empty() && std::find(unknown_.begin(), unknown_.end(), clip) == unknown_.end()) {
             unknown_.emplace_back(clip);
             log_.Warn("no clip \"" + std::string(clip) + "\" to play");
@@ -59,6 +64,13 @@ void SdlAudio::Play(SoundPlayerId player, std::string_view clip) {
     SDL_LockAudioDevice(device_);
     mixer_.Start(player, it->second);
     SDL_UnlockAudioDevice(device_);
+}
+
+const SdlAudio::ClipMap& SdlAudio::Clips() {
+    if (synthesising_.valid()) {
+        clips_ = synthesising_.get();
+    }
+    return clips_;
 }
 
 void SdlAudio::Stop(SoundPlayerId player) {

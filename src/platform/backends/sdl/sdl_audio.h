@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,7 +18,10 @@ class Log;
 
 namespace spellspin::platform::sdl {
 
-// The clips the program hands in, synthesised as the game starts, played through SDL audio.
+// The clips the program hands in, synthesised as the game starts, played
+// through SDL audio. They are made on a thread of their own while the window
+// opens (a seventh of the work before the first frame) and taken at the
+// first sound.
 // Each sound player has a voice of its own (see VoiceMixer), mixed as the
 // device asks. Without an audio device the game plays silently and says so
 // once.
@@ -34,10 +38,14 @@ public:
     void Stop(SoundPlayerId player) override;
 
 private:
+    using ClipMap = std::map<std::string, std::vector<float>, std::less<>>;
+
     static void Callback(void* self, Uint8* stream, int bytes);
+    const ClipMap& Clips();
 
     Log& log_;
-    std::map<std::string, std::vector<float>, std::less<>> clips_;
+    std::future<ClipMap> synthesising_;
+    ClipMap clips_;
     std::vector<std::string> unknown_;
     // Touched by the device's thread under the device lock only.
     VoiceMixer mixer_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,6 +94,9 @@ private:
     void UpdateDisplaySize();
     void LeaveWindow();
 
+    // Fontconfig reads its whole configuration to find them, a tenth of the
+    // work before the first frame: that runs on a thread while SDL starts.
+    std::future<FontFiles> fontFiles_;
     SdlLibrary library_;
     FontSet fonts_;
     TtfMeasurer measurer_;
