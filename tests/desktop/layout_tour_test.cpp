@@ -78,9 +78,6 @@ std::string Guide(const std::string& steps) {
     return "set-int proMode 0\nset-int guide_pending 1\nopen Game\nwait 4\nframes 2\n" + steps;
 }
 
-const std::string kGuide =
-    "delete firstrun\nopen MainMenu\nframes 2\nchoose easy\npress menuButtonOfflinePracticeImage\nwait 4\n";
-
 // One state a player reaches, and the script that brings a fresh game there.
 struct Stop {
     std::string name;
@@ -133,17 +130,9 @@ std::vector<Stop> Stops() {
         {"game-guide-clock", Guide("press onset_1\npress rime_1\nframes 1\npress onset_2\npress onset_2\nframes 1\n")},
         {"game-guide-jewels", Guide("press onset_1\npress rime_1\nframes 1\npress onset_2\npress onset_2\nframes 1\n"
                                     "press guideNextButton\nframes 1\n")},
+        {"game-guide-leave-question", Guide("key escape\nframes 2\n")},
         {"gameover-shared", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "18") +
                                 "press shareButton\nframes 1\n"},
-        // A new player's first game and its guide, step by step.
-        {"guide-onset", kGuide},
-        {"guide-rime", kGuide + "press onset_1\nframes 2\n"},
-        {"guide-hold", kGuide + "press onset_1\nframes 1\npress rime_1\nframes 2\n"},
-        {"guide-clock", kGuide + "press onset_1\nframes 1\npress rime_1\nframes 1\npress onset_2\nframes 1\n"
-                                 "press onset_2\nframes 2\n"},
-        {"guide-jewels", kGuide + "press onset_1\nframes 1\npress rime_1\nframes 1\npress onset_2\nframes 1\n"
-                                  "press onset_2\nframes 1\npress guideNextButton\nframes 2\n"},
-        {"guide-leave-question", kGuide + "key escape\nframes 2\n"},
         {"gameover-solo-0", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 0, "18")},
         {"gameover-solo-30", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "18")},
         {"gameover-solo-300", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 300, "18")},
