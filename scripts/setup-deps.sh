@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libcurl4-openssl-dev libpugixml-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
-  fonts-dejavu-core fonts-wqy-microhei xvfb xauth
+  fonts-dejavu-core fonts-wqy-microhei fontconfig xvfb xauth
   libmicrohttpd-dev libsodium-dev
   postgresql libpq-dev sqlite3 iproute2 nftables vde-switch vde-wirefilter
   scowl wrk nginx-light curl python3
