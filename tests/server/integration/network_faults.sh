@@ -47,6 +47,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM  # so a time-out's signal still cleans up
 
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 check() { if [ "$2" != "$3" ]; then fail "$1: expected '$3', got '$2'"; fi; }
