@@ -113,9 +113,10 @@ void ConnectionPool::WatchReach() {
             probe.Run("SELECT 1");
             reach_.MarkUp();
             if (log_ != nullptr) {
-                const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - *since);
-                log_->Info("the PostgreSQL server answers again, after " +
-                           std::to_string(static_cast<int>(seconds.count() * 10 + 0.5) / 10.0).substr(0, 6) + " s");
+                const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - *since).count() / 100;
+                log_->Info("the PostgreSQL server answers again, after " + std::to_string(tenths / 10) + "." +
+                           std::to_string(tenths % 10) + " s");
             }
             since.reset();
         } catch (const DatabaseError&) {
