@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei fontconfig xvfb xauth
   libmicrohttpd-dev libsodium-dev
   postgresql libpq-dev sqlite3 iproute2 nftables vde-switch vde-wirefilter
-  scowl wrk nginx-light curl python3
+  scowl wrk nginx-light curl python3 tuxtype
   emscripten chromium
 )
 # The browser tests install their one npm package with npm; a Node.js from

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The desktop window's figures under an Xvfb of their own, beside a bare SDL2
 window with the same renderer: the time from start to the first frame shown,
-the processor time of an idle main menu over 10 s, the peak memory after one
+the processor time of an idle main menu over 10 s, the first picture the X
+server holds for the game, the bare window and tuxtype alike, the peak memory after one
 game played to the game-over screen (the clock run out, and the bot's game
 played by clicks), and one drawn frame of the game screen at 1080 x 1920.
 Each figure is the median of several runs."""
@@ -159,6 +160,33 @@ def bot_game(build, data):
     return usage.ru_maxrss / 1024
 
 
+TUXTYPE = "/usr/games/tuxtype"
+
+
+def first_pixels(build, env, data, runs):
+    """The first picture as the X server holds it, the same measure for the
+    game, the bare window and tuxtype (Debian's package, the fastest word game
+    measured beside it), the runs alternating between them. Rows of (program,
+    median ms)."""
+    programs = [("spellspin", program_args(build, "spellspin", "software", data)),
+                ("bare", program_args(build, "bare", "software", data))]
+    if os.path.exists(TUXTYPE):
+        # Its own settings folder, so no run finds another's.
+        programs.append(("tuxtype", [TUXTYPE]))
+    times = {name: [] for name, _ in programs}
+    for _ in range(runs):
+        for name, args in programs:
+            out = subprocess.run([f"{build}/bench/desktop/spellspin-first-pixels", *args],
+                                 env=dict(env, HOME=data), capture_output=True, text=True)
+            if out.returncode != 0:
+                sys.exit(f"{name} showed no picture:\n{out.stderr}")
+            times[name].append(float(out.stdout.split()[2]))
+    rows = [(name, statistics.median(values)) for name, values in times.items()]
+    if not os.path.exists(TUXTYPE):
+        rows.append(("tuxtype", None))
+    return rows
+
+
 def frame_times(build, env, runs):
     """Each run in a process of its own: SDL started again in the same
     process after a window was closed does not always find the display."""
@@ -195,6 +223,10 @@ def main():
             print(f"{'program':<12}{'renderer':<10}{'first frame':>14}{'idle cpu':>12}{'peak':>10}")
             for program, renderer, first, cpu, peak in idle_menu(args.build, env, data, args.runs):
                 print(f"{program:<12}{renderer:<10}{first:>11.0f} ms{cpu:>9.0f} ms{peak:>6.1f} MiB")
+            print("\nstart to the first picture the X server holds (software renderer), alternating runs")
+            for program, ms in first_pixels(args.build, env, data, args.runs):
+                shown = f"{ms:>8.0f} ms" if ms is not None else "  not installed (apt-get install tuxtype)"
+                print(f"{program:<12}{shown}")
             print("\none drawn frame at 1080 x 1920: wall time, processor time of all the program's threads")
             for name, (ms, cpu, label) in frame_times(args.build, env, args.runs).items():
                 print(f"{name:<28}{ms:>8.2f} ms{cpu:>8.2f} ms  {label}")
