@@ -88,7 +88,9 @@ const cases = {
     check(stored.length > 0, 'nothing was written to localStorage');
     await page.reload();
     await b.waitFor('the game to play', async () => (await b.pageState(page)) === 'playing', 30000);
-    await page.waitForTimeout(1000);
+    // The menu asks its question as it starts, so once it is drawn the
+    // question would be too.
+    await b.waitFor('the menu', async () => (await b.boxOf(page, 'menuButtonOfflinePracticeImage')) !== null);
     check((await b.boxOf(page, 'dialog_message')) === null, 'the first-run question came again after a reload');
     await screenshot(page, 'phone-after-reload');
     await context.close();
@@ -106,7 +108,7 @@ const cases = {
     await page.reload();
     await b.waitFor('the game to play', async () => (await b.pageState(page)) === 'playing', 30000);
     // The first load asked the first-run question and kept the asking.
-    await page.waitForTimeout(1000);
+    await b.waitFor('the menu', async () => (await b.boxOf(page, 'menuButtonOfflinePracticeImage')) !== null);
     await screenshot(page, 'phone-offline');
     await startSoloGame(page);
     await context.close();
@@ -114,31 +116,39 @@ const cases = {
 
   // A page out of sight gets no animation frames, as a phone's browser does
   // with a tab in the background; when it returns, the time it was away is
-  // not played, so the game's clock stands where it was.
+  // not played: its first frame runs no update at all. The page's clock is
+  // moved an hour on while it is hidden, so no real time need pass; without
+  // the rule that frame would play the engine's most (five updates or more).
   async away(browser, origin) {
     const context = await browser.newContext(b.PHONE);
     const page = await b.openGame(context, origin);
     await chooseEasy(page);
     await startSoloGame(page);
     await waitForBoard(page);
-    const before = Number(await b.probe(page, 'spellspin_probe_text', 'time_text'));
-    await page.evaluate(() => {
+    const before = await page.evaluate(() => {
       window.heldFrames = [];
       window.ownFrame = window.requestAnimationFrame.bind(window);
       window.requestAnimationFrame = (callback) => { window.heldFrames.push(callback); return 0; };
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
       document.dispatchEvent(new Event('visibilitychange'));
+      const now = performance.now.bind(performance);
+      performance.now = () => now() + 3600 * 1000;
+      return Number(Module.ccall('spellspin_probe_updates', 'string', [], []));
     });
-    await page.waitForTimeout(5000);
-    await page.evaluate(() => {
+    const after = await page.evaluate(() => new Promise((resolve) => {
+      const run = SpellSpinPage.frame;
+      SpellSpinPage.frame = () => {
+        const sleep = run();
+        SpellSpinPage.frame = run;
+        resolve(Number(Module.ccall('spellspin_probe_updates', 'string', [], [])));
+        return sleep;
+      };
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
       window.requestAnimationFrame = window.ownFrame;
       document.dispatchEvent(new Event('visibilitychange'));
       for (const callback of window.heldFrames) window.requestAnimationFrame(callback);
-    });
-    await b.twoFrames(page);
-    const after = Number(await b.probe(page, 'spellspin_probe_text', 'time_text'));
-    check(before - after <= 2, `the clock went from ${before} to ${after} while the page was out of sight`);
+    }));
+    check(after === before, `the first frame back played ${after - before} updates of the hour away`);
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     await context.close();
   },

@@ -69,6 +69,13 @@ EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_composing(const char* name) {
     return probeReply.c_str();
 }
 
+// The game's fixed updates run since it started, as decimal text: what a
+// frame played of the time it was handed.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_updates() {
+    probeReply = std::to_string(spellspin::app::RunningGame().engine().updates());
+    return probeReply.c_str();
+}
+
 // Runs the game's clock faster, so a test plays a whole game in seconds.
 EMSCRIPTEN_KEEPALIVE void spellspin_probe_time_scale(double scale) {
     spellspin::app::RunningGame().engine().services().scheduler().SetTimeScale(scale);
