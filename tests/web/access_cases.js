@@ -79,7 +79,8 @@ module.exports = {
     await screenshot(page, 'keys-menu-focus');
     await key(page, 'Enter');
     await waitForMirror(page, 'the board', (parts) => parts.some((p) => p.id === 'onset_12'));
-    await page.waitForTimeout(4500);  // the countdown before the first tap
+    // The countdown before the first tap ends with its overlay.
+    await b.waitFor('the countdown to end', async () => (await b.boxOf(page, 'overlayObj')) === null, 20000);
     await pick(page, 'sp', true);
     await pick(page, 'ell');
     await pick(page, 'in');  // the held onset makes a second word

@@ -35,7 +35,9 @@ async function startSoloGame(page) {
 // which the first-run question asks for, is skipped: it has a case of its own.
 async function waitForBoard(page) {
   await b.waitFor('the board', async () => (await b.boxOf(page, 'onset_12_text')) !== null, 20000);
-  await page.waitForTimeout(4500);
+  // The countdown's overlay goes when the first tap may come; the guide, when
+  // it is due, shows in that same update.
+  await b.waitFor('the countdown to end', async () => (await b.boxOf(page, 'overlayObj')) === null, 20000);
   if ((await b.boxOf(page, 'guideSkipButton')) !== null) {
     await b.tap(page, 'guideSkipButton');
     await b.waitFor('the guide to close', async () => (await b.boxOf(page, 'guideSkipButton')) === null);
@@ -48,7 +50,7 @@ async function waitForGameOver(page) {
   await b.waitFor('the game-over screen', async () =>
     (await b.probe(page, 'spellspin_probe_screen')) === 'Game Over', 30000);
   await b.probe(page, 'spellspin_probe_time_scale', 1);
-  await page.waitForTimeout(500);
+  await b.twoFrames(page);
 }
 
 // A label's text once it is `expected` (a string, or a test of the text).
