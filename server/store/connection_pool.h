@@ -23,7 +23,10 @@ namespace spellspin::server {
 //
 // A thread finds its own connection without a lock, and opening one holds
 // no lock either, so a request thread never waits for another's query or
-// connect.
+// connect. On PostgreSQL a read holds its request thread for a round trip to
+// the server, so reads are served by many request threads at once, each on
+// its own connection (--threads, by default one per processor), rather than
+// by a few threads that would spend most of their time waiting.
 //
 // For SQLite, checkpoints (copying the journal into the database file, with
 // its fsync) run every 20 ms on a thread of the pool's own, never inside a
