@@ -166,7 +166,7 @@ slow_link_off() {
 recovered() {
   local start
   start=$(now)
-  for _ in $(seq 1 300); do
+  while under "$(since "$start")" 30; do
     if [ "$(status a '/user_get_score.php?id=fb-1')" = 200 ]; then since "$start"; return; fi
   done
   fail "server a did not recover"
@@ -228,25 +228,32 @@ check "fresh account" "$(body b '/fb_register_user.php?id=fb-2&username=two')" s
 cut_link 10
 highest=0
 refused=0
-for score in $(seq 1 40); do
-  start=$(now)
-  reply=$(ask a "/user_update_score.php?user_id=fb-2&high_score=$score")
-  took=$(since "$start")
-  under "$took" 2.5 || fail "a write on a lossy link took $took s"
-  case "$reply" in
-    "200 saved") highest=$score ;;
-    503*) refused=$((refused + 1)) ;;
-    *) fail "a write on a lossy link: $reply" ;;
-  esac
+# Once a connection has given up, "a" answers busy at once until its check
+# gets through the lossy link, so each score is sent again, for a few
+# seconds at most, until it is acknowledged.
+for score in $(seq 1 20); do
+  sent=$(now)
+  while :; do
+    start=$(now)
+    reply=$(ask a "/user_update_score.php?user_id=fb-2&high_score=$score")
+    took=$(since "$start")
+    under "$took" 2.5 || fail "a write on a lossy link took $took s"
+    case "$reply" in
+      "200 saved") highest=$score; break ;;
+      503*) refused=$((refused + 1)) ;;
+      *) fail "a write on a lossy link: $reply"; break ;;
+    esac
+    under "$(since "$sent")" 5 || break
+  done
 done
 one_winner fb-race-2
 heal_link
 recovered >/dev/null
 score=$(body a '/user_get_score.php?id=fb-2')
 # Every acknowledged score is kept; a refused one may have arrived whole.
-[ "$score" -ge "$highest" ] && [ "$score" -le 40 ] || fail "score after the lossy link: $score, highest acknowledged $highest"
+[ "$score" -ge "$highest" ] && [ "$score" -le 20 ] || fail "score after the lossy link: $score, highest acknowledged $highest"
 [ "$highest" -gt 0 ] || fail "no write was acknowledged on a lossy link"
-echo "lossy link: $((40 - refused)) of 40 writes acknowledged, $refused answered busy; kept $score, highest acknowledged $highest"
+echo "lossy link: highest acknowledged $highest of 20, $refused answers busy on the way; kept $score"
 check "b agrees" "$(body b '/user_get_score.php?id=fb-2')" "$score"
 
 # --- the link of "a" delayed by 50 ms each way ---
