@@ -86,6 +86,12 @@ module.exports = {
     await pick(page, 'in');  // the held onset makes a second word
     await b.waitFor('the title words scored', async () => (await textOf(page, 'score_text')) === '30');
     await screenshot(page, 'keys-board-focus');
+    // The first game's guide, which stands the clock, is skipped by keys too.
+    await waitForMirror(page, 'the guide', (parts) => parts.some((p) => p.id === 'guideSkipButton'));
+    for (let n = 0; n < 40 && (await focusedId(page)) !== 'guideSkipButton'; n += 1) await key(page, 'Tab');
+    check((await focusedId(page)) === 'guideSkipButton', `Tab never reached the guide's skip: ${await focusedId(page)}`);
+    await key(page, 'Enter');
+    await waitForMirror(page, 'the guide to close', (parts) => !parts.some((p) => p.id === 'guideSkipButton'));
     // Escape asks before leaving; Escape again plays on.
     await key(page, 'Escape');
     await waitForMirror(page, 'the question', (parts) => parts.some((p) => p.name === 'Keep playing'));
