@@ -9,7 +9,7 @@
 #include "game/game_gen.h"
 #include "game/game_over_page.h"
 #include "game/guide/first_game_guide.h"
-#include "menu/high_contrast_switch.h"
+#include "menu/setting_switch.h"
 #include "menu/main_menu_controller.h"
 #include "platform/screens/behaviour_registry.h"
 #include "platform/widgets/data_table.h"
@@ -50,7 +50,7 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<scores::HighScoreAnimations>();
     registry.Register<scores::ScoreTable>();
     registry.Register<menu::MainMenuController>();
-    registry.Register<menu::HighContrastSwitch>();
+    registry.Register<menu::SettingSwitch>();
     registry.Register<themes::MenuThemes>();
     registry.Register<themes::ThemeManager>();
     registry.Register<themes::GameOverThemeManager>();

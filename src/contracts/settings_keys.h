@@ -14,6 +14,8 @@ inline constexpr std::string_view kVolume = "volume";
 inline constexpr std::string_view kVolumeOn = "volume_on";
 // 1: the game draws its highlights in their strong, high-contrast art.
 inline constexpr std::string_view kHighContrast = "high_contrast";
+// 1: calm motion: no sunburst, flying jewels or tile turns; changes fade.
+inline constexpr std::string_view kReducedMotion = "reduced_motion";
 inline constexpr std::string_view kUsername = "username";
 inline constexpr std::string_view kUserId = "user_id";
 inline constexpr std::string_view kLoggedIn = "logged_in";

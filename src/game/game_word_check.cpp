@@ -144,8 +144,10 @@ void GameGen::ClosingRow(TileKind kind) {
     }
 }
 
+// Calm motion shows no sunburst; the rest of the moment (its sound, its
+// timing) stays.
 void GameGen::showVFX() {
-    refs_.vfxWordMade->SetActive(true);
+    refs_.vfxWordMade->SetActive(!StoreFlag(contracts::keys::kReducedMotion));
     Invoke("finishVFX", 2.4);
 }
 

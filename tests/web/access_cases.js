@@ -81,6 +81,10 @@ module.exports = {
     await waitForMirror(page, 'the board', (parts) => parts.some((p) => p.id === 'onset_12'));
     // The countdown before the first tap ends with its overlay.
     await b.waitFor('the countdown to end', async () => (await b.boxOf(page, 'overlayObj')) === null, 20000);
+    // The first game's guide, skipped by its button's letters.
+    await waitForMirror(page, 'the guide', (parts) => parts.some((p) => p.id === 'guideSkipButton'));
+    await pick(page, 'sk');
+    await waitForMirror(page, 'the guide to go', (parts) => !parts.some((p) => p.id === 'guideSkipButton'));
     await pick(page, 'sp', true);
     await pick(page, 'ell');
     await pick(page, 'in');  // the held onset makes a second word
@@ -151,6 +155,21 @@ module.exports = {
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     await cdp.detach();
     await context.close();
+  },
+
+  // A system that asks for calm motion or more contrast starts the game
+  // with them; one that asks for nothing leaves both off.
+  async systemPreferences(browser, origin) {
+    for (const [options, calm, contrast] of [[{ reducedMotion: 'reduce' }, 'i1', null],
+      [{ forcedColors: 'active' }, null, 'i1'], [{}, null, null]]) {
+      const context = await browser.newContext({ ...DESKTOP, ...options });
+      const page = await b.openGame(context, origin);
+      const stored = await page.evaluate(() => [localStorage.getItem('spellspin/reduced_motion'),
+        localStorage.getItem('spellspin/high_contrast')]);
+      check(stored[0] === calm && stored[1] === contrast,
+        `with ${JSON.stringify(options)} the game stored calm motion ${stored[0]}, high contrast ${stored[1]}`);
+      await context.close();
+    }
   },
 
   // axe-core over the menu, its pages, a dialog, the board and the

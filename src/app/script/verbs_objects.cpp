@@ -31,6 +31,10 @@ std::string DumpLine(const UiObject& o, int depth) {
     if (o.button) {
         line += " button=" + o.button->operation;
     }
+    // A tile part way through its turn.
+    if (o.rotationY != 0.0f) {
+        line += " turned=" + std::to_string(static_cast<int>(o.rotationY));
+    }
     return line;
 }
 

@@ -43,6 +43,22 @@ platform::EngineConfig WebConfig() {
     return config;
 }
 
+// Whether the system asks for calm motion, and for more contrast.
+EM_JS(int, spellspin_prefers_calm, (), { return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
+EM_JS(int, spellspin_prefers_contrast, (), {
+    return matchMedia('(prefers-contrast: more)').matches || matchMedia('(forced-colors: active)').matches ? 1 : 0;
+});
+
+// A player who never chose starts with what the system asks for.
+void StartWithSystemPreferences(platform::SettingsStore& store) {
+    if (!store.Has(contracts::keys::kReducedMotion) && spellspin_prefers_calm() != 0) {
+        store.SetInt(contracts::keys::kReducedMotion, 1);
+    }
+    if (!store.Has(contracts::keys::kHighContrast) && spellspin_prefers_contrast() != 0) {
+        store.SetInt(contracts::keys::kHighContrast, 1);
+    }
+}
+
 // The menu language as <html lang> writes it.
 std::string_view LanguageCode(const platform::SettingsStore& store) {
     switch (store.GetInt(contracts::keys::kLang)) {
@@ -60,6 +76,7 @@ WebGame::WebGame()
     platform::BuildSettings settings = platform::ConfiguredSettings();
     settings.serverUrl = PageOrigin();
     engine_.services().Add(std::make_unique<platform::BuildSettings>(std::move(settings)));
+    StartWithSystemPreferences(engine_.services().store());
     engine_.screens().Open("MainMenu");
     if (auto failed = engine_.screens().ApplyPending()) {
         failure_ = *failed;

@@ -1,8 +1,10 @@
 #include "game/effects/game_animations.h"
 
+#include "contracts/settings_keys.h"
 #include "game/game_gen.h"
 #include "platform/screens/load_error.h"
 #include "platform/screens/screen.h"
+#include "platform/store/settings_store.h"
 
 namespace spellspin::game {
 
@@ -44,7 +46,12 @@ void GameAnimations::TurnTile(board::TileKind kind, platform::UiObject* tile) {
     (kind == board::TileKind::kOnset ? onsetObject : rimeObject) = tile;
 }
 
+// Under calm motion the tiles do not turn: their new letters simply come,
+// at the moment the turn would show them.
 void GameAnimations::Turn(float degrees) {
+    if (store().GetInt(contracts::keys::kReducedMotion) == 1) {
+        return;
+    }
     if (onsetObject != nullptr && !game_->Held(board::TileKind::kOnset)) {
         onsetObject->rotationY += degrees;
     }

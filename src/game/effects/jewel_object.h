@@ -14,6 +14,7 @@ public:
     JewelObject(platform::UiObject& object, platform::Screen& screen);
 
     static constexpr std::string_view kTypeName = "JewelObject";
+    void Load() override;
     void Update() override;
 
     static constexpr int32_t kLifeFrames = 45;
@@ -21,6 +22,7 @@ public:
 
 private:
     int32_t age_ = 0;
+    bool calm_ = false;  // calm motion: the jewel fades where it is
 };
 
 }  // namespace spellspin::game

@@ -1,5 +1,5 @@
 """The settings page: the difficulty toggle, the sound switch, high contrast,
-the reset and the way to the help pages."""
+calm motion, the reset and the way to the help pages."""
 from parts import BLACK, WHITE, button, image, label
 from menu.page import LANDSCAPE as PAGE, page
 
@@ -15,8 +15,9 @@ def objects():
         label("volumeLabel", "sound", -200, -20, 400, 80, size=44, color=BLACK),
         button("volumeImage", "volumeOnImage", "ChangeVolume", 200, -20, 120, 120),
         label("highContrastLabel", "high contrast", -200, 110, 400, 80, size=44, color=BLACK),
-        button("highContrastButton", "menuButton", "ToggleHighContrast", 200, 110, 240, 100,
-               behaviours=["HighContrastSwitch"], children=[
+        button("highContrastButton", "menuButton", "Toggle", 200, 110, 240, 100,
+               behaviours=[{"type": "SettingSwitch", "fields": {"key": "high_contrast", "text": "highContrastText"}}],
+               children=[
                    label("highContrastText", "off", 0, 0, 220, 80, size=40, color=WHITE),
                ]),
         button("resetButton", "menuButton", "ResetSettings", 0, 250, 600, 130, children=[
@@ -25,4 +26,11 @@ def objects():
         button("helpButton", "menuButton", "ShowHelp", -290, 375, 260, 100, children=[
             label("helpButtonText", "how to play", 0, 0, 240, 80, size=34, color=WHITE),
         ]),
+        button("reducedMotionButton", "menuButton", "Toggle", 200, 375, 320, 100,
+               behaviours=[{"type": "SettingSwitch", "fields": {
+                   "key": "reduced_motion", "text": "reducedMotionText",
+                   "onText": "calm motion: on", "offText": "calm motion: off"}}],
+               children=[
+                   label("reducedMotionText", "calm motion: off", 0, 0, 300, 80, size=32, color=WHITE),
+               ]),
     ])]
