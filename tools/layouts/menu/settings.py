@@ -26,11 +26,11 @@ def objects():
         button("helpButton", "menuButton", "ShowHelp", -290, 375, 260, 100, children=[
             label("helpButtonText", "how to play", 0, 0, 240, 80, size=34, color=WHITE),
         ]),
-        button("reducedMotionButton", "menuButton", "Toggle", 200, 375, 320, 100,
+        button("reducedMotionButton", "menuButton", "Toggle", 290, 375, 260, 100,
                behaviours=[{"type": "SettingSwitch", "fields": {
                    "key": "reduced_motion", "text": "reducedMotionText",
-                   "onText": "calm motion: on", "offText": "calm motion: off"}}],
+                   "onText": "motion: calm", "offText": "motion: full"}}],
                children=[
-                   label("reducedMotionText", "calm motion: off", 0, 0, 300, 80, size=32, color=WHITE),
+                   label("reducedMotionText", "motion: full", 0, 0, 240, 80, size=30, color=WHITE),
                ]),
     ])]
