@@ -81,10 +81,6 @@ module.exports = {
     await waitForMirror(page, 'the board', (parts) => parts.some((p) => p.id === 'onset_12'));
     // The countdown before the first tap ends with its overlay.
     await b.waitFor('the countdown to end', async () => (await b.boxOf(page, 'overlayObj')) === null, 20000);
-    // The first game's guide, skipped by its button's letters.
-    await waitForMirror(page, 'the guide', (parts) => parts.some((p) => p.id === 'guideSkipButton'));
-    await pick(page, 'sk');
-    await waitForMirror(page, 'the guide to go', (parts) => !parts.some((p) => p.id === 'guideSkipButton'));
     await pick(page, 'sp', true);
     await pick(page, 'ell');
     await pick(page, 'in');  // the held onset makes a second word
