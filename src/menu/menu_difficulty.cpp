@@ -52,7 +52,11 @@ void MainMenuController::DisableProUI() {
     SetSprite(footerProImage, "footerNotProSprite");
     SetSprite(jewelThemesImage, "jewelSprite");
     SetSprite(jewelThemesImage2, "jewelSprite");
+    // The practice game it starts in easy difficulty needs no network, so
+    // the dimming a lost network gave the daily button goes at once.
     SetInteractable(dailySoloButton, true);
+    SetEnabled(dailySoloButton, true);
+    SetOpacity(dailySoloImg, 1.0f);
 }
 
 void MainMenuController::SettingsProPressed() {
