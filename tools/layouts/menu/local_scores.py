@@ -36,7 +36,9 @@ def data_table(width):
 
 
 def row_control(name, operation, text, x):
-    return button(name, "menuButton", operation, x, CONTROLS_Y, 160, 60, children=[
+    """A control of the table's own operations, kept for the driver and the
+    tests; a player's page never shows it (its "add" makes up a row)."""
+    return button(name, "menuButton", operation, x, CONTROLS_Y, 160, 60, active=False, children=[
         label(name + "Text", text, 0, 0, 150, 50, size=30, color=WHITE),
     ])
 
@@ -52,7 +54,8 @@ def offline_table(rect):
                 image("pageContainerImage", "scoreBackground", 0, 0, width + 40, rect[3] + 20),
                 rows,
                 data_table(width),
-                label("text", "", -290, CONTROLS_Y, 300, 60, size=30, color=BLACK, align="left"),
+                # The selected row's number, for the same tests; not shown.
+                label("text", "", -290, CONTROLS_Y, 300, 60, size=30, color=BLACK, align="left", active=False),
                 row_control("addRowButton", "AddRow", "add", -20),
                 row_control("insertRowButton", "InsertRow", "insert", 160),
                 row_control("removeRowButton", "RemoveSelectRow", "remove", 340),
