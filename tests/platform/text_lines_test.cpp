@@ -72,3 +72,30 @@ TEST(FaceTableMeasurerTest, LatinHasItsFacesAdvancesAndChineseAWholeEm) {
 
 }  // namespace
 }  // namespace spellspin::platform::draw
+
+namespace spellspin::platform::draw {
+namespace {
+
+// At size 10 a Latin character is 5 wide, a Chinese one and the ellipsis 10.
+TEST(FitWithEllipsis, ALongTextIsCutToItsWidthWithAnEllipsis) {
+    struct Case {
+        const char* text;
+        float maxWidth;
+        const char* fitted;
+    };
+    FixedAdvanceMeasurer measurer;
+    for (const Case& c : {Case{"Ann", 15.0f, "Ann"}, Case{"Annabelle", 45.0f, "Annabelle"},
+                          Case{"Annabelle", 30.0f, "Anna\u2026"}, Case{"abc defg", 30.0f, "abc\u2026"},
+                          Case{"\u4e2d\u6587\u540d\u5b57", 25.0f, "\u4e2d\u2026"}, Case{"", 0.0f, ""},
+                          // Not even the ellipsis fits: it stands alone.
+                          Case{"Annabelle", 5.0f, "\u2026"}}) {
+        const std::string fitted = FitWithEllipsis(measurer, c.text, 10.0f, c.maxWidth);
+        EXPECT_EQ(fitted, c.fitted) << c.text << " in " << c.maxWidth;
+        if (fitted != c.text && measurer.Width("\u2026", 10.0f) <= c.maxWidth) {
+            EXPECT_LE(measurer.Width(fitted, 10.0f), c.maxWidth) << c.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace spellspin::platform::draw

@@ -82,4 +82,26 @@ void BreakLines(const TextMeasurer& measurer, std::string_view text, float size,
     }
 }
 
+std::string FitWithEllipsis(const TextMeasurer& measurer, std::string_view text, float size, float maxWidth) {
+    if (measurer.Width(text, size) <= maxWidth) {
+        return std::string(text);
+    }
+    constexpr std::string_view kEllipsis = "\u2026";
+    std::size_t fits = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t next = i + contracts::utf8::CharacterLength(text, i);
+        if (measurer.Width(std::string(text.substr(0, next)) + std::string(kEllipsis), size) > maxWidth) {
+            break;
+        }
+        fits = next;
+        i = next;
+    }
+    // No space left before the ellipsis is cut off with the text.
+    std::string_view kept = text.substr(0, fits);
+    while (!kept.empty() && kept.back() == ' ') {
+        kept.remove_suffix(1);
+    }
+    return std::string(kept) + std::string(kEllipsis);
+}
+
 }  // namespace spellspin::platform::draw

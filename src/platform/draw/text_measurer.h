@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,5 +53,11 @@ struct TextLine {
 // characters; so is text without spaces (Chinese has none). Appends to `out`.
 void BreakLines(const TextMeasurer& measurer, std::string_view text, float size, float maxWidth, bool wrap,
                 std::vector<TextLine>& out);
+
+// The text as it fits one line of maxWidth: whole when it fits, else cut
+// between characters and ended with an ellipsis, the whole within maxWidth
+// (or the ellipsis alone, when not even it fits). A cell of a table shows a
+// long name this way rather than over its neighbours.
+std::string FitWithEllipsis(const TextMeasurer& measurer, std::string_view text, float size, float maxWidth);
 
 }  // namespace spellspin::platform::draw

@@ -5,7 +5,9 @@
 #include <memory>
 #include <numeric>
 
+#include "platform/draw/text_measurer.h"
 #include "platform/scene/ui_access.h"
+#include "platform/services.h"
 #include "platform/screens/screen.h"
 #include "platform/widgets/table_press.h"
 
@@ -183,13 +185,18 @@ void DataTable::ShowRow(std::size_t shown) {
     const std::size_t index = order_[shown];
     const TableRowData& data = data_[index];
     RowParts& parts = rows_[shown];
+    const std::vector<float> widths = ColumnWidths(columns_, object().rect.width, columnUnit_);
+    const auto& measurer = services().Get<draw::TextMeasurer>();
     for (std::size_t j = 0; j < parts.cells.size(); ++j) {
         UiObject& cell = *parts.cells[j];
         cell.SetActive(j < columns_.size());
         if (j >= columns_.size()) {
             continue;
         }
-        SetText(cell, j < data.size() ? CellText(data[j]) : std::string{});
+        // A long name is cut to its cell, never drawn over the rank or the
+        // score beside it.
+        const std::string text = j < data.size() ? CellText(data[j]) : std::string{};
+        SetText(cell, draw::FitWithEllipsis(measurer, text, fontSize_, widths[j]));
         SetLabelColor(cell, kCellText);
         Raise(Event::CellCreated, {static_cast<int32_t>(index), static_cast<int32_t>(j), &cell});
     }
