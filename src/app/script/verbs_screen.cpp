@@ -1,6 +1,7 @@
 #include "app/script/script_driver.h"
 
 #include "app/script/driver_text.h"
+#include "platform/input/typing.h"
 #include "platform/screens/screen.h"
 #include "platform/time/frame_clock.h"
 
@@ -34,7 +35,8 @@ void ScriptDriver::RegisterScreenVerbs() {
         if (!o.input->interactable) {
             return QuoteToken(a[0]) + " is not interactable";
         }
-        o.input->text = a[1];
+        o.input->text.clear();
+        platform::TypeInto(*o.input, a[1]);
         return std::nullopt;
     });
     Command("frames", 1, [this](const Args& a) -> std::optional<std::string> {

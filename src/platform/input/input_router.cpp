@@ -6,6 +6,7 @@
 
 #include "contracts/utf8.h"
 #include "platform/input/hit_test.h"
+#include "platform/input/typing.h"
 #include "platform/scene/ui_object.h"
 
 namespace spellspin::platform {
@@ -277,7 +278,7 @@ void InputRouter::Type(const InputEvent& event, const draw::DrawList& list) {
         return;
     }
     if (event.kind == InputEvent::Kind::Text) {
-        field->text += event.text;
+        TypeInto(*field, event.text);
         field->composition.clear();
     } else if (event.kind == InputEvent::Kind::Composing) {
         field->composition = event.text;

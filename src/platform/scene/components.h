@@ -62,6 +62,7 @@ struct InputField {
     bool focused = false;
     bool password = false;
     bool interactable = true;  // a field that is not takes neither focus nor typing
+    int32_t maxCharacters = 0;  // the most characters typing may give it; 0: no limit
     // What an input method is composing in the field: shown at the caret
     // while the field has the keyboard, never part of `text` until the
     // method commits it.

@@ -189,9 +189,13 @@ private:
         }
         if (node.contains("input")) {
             const json& i = node["input"];
-            CheckKeys(i, name, {"text", "placeholder", "password"});
+            CheckKeys(i, name, {"text", "placeholder", "password", "maxCharacters"});
             object.input = InputField{Get<std::string>(i, "text", "", name), Get<std::string>(i, "placeholder", "", name),
                                       false, Get<bool>(i, "password", false, name)};
+            object.input->maxCharacters = Get<int32_t>(i, "maxCharacters", 0, name);
+            if (object.input->maxCharacters < 0) {
+                Fail(name, "an input's maxCharacters is a count, 0 for no limit");
+            }
         }
         if (node.contains("grid")) {
             const json& g = node["grid"];

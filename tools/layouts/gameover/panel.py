@@ -48,10 +48,11 @@ def streak():
 def name_panel():
     """The name under which the score goes into the local list."""
     return {"name": "inputObject", "rect": [0, 380, 900, 160], "children": [
-        # The field draws its own text, scrolled to keep the caret in view;
+        # At most 24 characters are typed. The field draws its own text,
+        # scrolled to keep the caret in view;
         # nameInputText holds a copy for the screen's rules and is not drawn,
         # or the name would show twice.
-        image("nameInput", "inputField", -120, 0, 560, 110, input={"text": "", "placeholder": "your name"},
+        image("nameInput", "inputField", -120, 0, 560, 110, input={"text": "", "placeholder": "your name", "maxCharacters": 24},
               children=[label("nameInputText", "", 0, 0, 540, 100, size=44, active=False)]),
         button("saveOfflineButton", "saveButton", "SaveScoreOffline", 320, 0, 200, 110, children=[
             label("saveOfflineText", "save", 0, 0, 200, 100, size=40),
