@@ -199,10 +199,6 @@ const std::vector<Known>& KnownFindings() {
         {"gameover-played", "overlap: wordsText and saveOfflineButton", "the words made overflow the panel"},
         {"gameover-solo-300", "overlap: wordsText and saveOfflineText", "the words made overflow the panel"},
         {"gameover-played", "overlap: wordsText and saveOfflineText", "the words made overflow the panel"},
-        {"scores-", "overlap: addRowButton and highScoresPageObjectHomeButton", "the table's buttons are shown"},
-        {"scores-ten-long-names", "overlap: dataTableRow*", "a long name is drawn over the rank and the score"},
-        {"scores-ten-long-names", "text outside its box: dataTableRow*", "a long name is drawn over the rank and the score"},
-        {"scores-ten-long-names", "text cut by its mask: dataTableRow*", "a long name is drawn over the rank and the score"},
     };
     return known;
 }

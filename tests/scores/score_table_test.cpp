@@ -7,14 +7,15 @@ namespace {
 
 using platform::DataTable;
 
-// The score table over a simple list of three rows, a view of three rows.
+// The score table over a simple list of three rows, a view of three rows,
+// with the menu's column unit of 3 so that a rank of 10 fits its cell.
 class ScoreTableTest : public testing::ScoresScreen {
 protected:
     void OpenPage() {
         Open(R"({"objects": [{"name": "page", "rect": [540, 960, 900, 600], "children": [
             {"name": "row1"}, {"name": "row2"}, {"name": "row3"},
             {"name": "dataTable", "rect": [0, 0, 900, 400],
-             "behaviours": [{"type": "DataTable", "fields": {"rowHeight": 100, "headerHeight": 100}}]},
+             "behaviours": [{"type": "DataTable", "fields": {"rowHeight": 100, "headerHeight": 100, "columnUnit": 3}}]},
             {"name": "text", "rect": [0, 250, 400, 60], "label": {"text": ""}}],
             "behaviours": [{"type": "Example", "fields": {"scoreItems": ["row1", "row2", "row3"]}}]}]})");
         scoreTable = &On<ScoreTable>("page");

@@ -186,7 +186,9 @@ void DataTable::ShowRow(std::size_t shown) {
     const TableRowData& data = data_[index];
     RowParts& parts = rows_[shown];
     const std::vector<float> widths = ColumnWidths(columns_, object().rect.width, columnUnit_);
-    const auto& measurer = services().Get<draw::TextMeasurer>();
+    // Fitted as wide as any backend draws it, so the cut holds in the window
+    // and the browser alike.
+    const draw::WidestMeasurer measurer(services().Get<draw::TextMeasurer>());
     for (std::size_t j = 0; j < parts.cells.size(); ++j) {
         UiObject& cell = *parts.cells[j];
         cell.SetActive(j < columns_.size());
