@@ -32,6 +32,7 @@ public:
     void FlashWordNotMade() { hasError = true; }
     // The rainbow of a hint stays over the tile until cleared.
     void ShowHint(bool shown) { isHint = shown; }
+    bool ShowsHint() const { return isHint; }
 
 private:
     float FullTint() const { return kind_ == TileKind::kOnset ? 1.0f : 2.0f; }

@@ -204,6 +204,7 @@ private:
     // Tiles of a kind in slot order, and a tile's behaviour.
     const std::vector<platform::UiObject*>& Row(board::TileKind kind) const;
     board::TileBehaviour* TileOf(const platform::UiObject* tile) const;
+    bool AnyShowsHint(const std::array<platform::UiObject*, board::kSlotsPerRow>& row) const;
     void ClearAllHints();
     // The selection state and screen objects of one kind of tile, so the
     // rules that treat onsets and rimes alike are written once.

@@ -102,6 +102,20 @@ void GameGen::HintFrameStep() {
     if (outcome.clearAllHints) {
         ClearAllHints();
     }
+    // A rainbow stands over the tile of its column that shows the hint; with
+    // none (no tile held, so no hint found) it would rest where it was last
+    // put, between tiles, pointing at nothing.
+    refs_.rainbowOnset->SetActive(refs_.rainbowOnset->activeSelf() && AnyShowsHint(onsetSlots_));
+    refs_.rainbowRime->SetActive(refs_.rainbowRime->activeSelf() && AnyShowsHint(rimeSlots_));
+}
+
+bool GameGen::AnyShowsHint(const std::array<UiObject*, board::kSlotsPerRow>& row) const {
+    for (UiObject* tile : row) {
+        if (const auto* t = TileOf(tile); t != nullptr && t->ShowsHint()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace spellspin::game

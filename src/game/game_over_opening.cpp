@@ -1,21 +1,14 @@
 #include "contracts/settings_keys.h"
 #include "game/game_over_page.h"
+#include "game/rules/words_shown.h"
+#include "platform/draw/text_measurer.h"
+#include "platform/services.h"
 #include "platform/scene/ui_access.h"
 #include "platform/store/settings_store.h"
 
 namespace spellspin::game {
 
 namespace keys = contracts::keys;
-
-namespace {
-
-// "words_made" ends every word with ", "; the label shows the list without
-// the last one.
-std::string WithoutLastSeparator(const std::string& words) {
-    return words.size() >= 2 ? words.substr(0, words.size() - 2) : std::string{};
-}
-
-}  // namespace
 
 void GameOverPage::Start() {
     auto& settings = store();
@@ -35,8 +28,23 @@ void GameOverPage::Start() {
 
 void GameOverPage::ShowResult() {
     platform::SetText(*scoreText, store().GetText(keys::kTempScore));
-    platform::SetText(*wordsText, WithoutLastSeparator(store().GetText(keys::kWordsMade)));
+    ShowWords();
     platform::SetText(*titleText, "your score was:");
+}
+
+// A good game makes 150 to 260 words, far more than the panel holds: the
+// list keeps to its box, measured as wide as any backend draws it.
+void GameOverPage::ShowWords() {
+    if (!wordsText->label) {
+        return;
+    }
+    const platform::draw::WidestMeasurer measurer(services().Get<platform::draw::TextMeasurer>());
+    const platform::Label& label = *wordsText->label;
+    const platform::Rect& box = wordsText->rect;
+    platform::SetText(*wordsText, WordsShown(store().GetText(keys::kWordsMade), [&](const std::string& text) {
+                          return platform::draw::TextFits(measurer, text, label.size, label.wrap, box.width,
+                                                          box.height);
+                      }));
 }
 
 void GameOverPage::ShowRewards() {

@@ -46,6 +46,7 @@ private:
     void RegisterFields();
     void RegisterOperations();
     void ShowResult();
+    void ShowWords();
     void ShowRewards();
     void OnPreviousBest(const std::string& reply);
     void RegisterSharing();

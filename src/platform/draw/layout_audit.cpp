@@ -11,10 +11,6 @@ namespace spellspin::platform::draw {
 
 namespace {
 
-// The faces' line skip (DejaVu Sans's ascent and descent), in ems, and what a
-// line's ink takes of it: the painter stacks lines one skip apart.
-constexpr float kLineSkipEm = 1.164f;
-constexpr float kInkEm = 1.0f;
 // Rounding of a box's edges that nobody can see.
 constexpr float kSlack = 1.0f;
 // Under this alpha a part shows nothing.
@@ -128,8 +124,7 @@ private:
         for (const TextLine& line : lines) {
             width = std::max(width, line.width);
         }
-        const auto count = static_cast<float>(lines.size());
-        const float height = (count - 1.0f) * kLineSkipEm * label.size + kInkEm * label.size;
+        const float height = TextBlockHeight(lines.size(), label.size);
         float left = box.left;
         if (label.align == Align::Center) {
             left = box.left + (box.width - width) / 2.0f;

@@ -1,6 +1,7 @@
 #include "platform/draw/text_measurer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "contracts/utf8.h"
 
@@ -80,6 +81,23 @@ void BreakLines(const TextMeasurer& measurer, std::string_view text, float size,
         }
         begin = newline + 1;
     }
+}
+
+float TextBlockHeight(std::size_t lines, float size) {
+    constexpr float kLineSkipEm = 1.164f;
+    constexpr float kInkEm = 1.0f;
+    return lines == 0 ? 0.0f : (static_cast<float>(lines) - 1.0f) * kLineSkipEm * size + kInkEm * size;
+}
+
+bool TextFits(const TextMeasurer& measurer, std::string_view text, float size, bool wrap, float width, float height) {
+    std::vector<TextLine> lines;
+    BreakLines(measurer, text, size, wrap ? width : std::numeric_limits<float>::infinity(), wrap, lines);
+    for (const TextLine& line : lines) {
+        if (line.width > width) {
+            return false;
+        }
+    }
+    return TextBlockHeight(lines.size(), size) <= height;
 }
 
 std::string FitWithEllipsis(const TextMeasurer& measurer, std::string_view text, float size, float maxWidth) {

@@ -54,6 +54,14 @@ struct TextLine {
 void BreakLines(const TextMeasurer& measurer, std::string_view text, float size, float maxWidth, bool wrap,
                 std::vector<TextLine>& out);
 
+// How tall a block of `lines` lines stands at a font size: the lines one
+// line skip (the faces' ascent and descent) apart, the last one its ink.
+float TextBlockHeight(std::size_t lines, float size);
+
+// Whether a label's text, broken into lines as its wrap rule breaks it,
+// fits a box of that width and height.
+bool TextFits(const TextMeasurer& measurer, std::string_view text, float size, bool wrap, float width, float height);
+
 // The text as it fits one line of maxWidth: whole when it fits, else cut
 // between characters and ended with an ellipsis, the whole within maxWidth
 // (or the ellipsis alone, when not even it fits). A cell of a table shows a
