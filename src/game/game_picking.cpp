@@ -10,7 +10,9 @@ using platform::Color;
 using platform::UiObject;
 
 namespace {
-constexpr Color kUnselected{0.33f, 0.33f, 0.33f, 1.0f};
+// The tiles not picked are dimmed only so far that their dark letters keep
+// a contrast of 4.5:1 on every theme's face.
+constexpr Color kUnselected{0.62f, 0.62f, 0.62f, 1.0f};
 constexpr Color kSelected{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kHeldOnset{1.0f, 0.8f, 0.8f, 1.0f};
 constexpr Color kHeldOnsetLetters{1.0f, 0.0f, 0.0f, 1.0f};

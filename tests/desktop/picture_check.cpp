@@ -76,6 +76,17 @@ float Picture::ContrastIn(const platform::draw::Box& box) const {
     return middle[last * 99 / 100] - middle[last / 100];
 }
 
+float Picture::ContrastRatioIn(const platform::draw::Box& box) const {
+    std::vector<float> middle = MiddleOf(box);
+    if (middle.empty()) {
+        return 1.0f;
+    }
+    std::sort(middle.begin(), middle.end());
+    const std::size_t last = middle.size() - 1;
+    const auto linear = [](float l) { return std::pow(l / 255.0f, 2.2f); };
+    return (linear(middle[last * 99 / 100]) + 0.05f) / (linear(middle[last / 100]) + 0.05f);
+}
+
 int Picture::NarrowStrokesAcross(const platform::draw::Box& box) const {
     const int y = static_cast<int>(box.top + box.height / 2.0f);
     const int left = std::max(0, static_cast<int>(box.left + box.width * 0.1f));

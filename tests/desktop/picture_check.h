@@ -26,6 +26,10 @@ public:
     // dark: narrow runs (at most an eighth of the box wide) of pixels that
     // stand well apart from the row's usual one. A plain face, a rim or a
     // picture's edge gives none or few.
+    // The contrast ratio a reader's eye meets in the box's middle, as colour
+    // guidelines count it: (lighter + 0.05) / (darker + 0.05) in linear
+    // light, between its 99th and its 1st percentile. 4.5 reads easily.
+    float ContrastRatioIn(const platform::draw::Box& box) const;
     int NarrowStrokesAcross(const platform::draw::Box& box) const;
 
 private:

@@ -85,6 +85,30 @@ TEST(PlayedGamePicture, EveryThemesTileLettersStandOutFromTheirFace) {
     }
 }
 
+// While a tile of each column is picked, the other tiles are dimmed; their
+// letters must still read, in every theme.
+TEST(PlayedGamePicture, DimmedTilesKeepTheirLettersReadable) {
+    spellspin::test_support::TempFolder folder;
+    for (int theme = 0; theme < 6; ++theme) {
+        spellspin::app::DriverOptions options;
+        options.seed = 3;
+        ScriptDriver driver(options);
+        for (const std::string& line : std::vector<std::string>{"size 540x960", "set-int proMode 0",
+                                                                "set-int cur_theme " + std::to_string(theme),
+                                                                "open Game", "wait 5", "press onset_1", "frames 2"}) {
+            Step(driver, line);
+        }
+        const std::string file = folder.File("dimmed" + std::to_string(theme) + ".png");
+        Step(driver, "render " + file);
+        const Picture picture(file);
+        for (const auto* name : {"onset_2_text", "onset_7_text", "onset_12_text"}) {
+            const auto* item = driver.engine().CurrentDrawList().Find(*driver.engine().screens().current()->Find(name));
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_GE(picture.ContrastRatioIn(item->window), 4.5f) << name << " in theme " << theme;
+        }
+    }
+}
+
 TEST(PlayedGamePicture, ABlankPictureIsCaught) {
     spellspin::test_support::TempFolder folder;
     ScriptDriver driver({});
