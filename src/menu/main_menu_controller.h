@@ -86,6 +86,7 @@ public:
     void InitFacebook();
     void RestoreSignedIn();
     void ShowLogoutFor(bool facebook);
+    void ShowOnLoginButton(std::string_view text);
     void PrepareEmailButtons();
     void PrepareOnlineLists();
     void GetJewels();

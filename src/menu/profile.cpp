@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "contracts/server_endpoints.h"
@@ -8,6 +10,9 @@
 #include "menu/rules/signin_texts.h"
 #include "net/game_server.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/draw/text_measurer.h"
+#include "platform/screens/screen.h"
+#include "platform/services.h"
 #include "platform/scene/ui_access.h"
 #include "platform/signin/facebook.h"
 #include "platform/store/settings_store.h"
@@ -17,9 +22,10 @@ namespace spellspin::menu {
 namespace keys = contracts::keys;
 
 void MainMenuController::ShowSignedInName(const std::string& name) {
-    for (platform::UiObject* line : {loginBtnText, loginText, dailyLoginText}) {
+    for (platform::UiObject* line : {loginText, dailyLoginText}) {
         platform::SetText(*line, signin::LoggedInLine(name));
     }
+    ShowOnLoginButton(name);
     platform::SetText(*themesLoginText, signin::ThemesLoginLine(name));
     SetFieldText(profileUsernameText, name);
 }
@@ -33,6 +39,22 @@ void MainMenuController::RestoreSignedIn() {
 
 // The profile page offers the one way out that fits how the player came in:
 // the Facebook one also ends the Facebook session.
+// The sign-in button holds one line, centred clear of its icon: the line
+// under it says who is signed in, and a long name or address ends in an
+// ellipsis here rather than running out of the button.
+void MainMenuController::ShowOnLoginButton(std::string_view text) {
+    const platform::Label* label = loginBtnText->label ? &*loginBtnText->label : nullptr;
+    if (label == nullptr) {
+        return;
+    }
+    float width = loginBtnText->rect.width;
+    if (const platform::UiObject* icon = screen().Find("btnLoginIcon"); icon != nullptr) {
+        width = std::min(width, 2.0f * (std::abs(icon->rect.x) - icon->rect.width / 2.0f));
+    }
+    const platform::draw::WidestMeasurer measurer(services().Get<platform::draw::TextMeasurer>());
+    platform::SetText(*loginBtnText, platform::draw::FitWithEllipsis(measurer, text, label->size, width));
+}
+
 void MainMenuController::ShowLogoutFor(bool facebook) {
     fbBtnObj->SetActive(facebook);
     appleBtnObj->SetActive(!facebook);
@@ -59,7 +81,7 @@ void MainMenuController::saveUsername() {
     platform::SetText(*dailyLoginText, name);
     signin::StoreUsername(store(), name);
     platform::SetText(*themesLoginText, name);
-    platform::SetText(*loginBtnText, name);
+    ShowOnLoginButton(name);
     ShowMessage(signin::kUsernameSavedTitle, signin::kUsernameSavedMessage, [this] { HomeButtonPressed(); });
 }
 
@@ -74,7 +96,7 @@ void MainMenuController::Logout() {
         platform::SetText(*total, "0");
     }
     HomeButtonPressed();
-    platform::SetText(*loginBtnText, signin::kLoginButton);
+    ShowOnLoginButton(signin::kLoginButton);
     ShowMessage(signin::kLogoutTitle, signin::kLogoutMessage, [] {});
 }
 

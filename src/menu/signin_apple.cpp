@@ -48,9 +48,10 @@ void MainMenuController::AppleSignedIn(const platform::AppleCredential& credenti
     ShowLogoutFor(false);
     loginTextObj->SetActive(true);
     ShowOnly({profilePage});
-    for (platform::UiObject* line : {loginText, dailyLoginText, themesLoginText, loginBtnText}) {
+    for (platform::UiObject* line : {loginText, dailyLoginText, themesLoginText}) {
         platform::SetText(*line, signin::kPickUsername);
     }
+    ShowOnLoginButton(signin::kPickUsername);
     SetFieldText(profileUsernameText, signin::kPickUsername);
     signin::StoreAppleAccount(store(), Token);
     appleObj->SetActive(true);

@@ -96,7 +96,7 @@ void MainMenuController::CompleteEmailSignIn(std::string address) {
     loggedIn = true;
     ShowLogoutFor(false);
     platform::SetText(*themesLoginText, address);
-    platform::SetText(*loginBtnText, address);
+    ShowOnLoginButton(address);
     SetFieldText(emailText, "");
     WipeField(emailPasswordText);
     SetInteractable(dailySoloButton, true);
