@@ -188,6 +188,7 @@ private:
     static constexpr std::size_t kOnlineLines = contracts::kListLines;
     enum class ScoreTable { Offline, Online, Trophies };
     std::string typeLogin;
+    float loginButtonFullSize_ = 0.0f;
     // The address of the last e-mail attempt; after a Sign in with Apple, the
     // identity token, so neither it nor `Token` is in the field table.
     std::string emailUser;

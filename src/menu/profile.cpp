@@ -40,19 +40,29 @@ void MainMenuController::RestoreSignedIn() {
 // The profile page offers the one way out that fits how the player came in:
 // the Facebook one also ends the Facebook session.
 // The sign-in button holds one line, centred clear of its icon: the line
-// under it says who is signed in, and a long name or address ends in an
-// ellipsis here rather than running out of the button.
+// under it says who is signed in. A long name or address is drawn a little
+// smaller, and one still too long ends in an ellipsis rather than running
+// out of the button.
 void MainMenuController::ShowOnLoginButton(std::string_view text) {
-    const platform::Label* label = loginBtnText->label ? &*loginBtnText->label : nullptr;
-    if (label == nullptr) {
+    if (!loginBtnText->label) {
         return;
     }
+    // The layout's size, taken before the first change.
+    if (loginButtonFullSize_ <= 0.0f) {
+        loginButtonFullSize_ = loginBtnText->label->size;
+    }
+    const float smallest = loginButtonFullSize_ * 0.7f;
     float width = loginBtnText->rect.width;
     if (const platform::UiObject* icon = screen().Find("btnLoginIcon"); icon != nullptr) {
         width = std::min(width, 2.0f * (std::abs(icon->rect.x) - icon->rect.width / 2.0f));
     }
     const platform::draw::WidestMeasurer measurer(services().Get<platform::draw::TextMeasurer>());
-    platform::SetText(*loginBtnText, platform::draw::FitWithEllipsis(measurer, text, label->size, width));
+    float size = loginButtonFullSize_;
+    while (size > smallest && measurer.Width(text, size) > width) {
+        size = std::max(smallest, size - 4.0f);
+    }
+    loginBtnText->label->size = size;
+    platform::SetText(*loginBtnText, platform::draw::FitWithEllipsis(measurer, text, size, width));
 }
 
 void MainMenuController::ShowLogoutFor(bool facebook) {
