@@ -29,4 +29,7 @@ foreach(dir contracts platform net board scores themes game menu)
     add_subdirectory(src/${dir})
   endif()
 endforeach()
+# The page's files are preloaded under /Resources: that is where this
+# build's files are installed.
+target_compile_definitions(spellspin_platform PRIVATE SPELLSPIN_INSTALLED_RESOURCES_DIR="/Resources")
 add_subdirectory(src/app/web)

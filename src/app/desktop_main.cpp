@@ -13,6 +13,7 @@
 #include "app/script/script_file.h"
 #include "app/script/window_host.h"
 #include "app/user_files.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/frame_loop.h"
 #include "platform/backends/sdl/png_writer.h"
 #include "platform/backends/sdl/sdl_backend.h"
@@ -61,8 +62,11 @@ std::optional<std::string> OpenFirstScreen(platform::Engine& engine, const app::
     return engine.screens().ApplyPending();
 }
 
+// The first frame as the window would draw it, from a headless engine: the
+// picture needs no display.
 int RenderWithoutWindow(const app::DesktopOptions& options, const app::UserFiles& files) {
     platform::EngineConfig config = ConfigFor(options, files);
+    config.backend = std::make_unique<platform::HeadlessBackend>();
     platform::Engine engine(std::move(config));
     engine.services().display() = {options.width, options.height};
     if (auto failed = OpenFirstScreen(engine, options)) {

@@ -63,6 +63,16 @@ TEST(ResourcePlacesTest, AProgramOfUnknownPlaceSkipsItsFolders) {
     EXPECT_EQ(FindResourcesDir(places), root.File("configured"));
 }
 
+// A packaged build knows no source tree: with its files missing it names the
+// installed folder, and never falls back on a Resources/ where it started.
+TEST(ResourcePlacesTest, APackagedBuildWithoutItsFilesNamesTheInstalledFolder) {
+    test_support::TempFolder root;
+    fs::create_directories(root.path() / "prefix/bin");
+    const ResourcePlaces places{"", root.File("prefix/bin/spellspin"), "../share/spellspin/Resources",
+                                root.File("configured/share/spellspin/Resources"), ""};
+    EXPECT_EQ(fs::path(FindResourcesDir(places)), root.path() / "configured/share/spellspin/Resources");
+}
+
 TEST(ScreenFileNameTest, IsTheNameWithoutSpaces) {
     EXPECT_EQ(ScreenFileName("Game Over"), "GameOver.json");
     EXPECT_EQ(ScreenFileName("MainMenu"), "MainMenu.json");

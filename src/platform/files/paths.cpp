@@ -9,8 +9,11 @@
 #ifndef SPELLSPIN_DATA_DIR
 #define SPELLSPIN_DATA_DIR ""
 #endif
+// Only developer builds know their source tree: a packaged program that
+// cannot find its installed files fails, naming them, rather than working on
+// the machine it was built on alone.
 #ifndef SPELLSPIN_SOURCE_RESOURCES_DIR
-#define SPELLSPIN_SOURCE_RESOURCES_DIR "Resources"
+#define SPELLSPIN_SOURCE_RESOURCES_DIR ""
 #endif
 #ifndef SPELLSPIN_INSTALLED_RESOURCES_DIR
 #define SPELLSPIN_INSTALLED_RESOURCES_DIR ""
@@ -67,7 +70,10 @@ std::string FindResourcesDir(const ResourcePlaces& places) {
             return dir.string();
         }
     }
-    return places.sourceTree;
+    if (!places.sourceTree.empty() || tried.empty()) {
+        return places.sourceTree;
+    }
+    return tried.back().string();
 }
 
 ResourcePlaces BuiltResourcePlaces() {

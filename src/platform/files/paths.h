@@ -23,14 +23,15 @@ struct ResourcePlaces {
     std::string program;          // the running program's file; empty when unknown
     std::string fromProgram;      // the installed folder relative to the program's folder
     std::string installed;        // the installed folder under the configured prefix
-    std::string sourceTree;       // Resources/ of the source tree, for development
+    std::string sourceTree;       // Resources/ of the source tree; empty in packaged builds
 };
 
 // The first of: SPELLSPIN_RESOURCES; Resources/ next to the program; the
 // installed folder found from the program's folder (so a moved install tree
 // still works); the installed folder under the prefix the build was
-// configured with; the source tree. A folder counts when it holds screens/.
-// When none does, the source tree's, so the error that follows names a path.
+// configured with; the source tree (developer builds only). A folder counts
+// when it holds screens/. When none does, the source tree's, else the last
+// folder tried, so the error that follows names a path.
 std::string FindResourcesDir(const ResourcePlaces& places);
 
 // The places of this build and this run.
