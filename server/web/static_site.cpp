@@ -10,6 +10,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "server/web/content_coding.h"
+#include "server/web/entity_tag.h"
+
 namespace spellspin::server {
 
 namespace {
@@ -65,6 +68,18 @@ Reply Plain(unsigned status, std::string body) { return Reply{status, std::move(
 
 }  // namespace
 
+// A compressed form is kept when it is smaller than the plain body.
+void StaticSite::AddIfSmaller(File& file, std::string coding, std::string body, std::size_t plainSize) {
+    if (!body.empty() && body.size() < plainSize) {
+        std::string etag = EtagOf(body);
+        file.variants.push_back(Variant{std::move(coding), std::move(etag), std::move(body)});
+    }
+}
+
+namespace {
+
+}  // namespace
+
 std::string_view ContentTypeOf(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kTypes{{
         {".html", "text/html; charset=utf-8"},
@@ -83,29 +98,6 @@ std::string_view ContentTypeOf(std::string_view name) {
         }
     }
     return "application/octet-stream";
-}
-
-bool AcceptsGzip(std::string_view acceptEncoding) {
-    while (!acceptEncoding.empty()) {
-        const std::size_t comma = acceptEncoding.find(',');
-        std::string_view part = acceptEncoding.substr(0, comma);
-        acceptEncoding = comma == std::string_view::npos ? std::string_view() : acceptEncoding.substr(comma + 1);
-        while (part.starts_with(' ')) {
-            part.remove_prefix(1);
-        }
-        const std::size_t semicolon = part.find(';');
-        std::string_view coding = part.substr(0, semicolon);
-        while (coding.ends_with(' ')) {
-            coding.remove_suffix(1);
-        }
-        if (coding != "gzip") {
-            continue;
-        }
-        // A weight of 0 ("gzip;q=0") refuses it.
-        const std::size_t q = part.find("q=", semicolon == std::string_view::npos ? part.size() : semicolon);
-        return q == std::string_view::npos || std::strtod(std::string(part.substr(q + 2)).c_str(), nullptr) > 0.0;
-    }
-    return false;
 }
 
 std::vector<std::pair<std::string, std::string>> SecurityHeaders(bool https) {
@@ -129,20 +121,28 @@ StaticSite::StaticSite(const std::string& folder, bool https) : https_(https) {
         throw std::runtime_error("--web " + folder + " holds no index.html: build it with make web");
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) {
+        // A .br file is the brotli form of the file beside it, not a file of
+        // the site.
+        if (!entry.is_regular_file() || entry.path().extension() == ".br") {
             continue;
         }
         const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
         File file;
         file.type = ContentTypeOf(name);
-        file.body = ReadFile(entry.path());
+        std::string body = ReadFile(entry.path());
         if (Compressible(file.type)) {
-            std::string gzipped = Gzip(file.body);
-            if (!gzipped.empty() && gzipped.size() < file.body.size()) {
-                file.gzipped = std::move(gzipped);
+            // The build writes brotli beside the files; one older than its
+            // file is of an earlier build and left alone.
+            std::filesystem::path brotli = entry.path();
+            brotli += ".br";
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(brotli, ec) &&
+                std::filesystem::last_write_time(brotli, ec) >= entry.last_write_time()) {
+                AddIfSmaller(file, "br", ReadFile(brotli), body.size());
             }
+            AddIfSmaller(file, "gzip", Gzip(body), body.size());
         }
-        file.etag = EtagOf(file.body);
+        file.variants.insert(file.variants.begin(), Variant{"", EtagOf(body), std::move(body)});
         files_.emplace(name, std::move(file));
     }
 }
@@ -176,23 +176,34 @@ Reply StaticSite::Answer(const Request& request) const {
         return Plain(404, "no such file");
     }
     const File& file = found->second;
+    // A compressed body the client takes, unless it lists the plain one
+    // higher; among those, brotli (the smaller) on a tie.
+    const Variant* chosen = &file.variants.front();
+    double best = ListedWeight(request.acceptEncoding, "identity").value_or(0.0);
+    for (std::size_t i = 1; i < file.variants.size(); ++i) {
+        const double weight = CodingWeight(request.acceptEncoding, file.variants[i].coding);
+        if (weight > 0.0 && weight >= best && (chosen == &file.variants.front() || weight > best)) {
+            chosen = &file.variants[i];
+            best = weight;
+        }
+    }
     Reply reply;
     reply.contentType = file.type;
     reply.cacheControl = kCacheControl;
-    reply.headers.emplace_back("ETag", file.etag);
-    if (!file.gzipped.empty()) {
+    // Each form has a tag of its own: a cache holding the gzip body must not
+    // have it confirmed for a client that asked for brotli.
+    reply.headers.emplace_back("ETag", chosen->etag);
+    if (file.variants.size() > 1) {
         reply.headers.emplace_back("Vary", "Accept-Encoding");
     }
-    if (request.ifNoneMatch == file.etag) {
+    if (!chosen->coding.empty()) {
+        reply.headers.emplace_back("Content-Encoding", chosen->coding);
+    }
+    if (NoneMatchHits(request.ifNoneMatch, chosen->etag)) {
         reply.status = 304;
         return reply;
     }
-    if (!file.gzipped.empty() && AcceptsGzip(request.acceptEncoding)) {
-        reply.headers.emplace_back("Content-Encoding", "gzip");
-        reply.body = file.gzipped;
-    } else {
-        reply.body = file.body;
-    }
+    reply.body = chosen->body;
     return reply;
 }
 

@@ -12,8 +12,9 @@ namespace spellspin::server {
 
 // The browser build, served at /play/ beside the game's paths, so the game
 // in the page sends its requests to the server that served it. Every file is
-// read, given its type and its entity tag, and compressed once as the server
-// starts; a request then costs a lookup.
+// read, given its type and its entity tags, and gzipped once as the server
+// starts, beside the brotli form the build wrote (file.br); a request then
+// costs a lookup and the choice of the form the client takes best.
 class StaticSite {
 public:
     static constexpr std::string_view kPrefix = "/play";
@@ -27,12 +28,17 @@ public:
     std::size_t fileCount() const { return files_.size(); }
 
 private:
+    // One form of a file's body: plain (coding empty), brotli or gzip.
+    struct Variant {
+        std::string coding;
+        std::string etag;
+        std::string body;
+    };
     struct File {
         std::string type;
-        std::string body;
-        std::string gzipped;  // empty when compressing does not pay
-        std::string etag;
+        std::vector<Variant> variants;  // plain first, then brotli and gzip where they pay
     };
+    static void AddIfSmaller(File& file, std::string coding, std::string body, std::size_t plainSize);
 
     // The reply without the security headers Serve adds to every one.
     Reply Answer(const Request& request) const;
@@ -49,7 +55,5 @@ std::vector<std::pair<std::string, std::string>> SecurityHeaders(bool https);
 // The content type of a file of the browser build, by its name.
 std::string_view ContentTypeOf(std::string_view name);
 
-// Whether an Accept-Encoding header takes gzip.
-bool AcceptsGzip(std::string_view acceptEncoding);
 
 }  // namespace spellspin::server

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -102,10 +104,52 @@ TEST_F(StaticSiteTest, ABrowserChecksItsCopyAndAnUnchangedOneCostsNoBody) {
     ASSERT_NE(etag, "(none)");
     EXPECT_NE(etag, HeaderOf(Get("/play/spellspin.js"), "ETag"));
 
-    const Reply again = Get("/play/spellspin.wasm", "gzip", etag);
+    const Reply again = Get("/play/spellspin.wasm", "", etag);
     EXPECT_EQ(again.status, 304u);
     EXPECT_TRUE(again.body.empty());
     EXPECT_EQ(Get("/play/spellspin.wasm", "", "\"stale\"").status, 200u);
+}
+
+// The build's brotli files are served to clients that take brotli, each form
+// of a file under a tag of its own, and a 304 only for the form asked for.
+TEST_F(StaticSiteTest, ServesTheBuildsBrotliAndTagsEachFormApart) {
+    folder_.Write("spellspin.js.br", "brotli form");
+    const Reply plain = Get("/play/spellspin.js", "identity");
+    const Reply gzipped = Get("/play/spellspin.js", "gzip");
+    const Reply brotli = Get("/play/spellspin.js", "gzip, deflate, br");
+    EXPECT_EQ(HeaderOf(plain, "Content-Encoding"), "(none)");
+    EXPECT_EQ(HeaderOf(gzipped, "Content-Encoding"), "gzip");
+    EXPECT_EQ(HeaderOf(brotli, "Content-Encoding"), "br");
+    EXPECT_EQ(brotli.body, "brotli form");
+    EXPECT_EQ(HeaderOf(Get("/play/spellspin.js", "BR;q=0.5, GZIP;q=0.9"), "Content-Encoding"), "gzip");
+    EXPECT_EQ(HeaderOf(Get("/play/spellspin.js", "*"), "Content-Encoding"), "br");
+    EXPECT_EQ(HeaderOf(Get("/play/spellspin.js", "br;q=0, *"), "Content-Encoding"), "gzip");
+    EXPECT_EQ(HeaderOf(Get("/play/spellspin.js", "gzip;q=0.5, identity"), "Content-Encoding"), "(none)");
+    EXPECT_EQ(Get("/play/spellspin.js.br").status, 404u);
+
+    const std::string plainTag = HeaderOf(plain, "ETag");
+    const std::string gzipTag = HeaderOf(gzipped, "ETag");
+    const std::string brotliTag = HeaderOf(brotli, "ETag");
+    EXPECT_NE(plainTag, gzipTag);
+    EXPECT_NE(plainTag, brotliTag);
+    EXPECT_NE(gzipTag, brotliTag);
+    EXPECT_EQ(Get("/play/spellspin.js", "br", brotliTag).status, 304u);
+    EXPECT_EQ(Get("/play/spellspin.js", "br", "W/" + brotliTag).status, 304u);
+    EXPECT_EQ(Get("/play/spellspin.js", "br", "\"other\", " + brotliTag).status, 304u);
+    EXPECT_EQ(Get("/play/spellspin.js", "br", "*").status, 304u);
+    // The gzip form's tag does not confirm the brotli form a client now asks for.
+    const Reply changed = Get("/play/spellspin.js", "br", gzipTag);
+    EXPECT_EQ(changed.status, 200u);
+    EXPECT_EQ(HeaderOf(changed, "ETag"), brotliTag);
+}
+
+// A brotli file older than its file is of an earlier build: it is not sent.
+TEST_F(StaticSiteTest, AStaleBrotliFileIsLeftAlone) {
+    folder_.Write("spellspin.js.br", "an old build");
+    const auto js = folder_.path() / "spellspin.js";
+    std::filesystem::last_write_time(folder_.path() / "spellspin.js.br",
+                                     std::filesystem::last_write_time(js) - std::chrono::hours(1));
+    EXPECT_EQ(HeaderOf(Get("/play/spellspin.js", "br, gzip"), "Content-Encoding"), "gzip");
 }
 
 // Every reply, a file, a 304, a 404 or a redirect, carries the page's
