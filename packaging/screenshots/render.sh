@@ -9,6 +9,8 @@ driver=$build/src/app/spellspin-script
 "$driver" --store :memory: --seed 7 <<SCRIPT
 open MainMenu
 wait 1
+choose easy
+wait 1
 render $here/menu.png 540x960
 open Game
 wait 4

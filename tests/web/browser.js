@@ -24,13 +24,14 @@ function findOnPath(names) {
   return null;
 }
 
-// spellspin-server --web SITE on a free loopback port, with a database and
-// a mail outbox of its own.
-async function startServer(serverProgram, site) {
+// spellspin-server --web SITE on a free loopback port (or on `listen`, to
+// serve a site anew at the same origin), with a database and a mail outbox
+// of its own.
+async function startServer(serverProgram, site, listen = '127.0.0.1:0') {
   if (!fs.existsSync(path.join(site, 'index.html'))) fail(`no browser build in ${site}: run make web`);
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'spellspin-web-'));
   const outbox = path.join(data, 'outbox');
-  const child = spawn(serverProgram, ['--listen', '127.0.0.1:0', '--db', path.join(data, 'server.sqlite3'),
+  const child = spawn(serverProgram, ['--listen', listen, '--db', path.join(data, 'server.sqlite3'),
     '--outbox', outbox, '--web', site], { stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
   const origin = await new Promise((resolve, reject) => {

@@ -10,6 +10,7 @@
 #include "contracts/settings_keys.h"
 #include "platform/access/announcements.h"
 #include "platform/files/build_settings.h"
+#include "platform/screens/screen.h"
 #include "platform/store/settings_store.h"
 #include "themes/theme_tunes.h"
 
@@ -24,6 +25,13 @@ EM_JS(char*, spellspin_page_origin, (), {
     var out = _malloc(size);
     stringToUTF8(origin, out, size);
     return out;
+});
+
+// The page learns which screen is showing (the update notice waits for a
+// menu): the body's data-screen, and an event when it changes.
+EM_JS(void, spellspin_page_screen, (const char* name), {
+    document.body.dataset.screen = UTF8ToString(name);
+    document.dispatchEvent(new Event('spellspin-screen'));
 });
 
 std::string PageOrigin() {
@@ -108,6 +116,10 @@ int32_t WebGame::Frame() {
         frameTimes_.erase(frameTimes_.begin());
     }
     frameTimes_.push_back(emscripten_get_now() - now);
+    if (const auto* screen = engine_.screens().current(); screen != nullptr && screen->name() != shownScreen_) {
+        shownScreen_ = screen->name();
+        spellspin_page_screen(shownScreen_.c_str());
+    }
     if (!backend_.still() || refocused) {
         return 0;
     }

@@ -38,6 +38,7 @@ private:
     std::string failure_;
     double lastMs_ = 0.0;
     std::vector<double> frameTimes_;
+    std::string shownScreen_;  // the screen the page was last told of
 };
 
 // The page's one game, from main() on.

@@ -1,5 +1,5 @@
-// What the page sets up before spellspin.js: the module's error reporting and
-// the service worker. A file of its own, as the page's security policy runs
+// What the page sets up before spellspin.js: the module's error reporting,
+// the service worker and the notice of a new build. A file of its own, as the page's security policy runs
 // no inline script.
 var Module = {
   printErr: function (line) { console.warn(line); },
@@ -13,8 +13,43 @@ var Module = {
 if (!('WebAssembly' in window)) {
   document.getElementById('status').textContent = 'Spell Spin needs a browser with WebAssembly.';
 }
+// The service worker keeps the build for playing offline. A newer build it
+// finds waits beside the running one (a game is never cut short by it): at
+// the next menu the page says so and offers to reload into it.
+var SpellSpinUpdate = {
+  waiting: null,
+  reloading: false,
+  offer: function () {
+    var notice = document.getElementById('update');
+    var atMenu = document.body.dataset.state === 'playing' && document.body.dataset.screen !== 'Game';
+    if (SpellSpinUpdate.waiting && atMenu) notice.hidden = false;
+  },
+  watch: function (registration) {
+    function found(worker) {
+      SpellSpinUpdate.waiting = worker;
+      SpellSpinUpdate.offer();
+    }
+    // The first build a browser installs has nothing to replace.
+    if (registration.waiting && navigator.serviceWorker.controller) found(registration.waiting);
+    registration.addEventListener('updatefound', function () {
+      var worker = registration.installing;
+      worker.addEventListener('statechange', function () {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) found(worker);
+      });
+    });
+  }
+};
+document.addEventListener('spellspin-screen', SpellSpinUpdate.offer);
+document.getElementById('update-reload').addEventListener('click', function () {
+  if (!SpellSpinUpdate.waiting) return;
+  SpellSpinUpdate.reloading = true;
+  SpellSpinUpdate.waiting.postMessage('activate');
+});
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(function (error) {
+  navigator.serviceWorker.addEventListener('controllerchange', function () {
+    if (SpellSpinUpdate.reloading) window.location.reload();
+  });
+  navigator.serviceWorker.register('sw.js').then(SpellSpinUpdate.watch).catch(function (error) {
     console.warn('spellspin: the game will not start offline (' + error.message + ')');
   });
 }
