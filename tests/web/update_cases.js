@@ -5,7 +5,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const b = require('./browser');
-const { check, screenshot, chooseEasy, startSoloGame, waitForGameOver } = require('./steps');
+const { check, screenshot, chooseEasy, startSoloGame, waitForBoard, waitForGameOver } = require('./steps');
 
 const serverProgram = process.env.SPELLSPIN_SERVER_PROGRAM;
 const site = process.env.SPELLSPIN_WEB_SITE;
@@ -40,6 +40,7 @@ module.exports = {
       await b.waitFor('the game to play', async () => (await b.pageState(page)) === 'playing', 30000);
       check(!(await noticeShown(page)), 'a notice of a new build with none waiting');
       await startSoloGame(page);
+      await waitForBoard(page);
 
       // The next build on the same address, found while a game runs.
       nextBuild(path.join(work, 'site'));
