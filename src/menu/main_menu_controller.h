@@ -243,6 +243,7 @@ private:
     void CompleteEmailSignIn(std::string address);
     void MarkEmailFields(std::string_view message);
     void ShowSignedInName(const std::string& name);
+    void SetFittedLine(platform::UiObject* line, const std::string& text);
     void ShowMessage(std::string_view title, std::string_view message, std::function<void()> okay);
     void FetchAccount();
     void TakeTotal(std::string_view key, const std::string& reply, std::initializer_list<platform::UiObject*> labels);

@@ -21,9 +21,19 @@ namespace spellspin::menu {
 
 namespace keys = contracts::keys;
 
+// A long address ends in an ellipsis inside the line's box rather than
+// running over the buttons beside and below it.
+void MainMenuController::SetFittedLine(platform::UiObject* line, const std::string& text) {
+    if (!line->label) {
+        return;
+    }
+    const platform::draw::WidestMeasurer measurer(services().Get<platform::draw::TextMeasurer>());
+    platform::SetText(*line, platform::draw::FitWithEllipsis(measurer, text, line->label->size, line->rect.width));
+}
+
 void MainMenuController::ShowSignedInName(const std::string& name) {
     for (platform::UiObject* line : {loginText, dailyLoginText}) {
-        platform::SetText(*line, signin::LoggedInLine(name));
+        SetFittedLine(line, signin::LoggedInLine(name));
     }
     ShowOnLoginButton(name);
     platform::SetText(*themesLoginText, signin::ThemesLoginLine(name));

@@ -1,5 +1,6 @@
-"""The footer: the difficulty picture and the jewel and trophy counters."""
-from parts import BLACK, image, label
+"""The footer: the difficulty picture, the way to the statistics page and the
+jewel and trophy counters."""
+from parts import BLACK, button, image, label
 
 LANDSCAPE = {"menuFooterObject": [960, 1010, 1920, 140]}
 
@@ -15,5 +16,6 @@ def objects():
             {"name": "trophyTextObj", "rect": [420, 0, 140, 80],
              "children": [label("trophyText", "0", 0, 0, 140, 80, size=52, color=BLACK)]},
             image("footerTrophy", "trophySprite", -160, 0, 90, 90, active=False),
+            button("statisticsButton", "statisticsIcon", "StatisticsPressed", -60, 0, 90, 90),
         ]},
     ]

@@ -37,7 +37,6 @@ def objects():
                 label("loginText", "", 0, 0, 560, 90, size=32, color=BLACK),
             ]},
             button("settingsButton", "settingsIcon", "SettingsPressed", -300, 420, 100, 100),
-            button("statisticsButton", "statisticsIcon", "StatisticsPressed", 0, 420, 100, 100),
             button("languageButton", "languageIcon", "ChangeLanguage", 300, 420, 100, 100),
         ]},
     ]
