@@ -39,3 +39,8 @@ configure_file(${PAGE}/sw.js.in ${SITE}/sw.js @ONLY)
 file(GLOB_RECURSE compressed ${SITE}/*.html ${SITE}/*.js ${SITE}/*.css ${SITE}/*.wasm ${SITE}/*.data ${SITE}/*.svg
      ${SITE}/*.webmanifest)
 execute_process(COMMAND ${BROTLI} --force --best ${compressed} COMMAND_ERROR_IS_FATAL ANY)
+# brotli gives each .br its file's time cut to the second, which reads as
+# older than the file: the server would take it for an earlier build's.
+foreach(file ${compressed})
+  file(TOUCH_NOCREATE ${file}.br)
+endforeach()
