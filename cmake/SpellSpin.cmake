@@ -27,16 +27,28 @@ function(spellspin_subsystem name)
   endif()
 endfunction()
 
-# spellspin_unit_tests(NAME DEPS...): one GoogleTest program of every .cpp in
-# the current folder, each test registered with CTest.
+# spellspin_unit_tests(NAME DEPS... [SERIAL PATTERN]): one GoogleTest program
+# of every .cpp in the current folder, each test registered with CTest. Tests
+# matching the GoogleTest filter PATTERN run together as one CTest test that
+# runs alone, for tests whose bounds are times the product promises, which a
+# machine busy with fifteen other tests can stretch.
 function(spellspin_unit_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 unit "" "SERIAL" "")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main spellspin_warnings)
+  target_link_libraries(${name} PRIVATE ${unit_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main
+                        spellspin_warnings)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  set(filter "")
+  if(unit_SERIAL)
+    set(filter TEST_FILTER "-${unit_SERIAL}")
+    add_test(NAME ${name}_serial COMMAND ${name} --gtest_filter=${unit_SERIAL})
+    set_tests_properties(${name}_serial PROPERTIES RUN_SERIAL TRUE
+      ENVIRONMENT "SPELLSPIN_RESOURCES=${PROJECT_SOURCE_DIR}/Resources")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${filter}
     PROPERTIES ENVIRONMENT "SPELLSPIN_RESOURCES=${PROJECT_SOURCE_DIR}/Resources")
 endfunction()

@@ -33,8 +33,9 @@ def objects():
                         "btnThemesIcon", "btnThemesBlack"),
             menu_button("menuButtonProfileImage", "ShowLogin", 280, "loginBtnText", "login", "btnLoginIcon",
                         "btnLoginBlack"),
-            {"name": "loginTextObj", "rect": [0, 370, 560, 90], "active": False, "children": [
-                label("loginText", "", 0, 0, 560, 90, size=32, color=BLACK),
+            # Two lines under the sign-in button, between the small buttons.
+            {"name": "loginTextObj", "rect": [0, 392, 480, 90], "active": False, "children": [
+                label("loginText", "", 0, 0, 480, 90, size=30, color=BLACK),
             ]},
             button("settingsButton", "settingsIcon", "SettingsPressed", -300, 420, 100, 100),
             button("languageButton", "languageIcon", "ChangeLanguage", 300, 420, 100, 100),
