@@ -176,7 +176,6 @@ const std::vector<Known>& KnownFindings() {
         {"", "frame over nothing: rime_top", "landscape: the game number hides under the picked-tile boxes"},
         {"", "frame over nothing: topRimeImg", "landscape: the game number hides under the picked-tile boxes"},
         {"game-level-5", "frame over nothing: vfxWordMade", "a level-up covers the tiles with a sunburst"},
-        {"game-level-5", "overlap: rime_1_text and rime_1_value", "four-letter rimes put a letter under the badge"},
     };
     return known;
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "board/inventories.h"
 #include "game_engine_test.h"
+#include "platform/device/display.h"
+#include "platform/draw/layout_audit.h"
+#include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
 
 // The game screen's layout as it loads: where a tile's points stand.
@@ -41,6 +46,44 @@ TEST_F(GameLayoutTest, PointsStandInsideTheTileAndClearOfItsLetters) {
         const bool coversCentre = v.x - v.width / 2 < 0 && v.x + v.width / 2 > 0 && v.y - v.height / 2 < 0 &&
                                   v.y + v.height / 2 > 0;
         EXPECT_FALSE(coversCentre) << valueName << " covers the letters";
+    }
+}
+
+// Every onset and rime the board can deal, on a tile and on the picked
+// displays, in either orientation: the letters keep clear of the points on
+// the badge and within their own box, whatever their length.
+TEST_F(GameLayoutTest, EveryTileTextStandsClearOfItsPoints) {
+    const board::Inventories inventories = board::Inventories::Standard();
+    struct Place {
+        const char* letters;
+        const char* points;
+        const std::array<board::Inventory, 7>& texts;
+    };
+    const std::vector<Place> places{{"onset_1_text", "onset_1_value", inventories.onsets},
+                                    {"rime_1_text", "rime_1_value", inventories.rimes},
+                                    {"topOnsetText", "topOnsetValText", inventories.onsets},
+                                    {"topRimeText", "topRimeValText", inventories.rimes}};
+    for (const platform::Display display : {platform::Display{1080, 1920}, platform::Display{1920, 1080}}) {
+        engine_.services().display() = display;
+        platform::Screen& screen = Open("Game");
+        Frames(1);
+        screen.Find("onset_top")->SetActive(true);
+        screen.Find("rime_top")->SetActive(true);
+        for (const Place& place : places) {
+            platform::UiObject& letters = *screen.Find(place.letters);
+            platform::SetText(*screen.Find(place.points), "7");
+            for (const board::Inventory& list : place.texts) {
+                for (const std::string& text : list) {
+                    platform::SetText(letters, text);
+                    const auto& measurer = engine_.services().Get<platform::draw::TextMeasurer>();
+                    for (const auto& finding : platform::draw::AuditLayout(engine_.CurrentDrawList(), measurer)) {
+                        EXPECT_TRUE(finding.object != &letters && finding.other != &letters)
+                            << display.width << " x " << display.height << ": \"" << text << "\": "
+                            << finding.Describe();
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 import generated  # noqa: E402
+import tile_face  # noqa: E402
 
 ART = pathlib.Path("Resources/art")
 THEMES = ["Classic", "Bamboo", "Future", "Kids", "Night", "Techno"]
@@ -103,13 +104,13 @@ def tile(theme, kind):
     p = PALETTE[theme]
     top, bottom = p[kind]
     rim = p[f"{kind}_rim"]
-    w, h = 230, 140
+    w, h = tile_face.W, tile_face.H
     r = 10 if theme in ("Future", "Techno") else 22
     body = rrect(3, 3, w - 6, h - 6, r, "url(#face)", rim, 5)
     body += sheen(3, 3, w - 6, r)
     body += motif(theme, w, h, rim)
     # The value's badge: where the layout puts the points, top right.
-    body += rrect(162, 8, 60, 50, 14, p.get("badge", "#FFFFFF"), rim, 2, ' opacity="0.85"')
+    body += rrect(*tile_face.BADGE, 12, p.get("badge", "#FFFFFF"), rim, 2, ' opacity="0.85"')
     return svg(w, h, body, defs=vgrad("face", top, bottom))
 
 

@@ -7,18 +7,24 @@ slips, so the layout is generated. Run from the repository root:
 Positions are in reference pixels of the 1080 x 1920 portrait canvas.
 """
 from parts import BLACK, button, image, label, with_landscape, wrapped, write_screen
+import tile_face  # noqa: E402  (parts puts tools/ on the path)
 
 # Starting letters of the tiles before the board is dealt. Onset slot 3 is not
 # dealt, so it keeps "c" worth 2 for the whole game.
 ONSET_START = ["sp", "b", "c", "p", "m", "r", "l", "h", "d", "s", "t", "st"]
 RIME_START = ["ell", "in", "ay", "ill", "ow", "it", "ew", "at", "ap", "ip", "ash", "ag"]
 
-TILE_W, TILE_H, GAP = 230, 140, 20
-# A tile's points stand in its top right corner, clear of the letters in the
-# middle.
-VALUE_SIZE = (60, 50)
-VALUE_MARGIN = 8
-VALUE_AT = ((TILE_W - VALUE_SIZE[0]) // 2 - VALUE_MARGIN, -((TILE_H - VALUE_SIZE[1]) // 2 - VALUE_MARGIN))
+TILE_W, TILE_H, GAP = tile_face.W, tile_face.H, 20
+
+
+def letters_and_points(text_name, text, value_name, value):
+    """A tile's letters a little below its middle and its points on the
+    badge of its art, top right, clear of the letters at any length."""
+    drop = tile_face.TEXT_DROP
+    return [
+        label(text_name, text, 0, drop, TILE_W, TILE_H - 2 * drop, size=tile_face.TEXT_SIZE),
+        label(value_name, value, *tile_face.badge_from_centre(), size=tile_face.VALUE_SIZE),
+    ]
 
 
 def tile(kind, k, text, value, behaviour):
@@ -32,10 +38,7 @@ def tile(kind, k, text, value, behaviour):
         "image": {"sprite": face},
         "button": {"operation": f"{picked}{k}"},
         "behaviours": [behaviour],
-        "children": [
-            label(f"{name}_text", text, 0, 0, TILE_W, TILE_H, size=64),
-            label(f"{name}_value", value, *VALUE_AT, *VALUE_SIZE, size=32),
-        ],
+        "children": letters_and_points(f"{name}_text", text, f"{name}_value", value),
     }
 
 
@@ -56,11 +59,7 @@ def picked_display(name, x, text_name, value_name, img_name, face):
         "rect": [x, 480, TILE_W, TILE_H],
         "image": {"sprite": "pickedFrame"},
         "behaviours": ["OnsetObject" if name == "onset_top" else "RimeObject"],
-        "children": [
-            image(img_name, face, 0, 0, TILE_W, TILE_H),
-            label(text_name, "", 0, 0, TILE_W, TILE_H, size=64),
-            label(value_name, "", *VALUE_AT, *VALUE_SIZE, size=32),
-        ],
+        "children": [image(img_name, face, 0, 0, TILE_W, TILE_H)] + letters_and_points(text_name, "", value_name, ""),
     }
 
 
