@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "server/protocol/replies.h"
 
@@ -31,15 +32,17 @@ Deferred OffRequestThread(Services& services, std::function<void()> work, std::f
     return deferred;
 }
 
-Deferred QueuedWrite(Services& services, std::string key, std::function<Reply(Database&)> write) {
-    auto reply = std::make_shared<Reply>();
-    auto committed = std::make_shared<std::atomic<bool>>(false);
+Deferred QueuedWrite(Services& services, std::string key, StatementCall write,
+                     std::function<Reply(std::int64_t changed)> reply) {
+    // Written on the writer's thread before it resumes the connection, read
+    // on the request thread after.
+    auto changed = std::make_shared<std::optional<std::int64_t>>();
     Deferred deferred;
-    deferred.start = [&services, reply, committed, key = std::move(key),
+    deferred.start = [&services, changed, key = std::move(key),
                       write = std::move(write)](std::function<void()> resume) -> std::optional<Reply> {
-        const bool taken = services.writes.Submit([reply, write](Database& db) { *reply = write(db); },
-                                                  [committed, resume](bool done) {
-                                                      committed->store(done);
+        const bool taken = services.writes.Submit(write,
+                                                  [changed, resume](std::optional<std::int64_t> rows) {
+                                                      *changed = rows;
                                                       resume();
                                                   },
                                                   key);
@@ -48,7 +51,7 @@ Deferred QueuedWrite(Services& services, std::string key, std::function<Reply(Da
         }
         return std::nullopt;
     };
-    deferred.finish = [reply, committed] { return committed->load() ? *reply : replies::Busy(); };
+    deferred.finish = [changed, reply = std::move(reply)] { return *changed ? reply(**changed) : replies::Busy(); };
     return deferred;
 }
 

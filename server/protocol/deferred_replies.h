@@ -13,10 +13,12 @@ namespace spellspin::server {
 // work throws, "server error". The connection is resumed in every case.
 Deferred OffRequestThread(Services& services, std::function<void()> work, std::function<Reply()> finish);
 
-// A reply that `write` gives once the write queue has committed it; "busy"
-// when the queue is full or the write was undone (the database did not
-// answer, or could not take it): nothing of it was stored, and asking again
-// later may succeed. `key` names the account whose row the write changes.
-Deferred QueuedWrite(Services& services, std::string key, std::function<Reply(Database&)> write);
+// The reply `reply` makes of the rows `write` changed, once the write queue
+// has committed it; "busy" when the queue is full or the write was undone
+// (the database did not answer, or could not take it): nothing of it was
+// stored, and asking again later may succeed. `key` names the account whose
+// row the write changes.
+Deferred QueuedWrite(Services& services, std::string key, StatementCall write,
+                     std::function<Reply(std::int64_t changed)> reply);
 
 }  // namespace spellspin::server

@@ -23,6 +23,8 @@ std::optional<std::string> EitherKey(const Query& query) {
     return AccountKey(userId.state != QueryValue::State::Absent ? userId : id);
 }
 
+Reply SavedIfFound(std::int64_t changed) { return changed > 0 ? replies::Saved() : replies::NoAccount(); }
+
 Router::Handler ReadCounter(Services& services, Counter counter) {
     return [&services, counter](const Request& request) -> Outcome {
         const auto key = AccountKey(request.query.Get(contracts::query::kId));
@@ -41,9 +43,7 @@ Router::Handler WriteCounter(Services& services, Counter counter, std::string_vi
         if (!key || !value) {
             return replies::BadRequest();
         }
-        return QueuedWrite(services, *key, [key = *key, counter, value = *value](Database& db) {
-            return Players(db).Write(key, counter, value) ? replies::Saved() : replies::NoAccount();
-        });
+        return QueuedWrite(services, *key, Players::WriteCall(*key, counter, *value), SavedIfFound);
     };
 }
 
@@ -64,9 +64,7 @@ Router::Handler AddTheme(Services& services, int theme) {
         if (!key) {
             return replies::BadRequest();
         }
-        return QueuedWrite(services, *key, [key = *key, theme](Database& db) {
-            return Players(db).AddTheme(key, theme) ? replies::Saved() : replies::NoAccount();
-        });
+        return QueuedWrite(services, *key, Players::AddThemeCall(*key, theme), SavedIfFound);
     };
 }
 

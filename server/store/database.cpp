@@ -2,12 +2,44 @@
 
 namespace spellspin::server {
 
-Statement Database::Prepare(std::string_view sql) {
+Statement& Statement::BindValuesOf(const StatementCall& call) {
+    int index = 0;
+    for (const auto& value : call.values) {
+        ++index;
+        std::visit([this, index](const auto& v) { Bind(index, v); }, value);
+    }
+    return *this;
+}
+
+PreparedStatement& Database::Prepared(std::string_view sql) {
     auto found = statements_.find(std::string(sql));
     if (found == statements_.end()) {
         found = statements_.emplace(std::string(sql), PrepareNew(sql)).first;
     }
-    return Statement(*found->second);
+    return *found->second;
+}
+
+Statement Database::Prepare(std::string_view sql) { return Statement(Prepared(sql)); }
+
+std::int64_t Database::RunCall(const StatementCall& call) {
+    Prepare(call.sql).BindValuesOf(call).Run();
+    return Changes();
+}
+
+// A statement that ends the transaction itself (SQLite rolls back on some
+// errors of the disk) must not leave the calls after it to commit alone.
+std::vector<std::int64_t> Database::CommitCalls(std::span<const StatementCall> calls) {
+    WriteTransaction transaction(*this, WriteTransaction::Parts::WholeOnly);
+    std::vector<std::int64_t> changed;
+    changed.reserve(calls.size());
+    for (const StatementCall& call : calls) {
+        changed.push_back(RunCall(call));
+        if (!InTransaction()) {
+            throw DatabaseError("the database ended the transaction before its commit");
+        }
+    }
+    transaction.Commit();
+    return changed;
 }
 
 WriteTransaction::WriteTransaction(Database& db, Parts parts)

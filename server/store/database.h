@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace spellspin::server {
@@ -39,6 +40,12 @@ public:
     virtual void Reset() = 0;
 };
 
+// A statement and its values, kept to run later: a queued write.
+struct StatementCall {
+    std::string sql;
+    std::vector<std::variant<std::int64_t, std::string>> values;  // for ?1, ?2, …
+};
+
 // One use of a prepared statement: bind, step, read. The statement is reset
 // and its values cleared when the use ends, ready for the next one.
 // Placeholders are written ?1, ?2, … whatever the back end.
@@ -66,6 +73,8 @@ public:
         statement_.BindNull(index);
         return *this;
     }
+    // Binds the values of `call`, in order from ?1.
+    Statement& BindValuesOf(const StatementCall& call);
 
     bool Step() { return statement_.Step(); }  // true while there is a row to read
     void Run() {
@@ -94,6 +103,12 @@ public:
     Database& operator=(const Database&) = delete;
 
     Statement Prepare(std::string_view sql);
+    // Runs `call` and gives the rows it changed.
+    std::int64_t RunCall(const StatementCall& call);
+    // Runs the calls in order in one write transaction of their own and
+    // commits it (so outside any other); gives the rows each changed. When
+    // one fails, none is kept and it throws.
+    virtual std::vector<std::int64_t> CommitCalls(std::span<const StatementCall> calls);
     // Fixed SQL without values (migrations), one or more statements.
     virtual void Run(std::string_view script) = 0;
     // Rows changed by the last statement that wrote.
@@ -113,6 +128,8 @@ public:
 protected:
     Database() = default;
     virtual std::unique_ptr<PreparedStatement> PrepareNew(std::string_view sql) = 0;
+    // The statement of `sql`, prepared on first use and kept.
+    PreparedStatement& Prepared(std::string_view sql);
     // Drops every prepared statement, for a back end whose session was lost.
     void ForgetStatements() { statements_.clear(); }
 

@@ -57,10 +57,13 @@ std::optional<std::int64_t> Players::Read(std::string_view key, Counter counter)
 
 bool Players::Write(std::string_view key, Counter counter, std::int32_t value) {
     WriteTransaction transaction(db_);
-    db_.Prepare(WriteSql(counter)).Bind(1, key).Bind(2, value).Run();
-    const bool found = db_.Changes() > 0;
+    const bool found = db_.RunCall(WriteCall(key, counter, value)) > 0;
     transaction.Commit();
     return found;
+}
+
+StatementCall Players::WriteCall(std::string_view key, Counter counter, std::int32_t value) {
+    return StatementCall{std::string(WriteSql(counter)), {std::string(key), std::int64_t{value}}};
 }
 
 std::optional<unsigned> Players::Themes(std::string_view key) {
@@ -74,13 +77,14 @@ std::optional<unsigned> Players::Themes(std::string_view key) {
 
 bool Players::AddTheme(std::string_view key, int theme) {
     WriteTransaction transaction(db_);
-    db_.Prepare("UPDATE players SET themes = themes | ?2 WHERE key = ?1")
-        .Bind(1, key)
-        .Bind(2, std::int64_t{1} << theme)
-        .Run();
-    const bool found = db_.Changes() > 0;
+    const bool found = db_.RunCall(AddThemeCall(key, theme)) > 0;
     transaction.Commit();
     return found;
+}
+
+StatementCall Players::AddThemeCall(std::string_view key, int theme) {
+    return StatementCall{"UPDATE players SET themes = themes | ?2 WHERE key = ?1",
+                         {std::string(key), std::int64_t{1} << theme}};
 }
 
 bool Players::Add(std::string_view key, PlayerKind kind, std::string_view username, std::int64_t now) {

@@ -31,9 +31,13 @@ public:
     // Jewels and trophies are set, the best score only rises. False when there
     // is no such account.
     bool Write(std::string_view key, Counter counter, std::int32_t value);
+    // The statement of that write, to queue; it changes no row when there
+    // is no such account.
+    static StatementCall WriteCall(std::string_view key, Counter counter, std::int32_t value);
 
     std::optional<unsigned> Themes(std::string_view key);
     bool AddTheme(std::string_view key, int theme);
+    static StatementCall AddThemeCall(std::string_view key, int theme);
 
     // Binds a key to a new account; false when the key is already bound, to
     // an account of any kind. The second form joins the caller's transaction.

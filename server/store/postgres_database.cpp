@@ -76,9 +76,13 @@ DatabaseError Failure(PGconn* connection, const PGresult* result) {
     return DatabaseError(message.empty() ? "the PostgreSQL server did not answer" : message, IsBusy(result));
 }
 
+bool Failed(const PGresult* result) {
+    const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+}
+
 Result Check(PGconn* connection, Result result) {
-    const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    if (Failed(result.get())) {
         throw Failure(connection, result.get());
     }
     return result;
@@ -104,10 +108,19 @@ std::string WithDollarPlaceholders(std::string_view sql, int& count) {
     return out;
 }
 
+std::int64_t ChangedRows(const PGresult* result) {
+    std::int64_t changed = 0;
+    const std::string_view count = PQcmdTuples(const_cast<PGresult*>(result));
+    std::from_chars(count.data(), count.data() + count.size(), changed);
+    return changed;
+}
+
 bool Writes(const PGresult* result) {
     const std::string_view command = PQcmdStatus(const_cast<PGresult*>(result));
     return command.starts_with("INSERT") || command.starts_with("UPDATE") || command.starts_with("DELETE");
 }
+
+}  // namespace
 
 class PostgresStatement final : public PreparedStatement {
 public:
@@ -192,14 +205,28 @@ private:
     }
 
     void ExecuteOnce() {
-        const unsigned session = db_.EnsureSession();
-        if (session != preparedIn_) {
-            const int count = static_cast<int>(values_.size());
-            Check(nullptr, db_.Exchange([this, count](PGconn* c) {
-                return PQsendPrepare(c, name_.c_str(), sql_.c_str(), count, nullptr);
-            }));
-            preparedIn_ = session;
+        PrepareIn(db_.EnsureSession());
+        result_ = Check(nullptr, db_.Exchange([this](PGconn* c) { return Send(c); }));
+        if (Writes(result_.get())) {
+            db_.SetChanges(ChangedRows(result_.get()));
         }
+    }
+
+public:
+    // Prepares the statement in `session` unless it already is.
+    void PrepareIn(unsigned session) {
+        if (session == preparedIn_) {
+            return;
+        }
+        const int count = static_cast<int>(values_.size());
+        Check(nullptr, db_.Exchange([this, count](PGconn* c) {
+            return PQsendPrepare(c, name_.c_str(), sql_.c_str(), count, nullptr);
+        }));
+        preparedIn_ = session;
+    }
+
+    // Puts a run with the values bound on the connection.
+    int Send(PGconn* connection) const {
         std::vector<const char*> pointers(values_.size(), nullptr);
         std::vector<int> lengths(values_.size(), 0);
         for (std::size_t i = 0; i < values_.size(); ++i) {
@@ -208,18 +235,11 @@ private:
                 lengths[i] = static_cast<int>(values_[i]->size());
             }
         }
-        result_ = Check(nullptr, db_.Exchange([&](PGconn* c) {
-            return PQsendQueryPrepared(c, name_.c_str(), static_cast<int>(values_.size()), pointers.data(),
-                                       lengths.data(), formats_.data(), 0);
-        }));
-        if (Writes(result_.get())) {
-            std::int64_t changed = 0;
-            const std::string_view count = PQcmdTuples(result_.get());
-            std::from_chars(count.data(), count.data() + count.size(), changed);
-            db_.SetChanges(changed);
-        }
+        return PQsendQueryPrepared(connection, name_.c_str(), static_cast<int>(values_.size()), pointers.data(),
+                                   lengths.data(), formats_.data(), 0);
     }
 
+private:
     PostgresDatabase& db_;
     std::string name_;
     std::string sql_;
@@ -229,8 +249,6 @@ private:
     int row_ = -1;
     unsigned preparedIn_ = 0;
 };
-
-}  // namespace
 
 bool IsPostgresUri(std::string_view location) {
     return location.starts_with("postgresql://") || location.starts_with("postgres://");
@@ -354,7 +372,26 @@ bool PostgresDatabase::MaySendAgain() const {
     return !inWrite_ && !timedOut_ && (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK);
 }
 
-PostgresDatabase::Result PostgresDatabase::Exchange(const std::function<int(PGconn*)>& send) {
+// A batch is never sent twice, since the server may have committed it
+// before the connection broke; so a session the server ended while it was
+// idle (a restart, a fail-over) must be seen as ended before a batch goes,
+// or the batch would fail on it. The server says so on the socket, with a
+// last message and the end of the stream, which libpq sees only once it
+// reads them.
+void PostgresDatabase::NoticeEndedSession() {
+    for (int reads = 0; reads < 4 && connection_ != nullptr && PQstatus(connection_) == CONNECTION_OK; ++reads) {
+        pollfd waiting{PQsocket(connection_), POLLIN, 0};
+        if (::poll(&waiting, 1, 0) <= 0) {
+            return;
+        }
+        if (PQconsumeInput(connection_) != 1) {
+            return;
+        }
+        PQisBusy(connection_);  // takes in the message read, if it is whole
+    }
+}
+
+void PostgresDatabase::CheckReach() {
     if (limits_.reach != nullptr && limits_.reach->down()) {
         // Another connection has just waited out the server; this one would
         // too. A transaction left open here must never be carried on by a
@@ -364,57 +401,160 @@ PostgresDatabase::Result PostgresDatabase::Exchange(const std::function<int(PGco
         }
         throw DatabaseError("the PostgreSQL server is not answering", true);
     }
-    const auto deadline = Deadline();
-    const auto lost = [this]() -> DatabaseError {
-        DatabaseError error = Failure(connection_, nullptr);
-        if (PQstatus(connection_) != CONNECTION_OK) {
-            lostInWrite_ = inWrite_;
-        }
-        return DatabaseError(error.what(), true);
-    };
-    if (send(connection_) != 1) {
-        throw lost();
+}
+
+void PostgresDatabase::Lost() {
+    const DatabaseError error = Failure(connection_, nullptr);
+    if (PQstatus(connection_) != CONNECTION_OK) {
+        lostInWrite_ = inWrite_;
     }
-    const std::string late = "the PostgreSQL server did not answer within " + Milliseconds(WaitTime());
+    throw DatabaseError(error.what(), true);
+}
+
+void PostgresDatabase::Flush(Clock::time_point deadline, const std::string& late) {
     for (;;) {
         const int flushed = PQflush(connection_);
         if (flushed == 0) {
-            break;
+            return;
         }
         if (flushed < 0) {
-            throw lost();
+            Lost();
         }
         if (!WaitForSocket(PQsocket(connection_), POLLIN | POLLOUT, deadline)) {
             GiveUp(late);
         }
         if (PQconsumeInput(connection_) != 1) {
-            throw lost();
+            Lost();
         }
     }
+}
+
+PostgresDatabase::Result PostgresDatabase::NextResult(Clock::time_point deadline, const std::string& late) {
+    while (PQisBusy(connection_) == 1) {
+        if (!WaitForSocket(PQsocket(connection_), POLLIN, deadline)) {
+            GiveUp(late);
+        }
+        if (PQconsumeInput(connection_) != 1) {
+            Lost();
+        }
+    }
+    return Result(PQgetResult(connection_));
+}
+
+std::string PostgresDatabase::Late() const {
+    return "the PostgreSQL server did not answer within " + Milliseconds(WaitTime());
+}
+
+PostgresDatabase::Result PostgresDatabase::Exchange(const std::function<int(PGconn*)>& send) {
+    CheckReach();
+    const auto deadline = Deadline();
+    if (send(connection_) != 1) {
+        Lost();
+    }
+    const std::string late = Late();
+    Flush(deadline, late);
     Result kept;
-    for (;;) {
-        while (PQisBusy(connection_) == 1) {
-            if (!WaitForSocket(PQsocket(connection_), POLLIN, deadline)) {
-                GiveUp(late);
-            }
-            if (PQconsumeInput(connection_) != 1) {
-                throw lost();
-            }
-        }
-        Result next(PQgetResult(connection_));
-        if (!next) {
-            break;
-        }
-        const bool keptFailed = kept && PQresultStatus(kept.get()) != PGRES_COMMAND_OK &&
-                                PQresultStatus(kept.get()) != PGRES_TUPLES_OK;
-        if (!keptFailed) {
+    while (Result next = NextResult(deadline, late)) {
+        if (!kept || !Failed(kept.get())) {
             kept = std::move(next);
         }
     }
     if (!kept && PQstatus(connection_) != CONNECTION_OK) {
-        throw lost();
+        Lost();
     }
     return kept;
+}
+
+std::vector<std::int64_t> PostgresDatabase::CommitCalls(std::span<const StatementCall> calls) {
+    if (InTransaction()) {
+        throw DatabaseError("a batch of writes was begun inside another write");
+    }
+    std::vector<PostgresStatement*> statements;
+    statements.reserve(calls.size());
+    for (const StatementCall& call : calls) {
+        statements.push_back(&static_cast<PostgresStatement&>(Prepared(call.sql)));
+    }
+    NoticeEndedSession();
+    const unsigned session = EnsureSession();
+    for (PostgresStatement* statement : statements) {
+        statement->PrepareIn(session);
+    }
+    CheckReach();
+    const auto deadline = Deadline();
+    const std::string late = Late();
+    std::vector<Result> results;  // BEGIN's, each call's, COMMIT's
+    try {
+        results = RunPipeline(calls, statements, deadline, late);
+    } catch (const DatabaseError&) {
+        // Whatever the server made of it, an answer half read leaves the
+        // session unusable; dropping it rolls back what was not committed.
+        Drop();
+        throw;
+    }
+    const auto failed = std::find_if(results.begin(), results.end(), [](const Result& result) {
+        return Failed(result.get()) && PQresultStatus(result.get()) != PGRES_PIPELINE_ABORTED;
+    });
+    if (failed != results.end()) {
+        const DatabaseError error = Failure(connection_, failed->get());
+        if (InTransaction()) {
+            try {
+                Run("ROLLBACK");
+            } catch (const DatabaseError&) {
+                Drop();
+            }
+        }
+        throw error;
+    }
+    // A transaction that met an error answers COMMIT with ROLLBACK.
+    if (std::string_view(PQcmdStatus(results.back().get())) != "COMMIT") {
+        throw DatabaseError("the transaction was rolled back");
+    }
+    std::vector<std::int64_t> changed;
+    changed.reserve(calls.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        changed.push_back(ChangedRows(results[i + 1].get()));
+    }
+    return changed;
+}
+
+std::vector<PostgresDatabase::Result> PostgresDatabase::RunPipeline(std::span<const StatementCall> calls,
+                                                                    std::span<PostgresStatement* const> statements,
+                                                                    Clock::time_point deadline,
+                                                                    const std::string& late) {
+    const auto sendText = [this](const char* sql) {
+        return PQsendQueryParams(connection_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
+    if (PQenterPipelineMode(connection_) != 1 || !sendText("BEGIN ISOLATION LEVEL READ COMMITTED")) {
+        Lost();
+    }
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        Statement use(*statements[i]);
+        use.BindValuesOf(calls[i]);
+        if (statements[i]->Send(connection_) != 1) {
+            Lost();
+        }
+    }
+    if (!sendText("COMMIT") || PQpipelineSync(connection_) != 1) {
+        Lost();
+    }
+    Flush(deadline, late);
+    std::vector<Result> results;
+    results.reserve(calls.size() + 2);
+    while (results.size() < calls.size() + 2) {
+        Result result = NextResult(deadline, late);
+        if (!result) {
+            Lost();
+        }
+        while (NextResult(deadline, late)) {
+            // the rest of one statement's answer (none for these statements)
+        }
+        results.push_back(std::move(result));
+    }
+    const Result sync = NextResult(deadline, late);
+    if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(connection_) != 1) {
+        Lost();
+    }
+    return results;
 }
 
 std::unique_ptr<PreparedStatement> PostgresDatabase::PrepareNew(std::string_view sql) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/store/database.h"
 #include "server/store/database_reach.h"
@@ -40,8 +41,11 @@ struct PostgresLimits {
     DatabaseReach* reach = nullptr;            // shared by a pool's connections; may be null
 };
 
+class PostgresStatement;
+
 class PostgresDatabase final : public Database {
 public:
+    using Clock = std::chrono::steady_clock;
     // Connects at once; throws a busy DatabaseError when it cannot.
     explicit PostgresDatabase(const std::string& uri, PostgresLimits limits = {});
     ~PostgresDatabase() override;
@@ -50,6 +54,10 @@ public:
     std::int64_t Changes() const override { return changes_; }
     bool InTransaction() const override;
     Dialect dialect() const override { return Dialect::Postgres; }
+    // One round trip for the whole batch: BEGIN, the calls, COMMIT in one
+    // pipeline. A failed call makes the server skip the rest, so the
+    // transaction is rolled back whole.
+    std::vector<std::int64_t> CommitCalls(std::span<const StatementCall> calls) override;
     void BeginWrite() override;
     void EndWrite(bool commit) override;
     int StoredSchemaVersion() override;
@@ -82,6 +90,18 @@ private:
     std::chrono::steady_clock::time_point Deadline() const;
     std::chrono::milliseconds WaitTime() const;
     void RunOnce(const std::string& script);
+    // The two halves of an exchange, within `deadline`: sends what libpq
+    // holds, and takes the next result (null at the end of a statement's).
+    void Flush(Clock::time_point deadline, const std::string& late);
+    Result NextResult(Clock::time_point deadline, const std::string& late);
+    [[noreturn]] void Lost();
+    std::string Late() const;
+    std::vector<Result> RunPipeline(std::span<const StatementCall> calls,
+                                    std::span<PostgresStatement* const> statements, Clock::time_point deadline,
+                                    const std::string& late);
+    void NoticeEndedSession();
+    // Throws a busy error when another connection has just given up.
+    void CheckReach();
 
     std::string uri_;
     PostgresLimits limits_;

@@ -85,12 +85,13 @@ void WriteQueue::Work(Lane& lane) {
 void WriteQueue::Commit(std::vector<Job>& batch) {
     // Stable, so that writes to one row keep the order they came in.
     std::stable_sort(batch.begin(), batch.end(), [](const Job& a, const Job& b) { return a.key < b.key; });
-    const BatchEnd end = CommitTogether(batch);
-    for (Job& job : batch) {
+    std::vector<std::optional<std::int64_t>> changed;
+    const BatchEnd end = CommitTogether(batch, changed);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
         if (end == BatchEnd::Undone) {
-            CommitAlone(job);
+            CommitAlone(batch[i]);
         } else {
-            job.done(end == BatchEnd::Committed);
+            batch[i].done(end == BatchEnd::Committed ? changed[i] : std::nullopt);
         }
     }
 }
@@ -98,14 +99,16 @@ void WriteQueue::Commit(std::vector<Job>& batch) {
 // A batch the database could not take at all (it is unreachable or too
 // busy) is refused whole, since running its writes one by one would only
 // wait as many times.
-WriteQueue::BatchEnd WriteQueue::CommitTogether(std::vector<Job>& batch) {
+WriteQueue::BatchEnd WriteQueue::CommitTogether(const std::vector<Job>& batch,
+                                                std::vector<std::optional<std::int64_t>>& changed) {
+    std::vector<StatementCall> calls;
+    calls.reserve(batch.size());
+    for (const Job& job : batch) {
+        calls.push_back(job.write);
+    }
     try {
-        Database& db = pool_.ForThisThread();
-        WriteTransaction transaction(db, WriteTransaction::Parts::WholeOnly);
-        for (Job& job : batch) {
-            job.write(db);
-        }
-        transaction.Commit();
+        const std::vector<std::int64_t> rows = pool_.ForThisThread().CommitCalls(calls);
+        changed.assign(rows.begin(), rows.end());
         return BatchEnd::Committed;
     } catch (const DatabaseError& error) {
         if (!error.busy()) {
@@ -119,17 +122,13 @@ WriteQueue::BatchEnd WriteQueue::CommitTogether(std::vector<Job>& batch) {
 }
 
 void WriteQueue::CommitAlone(Job& job) {
-    bool committed = false;
+    std::optional<std::int64_t> changed;
     try {
-        Database& db = pool_.ForThisThread();
-        WriteTransaction transaction(db, WriteTransaction::Parts::WholeOnly);
-        job.write(db);
-        transaction.Commit();
-        committed = true;
+        changed = pool_.ForThisThread().CommitCalls(std::span(&job.write, 1)).front();
     } catch (const std::exception& error) {
         log_.Error(std::string("a write failed: ") + error.what());
     }
-    job.done(committed);
+    job.done(changed);
 }
 
 }  // namespace spellspin::server

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -31,17 +32,23 @@ namespace spellspin::server {
 // a commit waits for the server's sync of its journal (synchronous_commit),
 // and while it waits, one writer would write nothing: several writers, each
 // with a connection of its own, overlap their round trips and their syncs,
-// and PostgreSQL folds commits that wait together into one sync. A write is
+// and PostgreSQL folds commits that wait together into one sync. Each writer
+// sends its whole batch at once (libpq's pipeline mode), so a batch costs one
+// round trip, not one per write: that about halved a batch's time, and
+// doubled the writes a writer commits a second. A write is
 // queued by the key of the row it changes, so writes to one row keep their
 // order and no two writers of one process wait on each other's rows; each
 // batch changes its rows in key order, so batches of two processes may wait
 // on each other but never deadlock.
 class WriteQueue {
 public:
-    using Write = std::function<void(Database&)>;
-    // Called on the writer's thread once the write is committed (true), or
-    // failed and was undone (false).
-    using Done = std::function<void(bool committed)>;
+    // A write is one statement, so that a writer can send a whole batch to
+    // PostgreSQL at once (see PostgresDatabase::CommitCalls).
+    using Write = StatementCall;
+    // Called on the writer's thread once the write is committed, with the
+    // rows it changed; or with none when it failed and was undone. The
+    // writer waits for it.
+    using Done = std::function<void(std::optional<std::int64_t> changed)>;
 
     // Failed writes are counted in `log`: an outage fails every one.
     WriteQueue(ConnectionPool& pool, std::size_t maxQueued, LogThrottle& log);
@@ -73,7 +80,8 @@ private:
 
     void Work(Lane& lane);
     void Commit(std::vector<Job>& batch);
-    BatchEnd CommitTogether(std::vector<Job>& batch);
+    // Fills `changed` with each write's rows when the batch is committed.
+    BatchEnd CommitTogether(const std::vector<Job>& batch, std::vector<std::optional<std::int64_t>>& changed);
     void CommitAlone(Job& job);
 
     ConnectionPool& pool_;

@@ -5,31 +5,44 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "held_writer.h"
 #include "server/store/players.h"
 #include "store_fixture.h"
 
 namespace spellspin::server {
 namespace {
 
+using testing::HeldWriter;
+using testing::NoChange;
+using Changed = std::optional<std::int64_t>;
+
+StatementCall AddPlayer(std::string key) {
+    return StatementCall{"INSERT INTO players (key, kind, created_at) VALUES (?1, 'apple', 1)", {std::move(key)}};
+}
+
+Changed Within(std::promise<Changed>& result) {
+    auto future = result.get_future();
+    EXPECT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    return future.get();
+}
+
 class WriteQueueTest : public testing::StoreTest {
 protected:
-    // Queues adding player "a", then `middle`, then adding "c", behind a write
-    // that holds the writer until all three wait, so they share one batch;
-    // each result says how its write ended.
-    void SubmitOneBatch(WriteQueue& queue, WriteQueue::Write middle, std::vector<std::promise<bool>>& results) {
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}));
-        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("a", PlayerKind::Apple, "", 1); },
-                                 [&](bool done) { results[0].set_value(done); }));
-        ASSERT_TRUE(queue.Submit(std::move(middle), [&](bool done) { results[1].set_value(done); }));
-        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("c", PlayerKind::Apple, "", 1); },
-                                 [&](bool done) { results[2].set_value(done); }));
-        release.set_value();
+    // Queues adding player "a", then `middle`, then adding "c", while the
+    // writer is held, so that they share one batch; each result says what
+    // its write changed.
+    void SubmitOneBatch(WriteQueue& queue, StatementCall middle, std::vector<std::promise<Changed>>& results) {
+        HeldWriter held(queue);
+        ASSERT_TRUE(held.taken());
+        const std::vector<StatementCall> calls = {AddPlayer("a"), std::move(middle), AddPlayer("c")};
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            ASSERT_TRUE(queue.Submit(calls[i], [&results, i](Changed changed) { results[i].set_value(changed); }));
+        }
     }
 
     std::string Logged() {
@@ -45,97 +58,86 @@ protected:
 // Faults SQLite meets on its own file.
 using SqliteWriteQueueTest = WriteQueueTest;
 
-TEST_P(WriteQueueTest, CommitsEachWriteAndSaysSo) {
+TEST_P(WriteQueueTest, CommitsEachWriteAndSaysWhatItChanged) {
     ASSERT_TRUE(Players(db()).Add("k", PlayerKind::Facebook, "", 1));
-    std::promise<bool> committed;
+    std::promise<Changed> found;
+    std::promise<Changed> missing;
     {
         WriteQueue queue(pool(), 16, log_);
-        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Write("k", Counter::Jewels, 9); },
-                                 [&](bool done) { committed.set_value(done); }));
-        EXPECT_TRUE(committed.get_future().get());
+        ASSERT_TRUE(queue.Submit(Players::WriteCall("k", Counter::Jewels, 9),
+                                 [&](Changed changed) { found.set_value(changed); }));
+        ASSERT_TRUE(queue.Submit(Players::WriteCall("stranger", Counter::Jewels, 9),
+                                 [&](Changed changed) { missing.set_value(changed); }));
+        EXPECT_EQ(Within(found), 1);
+        EXPECT_EQ(Within(missing), 0);
     }
     EXPECT_EQ(Players(db()).Read("k", Counter::Jewels), 9);
 }
 
+// On PostgreSQL the batch goes as one pipeline, which the failed statement
+// cuts short; its transaction must be undone whole and the writer's session
+// left fit for the next batch.
 TEST_P(WriteQueueTest, AFailingWriteIsUndoneAloneAndTheOthersStand) {
-    std::vector<std::promise<bool>> results(3);
+    std::vector<std::promise<Changed>> results(3);
+    std::promise<Changed> later;
     {
         WriteQueue queue(pool(), 16, log_);
         ASSERT_NO_FATAL_FAILURE(SubmitOneBatch(
-            queue,
-            [](Database& db) {
-                WriteTransaction part(db);
-                db.Prepare("INSERT INTO players (key, kind, created_at) VALUES ('b', 'apple', 1)").Run();
-                db.Prepare("INSERT INTO players (key, kind, created_at) VALUES ('b', 'apple', 1)").Run();
-                part.Commit();
-            },
+            queue, StatementCall{"INSERT INTO players (key, kind, created_at) VALUES ('b', 'apple', 1), ('b', 'apple', 1)", {}},
             results));
-        EXPECT_TRUE(results[0].get_future().get());
-        EXPECT_FALSE(results[1].get_future().get());
-        EXPECT_TRUE(results[2].get_future().get());
+        EXPECT_EQ(Within(results[0]), 1);
+        EXPECT_EQ(Within(results[1]), std::nullopt);
+        EXPECT_EQ(Within(results[2]), 1);
+        ASSERT_TRUE(queue.Submit(AddPlayer("d"), [&](Changed changed) { later.set_value(changed); }));
+        EXPECT_EQ(Within(later), 1);
     }
     EXPECT_TRUE(Players(db()).KeyTaken("a"));
     EXPECT_FALSE(Players(db()).KeyTaken("b"));
     EXPECT_TRUE(Players(db()).KeyTaken("c"));
+    EXPECT_TRUE(Players(db()).KeyTaken("d"));
     EXPECT_NE(Logged().find("a write failed"), std::string::npos);
 }
 
 TEST_P(SqliteWriteQueueTest, AFullDiskFailsItsWritesAndTheWriterGoesOn) {
+    auto pages = db().Prepare("PRAGMA page_count");
+    ASSERT_TRUE(pages.Step());
+    const std::string full = "PRAGMA max_page_count = " + std::to_string(pages.Int(0));
+    // 2,000 keys of 200 characters and more: far more than the pages left.
+    const StatementCall fill{"INSERT INTO players (key, kind, created_at) "
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                             "SELECT hex(zeroblob(100)) || i, 'apple', 1 FROM n",
+                             {}};
     WriteQueue queue(pool(), 16, log_);
-    std::promise<bool> full;
-    ASSERT_TRUE(queue.Submit(
-        [](Database& db) {
-            auto pages = db.Prepare("PRAGMA page_count");
-            pages.Step();
-            db.Run("PRAGMA max_page_count = " + std::to_string(pages.Int(0)));
-            WriteTransaction part(db);
-            for (int i = 0; i < 2000; ++i) {
-                db.Prepare("INSERT INTO players (key, kind, created_at) VALUES (?1, 'apple', 1)")
-                    .Bind(1, std::string(200, 'x') + std::to_string(i))
-                    .Run();
-            }
-            part.Commit();
-        },
-        [&](bool done) { full.set_value(done); }));
-    auto result = full.get_future();
-    ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-    EXPECT_FALSE(result.get());
+    std::promise<Changed> limited;
+    std::promise<Changed> filled;
+    ASSERT_TRUE(queue.Submit(StatementCall{full, {}}, [&](Changed changed) { limited.set_value(changed); }));
+    ASSERT_TRUE(queue.Submit(fill, [&](Changed changed) { filled.set_value(changed); }));
+    EXPECT_NE(Within(limited), std::nullopt);
+    EXPECT_EQ(Within(filled), std::nullopt);
 
-    std::promise<bool> later;
-    ASSERT_TRUE(queue.Submit([](Database& db) { db.Run("PRAGMA max_page_count = 1000000"); },
-                             [&](bool done) { later.set_value(done); }));
-    auto laterResult = later.get_future();
-    ASSERT_EQ(laterResult.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-    EXPECT_TRUE(laterResult.get());
+    std::promise<Changed> later;
+    ASSERT_TRUE(queue.Submit(StatementCall{"PRAGMA max_page_count = 1000000", {}},
+                             [&](Changed changed) { later.set_value(changed); }));
+    EXPECT_NE(Within(later), std::nullopt);
     queue.Stop();  // the writer may still be inside a promise declared after it
-    EXPECT_FALSE(Players(db()).KeyTaken(std::string(200, 'x') + "0"));
+    EXPECT_FALSE(Players(db()).KeyTaken(std::string(200, '0') + "1"));
 }
 
 // SQLite rolls a whole transaction back on some errors (an I/O error, no
 // memory); the writer must neither hang on its own lock nor commit half a
-// batch, and the other writes of the batch are written alone.
+// batch, nor let the writes after it commit alone as the batch, and the
+// other writes of the batch are written alone.
 TEST_P(SqliteWriteQueueTest, WhenSQLiteRollsTheBatchBackTheOtherWritesAreWrittenAlone) {
-    std::vector<std::promise<bool>> results(3);
+    std::vector<std::promise<Changed>> results(3);
     {
         WriteQueue queue(pool(), 16, log_);
-        ASSERT_NO_FATAL_FAILURE(SubmitOneBatch(
-            queue,
-            [](Database& db) {
-                db.Run("ROLLBACK");
-                throw DatabaseError("disk I/O error");
-            },
-            results));
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            auto future = results[i].get_future();
-            ASSERT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-            EXPECT_EQ(future.get(), i != 1) << i;
-        }
-        std::promise<bool> later;
-        ASSERT_TRUE(queue.Submit([](Database& db) { Players(db).Add("d", PlayerKind::Apple, "", 1); },
-                                 [&](bool done) { later.set_value(done); }));
-        auto laterResult = later.get_future();
-        ASSERT_EQ(laterResult.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-        EXPECT_TRUE(laterResult.get());
+        ASSERT_NO_FATAL_FAILURE(SubmitOneBatch(queue, StatementCall{"ROLLBACK", {}}, results));
+        EXPECT_EQ(Within(results[0]), 1);
+        EXPECT_EQ(Within(results[1]), std::nullopt);
+        EXPECT_EQ(Within(results[2]), 1) << "the write after the rollback was committed outside its batch";
+        std::promise<Changed> later;
+        ASSERT_TRUE(queue.Submit(AddPlayer("d"), [&](Changed changed) { later.set_value(changed); }));
+        EXPECT_EQ(Within(later), 1);
         queue.Stop();  // the writer may still be inside a promise declared after it
     }
     EXPECT_TRUE(Players(db()).KeyTaken("a"));
@@ -148,47 +150,42 @@ TEST_P(WriteQueueTest, StoppingCommitsWhatIsQueuedThenRefuses) {
     WriteQueue queue(pool(), 1000, log_);
     ASSERT_TRUE(Players(db()).Add("k", PlayerKind::Facebook, "", 1));
     for (int i = 1; i <= 200; ++i) {
-        ASSERT_TRUE(queue.Submit([i](Database& db) { Players(db).Write("k", Counter::Jewels, i); },
-                                 [&](bool done) { committed += done ? 1 : 0; }, "k"));
+        ASSERT_TRUE(queue.Submit(Players::WriteCall("k", Counter::Jewels, i),
+                                 [&](Changed changed) { committed += changed == 1 ? 1 : 0; }, "k"));
     }
     queue.Stop();
     EXPECT_EQ(committed.load(), 200);
     EXPECT_EQ(Players(db()).Read("k", Counter::Jewels), 200);  // the last one sent
-    EXPECT_FALSE(queue.Submit([](Database&) {}, [](bool) {}));
+    EXPECT_FALSE(queue.Submit(NoChange(), [](Changed) {}));
 }
 
 TEST_P(WriteQueueTest, AFullQueueRefuses) {
     WriteQueue queue(pool(), 1, log_);
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::promise<void> started;
-    ASSERT_TRUE(queue.Submit(
-        [&, released](Database&) {
-            started.set_value();
-            released.wait();
-        },
-        [](bool) {}));
-    started.get_future().wait();
-    EXPECT_TRUE(queue.Submit([](Database&) {}, [](bool) {}));
-    EXPECT_FALSE(queue.Submit([](Database&) {}, [](bool) {}));
-    release.set_value();
-    queue.Stop();  // the held write still refers to `started`
+    HeldWriter held(queue);
+    ASSERT_TRUE(held.taken());
+    EXPECT_TRUE(queue.Submit(NoChange(), [](Changed) {}));
+    EXPECT_FALSE(queue.Submit(NoChange(), [](Changed) {}));
+    held.Release();
+    queue.Stop();
 }
 
 // Batches change their rows in key order, so that batches of two processes
 // lock rows in one order and never deadlock; writes to one row keep theirs.
 TEST_P(SqliteWriteQueueTest, EachBatchWritesItsRowsInKeyOrder) {
-    std::vector<std::string> order;
+    db().Run("CREATE TABLE written (n INTEGER PRIMARY KEY, name TEXT NOT NULL)");
     {
         WriteQueue queue(pool(), 16, log_);
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}, "a0"));
-        for (const char* key : {"c1", "a1", "c2", "b1", "a2"}) {
-            ASSERT_TRUE(queue.Submit([&order, key](Database&) { order.emplace_back(key); }, [](bool) {},
-                                     std::string_view(key, 1)));
+        HeldWriter held(queue, "a0");
+        ASSERT_TRUE(held.taken());
+        for (const char* name : {"c1", "a1", "c2", "b1", "a2"}) {
+            ASSERT_TRUE(queue.Submit(StatementCall{"INSERT INTO written (name) VALUES (?1)", {std::string(name)}},
+                                     [](Changed) {}, std::string_view(name, 1)));
         }
-        release.set_value();
+    }
+    std::vector<std::string> order;
+    auto written = db().Prepare("SELECT name FROM written ORDER BY n");
+    while (written.Step()) {
+        order.push_back(written.Text(0));
     }
     EXPECT_EQ(order, (std::vector<std::string>{"a1", "a2", "b1", "c1", "c2"}));
 }
@@ -199,14 +196,13 @@ using PostgresWriteQueueTest = WriteQueueTest;
 // at once; a write held up holds up only the writes queued behind it.
 TEST_P(PostgresWriteQueueTest, AHeldWriteLeavesTheOtherWritersGoing) {
     WriteQueue queue(pool(), 64, log_);
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    ASSERT_TRUE(queue.Submit([released](Database&) { released.wait(); }, [](bool) {}, "k0"));
+    HeldWriter held(queue, "k0");
+    ASSERT_TRUE(held.taken());
     std::promise<void> first;
     std::atomic<bool> any = false;
     for (int i = 1; i <= 20; ++i) {
-        ASSERT_TRUE(queue.Submit([](Database&) {},
-                                 [&](bool) {
+        ASSERT_TRUE(queue.Submit(NoChange(),
+                                 [&](Changed) {
                                      if (!any.exchange(true)) {
                                          first.set_value();
                                      }
@@ -214,7 +210,7 @@ TEST_P(PostgresWriteQueueTest, AHeldWriteLeavesTheOtherWritersGoing) {
                                  "k" + std::to_string(i)));
     }
     EXPECT_EQ(first.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
-    release.set_value();
+    held.Release();
     queue.Stop();  // the writes still refer to `first`
 }
 
