@@ -37,6 +37,8 @@ std::vector<std::pair<std::string_view, UiObject**>> MainMenuController::Account
         {"offlineBtnBtn", &offlineBtnBtn},
         {"onlineBtnBtn", &onlineBtnBtn},
         {"trophyBtnBtn", &trophyBtnBtn},
+        {"onlineNoteText", &onlineNoteText},
+        {"trophyNoteText", &trophyNoteText},
     };
     static constexpr std::array<std::string_view, kOnlineLines> kScoreNames{
         "highScore1", "highScore2", "highScore3", "highScore4", "highScore5", "highScore6", "highScore7", "highScore8"};

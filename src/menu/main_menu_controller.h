@@ -227,6 +227,11 @@ private:
     platform::UiObject* trophyBtnBtn = nullptr;
     std::array<platform::UiObject*, kOnlineLines> highScoreLines{};
     std::array<platform::UiObject*, kOnlineLines> trophyLines{};
+    // Why an online list shows no line; hidden while it shows one.
+    platform::UiObject* onlineNoteText = nullptr;
+    platform::UiObject* trophyNoteText = nullptr;
+    bool onlineFailed = false;
+    bool trophiesFailed = false;
 
     std::vector<std::pair<std::string_view, platform::UiObject**>> AccountObjectFields();
     void RegisterAccount();
@@ -250,6 +255,7 @@ private:
     void AskForAccount(const contracts::Endpoint<1>& endpoint, std::function<void(const std::string&)> take);
     void ShowTable(ScoreTable shown);
     void FillList(const std::array<platform::UiObject*, kOnlineLines>& lines, const std::string& reply);
+    void ShowListNotes();
 
     void RegisterFields();
     void RegisterOperations();

@@ -37,6 +37,7 @@ void MainMenuController::UpdateLanguage(std::string_view code) {
         platform::SetText(*menuButtonThemesText, texts->themes);
         platform::SetText(*themesPageTitleText, texts->themesTitle);
         platform::SetText(*highScoresGCText, texts->highScoresGC);
+        ShowListNotes();
     }
     langPageObject->SetActive(false);
 }

@@ -16,4 +16,10 @@ void SendToGameServer(const platform::Services& services, const platform::Operat
     services.Get<WebRequests>().Get(owner, base + target, std::move(then));
 }
 
+void FetchFromGameServer(const platform::Services& services, const platform::OperationTarget& owner,
+                         const std::string& target, WebRequests::Outcome then) {
+    const std::string base = platform::WithoutTrailingSlash(services.Get<BuildSettings>().serverUrl);
+    services.Get<WebRequests>().Fetch(owner, base + target, std::move(then));
+}
+
 }  // namespace spellspin::net

@@ -111,6 +111,10 @@ std::vector<Stop> Stops() {
         {"scores-online", "open MainMenu\ncall HighScoresPressed\nreply /get_scores.php \"Ann 30≠Bo 20\"\n"
                           "call OnlineClicked\nframes 2\n"},
         {"scores-online-empty", "open MainMenu\ncall HighScoresPressed\ncall OnlineClicked\nframes 2\n"},
+        {"scores-online-none-yet", "open MainMenu\ncall HighScoresPressed\nreply /get_scores.php \"\"\n"
+                                   "call OnlineClicked\nframes 2\n"},
+        {"scores-trophies-none-yet", "open MainMenu\ncall HighScoresPressed\nreply /get_trophies.php \"\"\n"
+                                     "call TrophyBtnClicked\nframes 2\n"},
         {"scores-trophies", "open MainMenu\ncall HighScoresPressed\ncall TrophyBtnClicked\nframes 2\n"},
         {"game-opening", "set-int proMode 0\nopen Game\nframes 10\n"},
         {"game-easy", "set-int proMode 0\nopen Game\nwait 5\n"},

@@ -621,6 +621,8 @@ def all_art():
     art["statisticsIcon"] = statistics_icon()
     art["newGameButton"] = button(("#9BE58F", "#5CC04C"), "#2E7D32")
     art["menuButton"] = button(("#A9D4FF", "#6FAAF0"), "#2F5E9E")
+    # The tab of the table the high-score page shows: darker, rimmed in gold.
+    art["menuButtonChosen"] = button(("#2F5E9E", "#1F3F73"), "#F2C14E")
     art["saveButton"] = panel(200, 110, fill=("#FFE08A", "#F2C14E"), rim="#B08A3E", r=30)
     art["inputField"] = svg(560, 110, rrect(4, 4, 552, 102, 24, "#FFFFFF", "#8A8FA3", 4))
     art["greenHighlight"] = highlight("green")

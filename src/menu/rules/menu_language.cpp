@@ -8,10 +8,12 @@ namespace {
 
 constexpr std::array<LanguageTexts, 3> kTexts{{
     {0, "enLangSpr", "please select your language for menus", "play", "daily", "practice", "achievements", "themes",
-     "achievements", "game center high scores"},
+     "achievements", "game center high scores", "no scores yet", "no trophies yet", "not connected"},
     {1, "frLangSpr", "veuillez sélectionner votre langue pour les menus", "jouer seul", "challenge de jour",
-     "pratique", "scores élevés", "réalisations", "thèmes", "scores du centre de jeux"},
-    {2, "cnLangSpr", "请选择您的菜单语言", "独奏", "每日的挑战", "实践", "高分数", "成就", "主题", "游戏中心高分"},
+     "pratique", "scores élevés", "réalisations", "thèmes", "scores du centre de jeux", "pas encore de scores",
+     "pas encore de trophées", "pas de connexion"},
+    {2, "cnLangSpr", "请选择您的菜单语言", "独奏", "每日的挑战", "实践", "高分数", "成就", "主题", "游戏中心高分",
+     "还没有分数", "还没有奖杯", "未连接"},
 }};
 
 constexpr std::array<std::string_view, 3> kCodes{kEnglish, kFrench, kChinese};

@@ -24,6 +24,10 @@ struct LanguageTexts {
     std::string_view themes;
     std::string_view themesTitle;
     std::string_view highScoresGC;
+    // Why an online list of the high-score page shows no line.
+    std::string_view noScores;
+    std::string_view noTrophies;
+    std::string_view notConnected;
 };
 
 // The texts of "en", "fr" or "cn"; null for any other code.

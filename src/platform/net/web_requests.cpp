@@ -8,6 +8,12 @@
 namespace spellspin::platform {
 
 void WebRequests::Get(const OperationTarget& owner, const std::string& url, Continuation then) {
+    Fetch(owner, url, [then = std::move(then)](const std::optional<std::string>& body) {
+        then(body ? *body : std::string{});
+    });
+}
+
+void WebRequests::Fetch(const OperationTarget& owner, const std::string& url, Outcome then) {
     const TaskId task = nextTask_++;
     tasks_.emplace(task, Task{&owner, std::move(then)});
     if (const auto refusal = RefusalOf(url)) {
@@ -36,12 +42,12 @@ void WebRequests::Poll() {
         if (it == tasks_.end()) {
             continue;
         }
-        Continuation then = std::move(it->second.then);
+        Outcome then = std::move(it->second.then);
         tasks_.erase(it);
         if (!arrival.body && !arrival.error.empty()) {
             log_.Warn("web request failed: " + arrival.error);
         }
-        then(arrival.body ? *arrival.body : std::string{});
+        then(arrival.body);
     }
 }
 

@@ -26,6 +26,9 @@ class OperationTarget;
 class WebRequests : public OwnedWork {
 public:
     using Continuation = std::function<void(const std::string& reply)>;
+    // The body, or nothing after a network failure: for the few callers that
+    // tell an unreachable server from an empty answer.
+    using Outcome = std::function<void(const std::optional<std::string>& body)>;
 
     explicit WebRequests(Log& log) : log_(log) {}
     ~WebRequests() override = default;
@@ -35,6 +38,7 @@ public:
     // A URL that is neither https nor plain http to this machine is not sent:
     // its origin is logged once, and the continuation runs with the empty text.
     void Get(const OperationTarget& owner, const std::string& url, Continuation then);
+    void Fetch(const OperationTarget& owner, const std::string& url, Outcome then);
     void Poll();
     void CancelOwner(const OperationTarget& owner) override;
 
@@ -63,7 +67,7 @@ protected:
 private:
     struct Task {
         const OperationTarget* owner;
-        Continuation then;
+        Outcome then;
     };
 
     Log& log_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,20 @@ TEST_F(ScriptedServerTest, WithoutTheNetworkEveryContinuationRunsOnceWithTheEmpt
     requests.Poll();
     EXPECT_EQ(replies, (std::vector<std::string>{"", "", ""}));
     EXPECT_NE(DrainedText(log).find("the network is off"), std::string::npos);
+}
+
+// A fetch tells the three endings apart: an empty answer, an unreachable
+// server, and an address that is refused before it is sent.
+TEST_F(ScriptedServerTest, AFetchGetsNothingAfterAFailureAndTheEmptyTextForAnEmptyAnswer) {
+    std::vector<std::optional<std::string>> outcomes;
+    const auto keep = [&outcomes](const std::optional<std::string>& body) { outcomes.push_back(body); };
+    requests.SetReply("/get_scores.php", "");
+    requests.Fetch(owner, std::string(kBase) + "/get_scores.php", keep);
+    requests.Fetch(owner, std::string(kBase) + "/get_trophies.php", keep);  // no reply scripted
+    requests.Fetch(owner, "http://game.example/get_scores.php", keep);
+    requests.Poll();
+    EXPECT_EQ(outcomes, (std::vector<std::optional<std::string>>{"", std::nullopt, std::nullopt}));
+    log.Drain();
 }
 
 TEST_F(ScriptedServerTest, ThePathsAndQueriesSentAreListedExactlyAsSent) {

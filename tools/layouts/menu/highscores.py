@@ -8,6 +8,9 @@ LANDSCAPE = {"highScoresPageObject": PAGE}
 
 TABLE = [0, 95, 900, 470]
 ONLINE_LINES = 8
+# Grey enough to read as a remark rather than an entry, dark enough to read
+# on the page's panel.
+NOTE = [0.33, 0.33, 0.38, 1]
 
 
 def table_button(name, operation, text, x):
@@ -16,11 +19,17 @@ def table_button(name, operation, text, x):
     ])
 
 
-def online_table(name, line_prefix):
-    """One of the two online lists: eight lines the server's reply fills."""
+def line_y(i):
+    return -205 + (i - 1) * 58
+
+
+def online_table(name, line_prefix, note_name):
+    """One of the two online lists: eight lines the server's reply fills, and
+    the note that says why there are none, in the first line's place."""
     return {"name": name, "rect": list(TABLE), "active": False, "children": [
-        label(f"{line_prefix}{i}", "", 0, -205 + (i - 1) * 58, 860, 54, size=34, color=BLACK, align="left")
-        for i in range(1, ONLINE_LINES + 1)
+        *[label(f"{line_prefix}{i}", "", 0, line_y(i), 860, 54, size=34, color=BLACK, align="left")
+          for i in range(1, ONLINE_LINES + 1)],
+        label(note_name, "", 0, line_y(1), 860, 54, size=34, color=NOTE, active=False),
     ]}
 
 
@@ -31,8 +40,8 @@ def tables():
         table_button("onlineBtnBtn", "OnlineClicked", "online", 0),
         table_button("trophyBtnBtn", "TrophyBtnClicked", "trophies", 300),
         offline_table(TABLE),
-        online_table("onlineTable", "highScore"),
-        online_table("trophyTable", "trophy"),
+        online_table("onlineTable", "highScore", "onlineNoteText"),
+        online_table("trophyTable", "trophy", "trophyNoteText"),
     ]
 
 
