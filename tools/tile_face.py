@@ -10,11 +10,17 @@ W, H = 230, 140
 # length: their tallest strokes end below its lower edge.
 BADGE = (170, 7, 52, 36)
 VALUE_SIZE = 28
+# In the hard difficulty a tile's last seconds before new letters come run
+# down on a ring in its top left corner, as help page 4 shows: as high as the
+# badge, so the letters pass beneath it too. Its art comes in RING_STEPS
+# steps, tileRing1 (a tenth left) to tileRing10 (all).
+RING = (7, 6, 38, 38)
+RING_STEPS = 10
 TEXT_SIZE = 64
 TEXT_DROP = 4
 
 
-def badge_from_centre():
-    """The badge's centre as an offset from the tile's centre, and its size."""
-    x, y, w, h = BADGE
+def from_centre(box):
+    """A box's centre as an offset from the tile's centre, and its size."""
+    x, y, w, h = box
     return x + w // 2 - W // 2, y + h // 2 - H // 2, w, h

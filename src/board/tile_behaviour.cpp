@@ -1,11 +1,13 @@
 #include "board/tile_behaviour.h"
 
+#include "board/countdown_ring.h"
 #include "contracts/settings_keys.h"
 #include "platform/random/random.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/load_error.h"
 #include "platform/screens/screen.h"
 #include "platform/store/settings_store.h"
+#include "platform/time/scheduler.h"
 
 namespace spellspin::board {
 
@@ -40,6 +42,9 @@ void TileBehaviour::Start() {
             text_ = child.get();
         }
     }
+    ring_ = platform::FindIncludingInactive(object(), object().name() + "_ring");
+    hard_ = store().GetInt(contracts::keys::kProMode) == 1;
+    lastTickUs_ = services().scheduler().GameTimeUs();
     expiration = FreshCountdown();
     Invoke("ReplaceCountdown", 1.0);
 }
@@ -53,9 +58,11 @@ int32_t TileBehaviour::FreshCountdown() {
 // picked then, or that a word reset to 0, counts on below zero for good.
 void TileBehaviour::ReplaceCountdown() {
     --expiration;
+    lastTickUs_ = services().scheduler().GameTimeUs();
+    hard_ = store().GetInt(contracts::keys::kProMode) == 1;
     if (expiration == 0 && host_->PickedTile(kind_) != &object()) {
         host_->SetExpiredTile(kind_, &object());
-        if (store().GetInt(contracts::keys::kProMode) == 1) {
+        if (hard_) {
             host_->ReplaceExpired(kind_);
         }
         expiration = FreshCountdown();
@@ -77,10 +84,26 @@ void TileBehaviour::StepHighlight(Highlight highlight, bool& running, float& tim
     }
 }
 
+// A picked tile is not replaced when its countdown ends, so it shows no
+// ring while it stays picked.
+void TileBehaviour::ShowRing() {
+    if (ring_ == nullptr || !ring_->image) {
+        return;
+    }
+    const double sinceTick = static_cast<double>(services().scheduler().GameTimeUs() - lastTickUs_) / 1'000'000.0;
+    const auto sprite =
+        hard_ && host_->PickedTile(kind_) != &object() ? RingSprite(expiration, sinceTick) : std::nullopt;
+    ring_->SetActive(sprite.has_value());
+    if (sprite && ring_->image->sprite != *sprite) {
+        ring_->image->sprite = std::string(*sprite);
+    }
+}
+
 void TileBehaviour::Update() {
     if (host_ == nullptr) {
         return;
     }
+    ShowRing();
     if (hasTint) {
         StepHighlight(Highlight::Green, hasTint, tintTime, FullTint());
     }

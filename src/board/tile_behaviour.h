@@ -10,8 +10,9 @@
 namespace spellspin::board {
 
 // A tile's own timers: the replacement countdown, which in the hard
-// difficulty gives an untouched tile new letters, and the green, red and
-// rainbow highlights it places over itself.
+// difficulty gives an untouched tile new letters and shows its last seconds
+// on the tile's ring, and the green, red and rainbow highlights it places
+// over itself.
 class TileBehaviour : public platform::Behaviour {
 public:
     TileBehaviour(platform::UiObject& object, platform::Screen& screen, TileKind kind);
@@ -39,6 +40,9 @@ private:
     int32_t FreshCountdown();
     // One frame of a green or red highlight; false once its time has run out.
     void StepHighlight(Highlight highlight, bool& running, float& time, float full);
+    // The ring of the last seconds, where the tile has one: shown while the
+    // countdown is about to replace the tile, and run down with it.
+    void ShowRing();
 
     int32_t expiration = 0;
     float tintTime;
@@ -50,6 +54,9 @@ private:
     TileKind kind_;
     TileHost* host_ = nullptr;
     platform::UiObject* text_ = nullptr;
+    platform::UiObject* ring_ = nullptr;
+    bool hard_ = false;
+    int64_t lastTickUs_ = 0;  // game time of the countdown's last tick
 };
 
 class OnsetObject final : public TileBehaviour {

@@ -36,7 +36,9 @@ int32_t GameGen::SlotOf(TileKind kind, const UiObject* tile) const {
 }
 
 // Draws by the level's rule and shows the new tile in the target's slot. No
-// check against the board is made: a tile may come back as itself.
+// check against the board is made: a tile may come back as itself. After a
+// word and at the end of a countdown alike, the player sees the tile come
+// with its new letters.
 void GameGen::ReplaceTile(TileKind kind, UiObject* target) {
     auto tile = board::DrawReplacementTile(wordList->inventories(), kind, curLevel, services().random());
     const int32_t slot = SlotOf(kind, target);
@@ -47,6 +49,7 @@ void GameGen::ReplaceTile(TileKind kind, UiObject* target) {
     const auto index = static_cast<std::size_t>(slot - 1);
     platform::SetText(*side.slotLetters[index], tile->text);
     platform::SetText(*side.slotValues[index], tile->value);
+    gameAnimations->RevealNewLetters(*target);
 }
 
 void GameGen::ReplaceOnset() {

@@ -122,6 +122,9 @@ std::vector<Stop> Stops() {
         {"game-level-5-calm", "set-int reduced_motion 1\nset-int proMode 0\nplay-to-level 5\nframes 2\n"},
         {"game-practice", "set-int proMode 0\nopen MainMenu\ncall StartPracticeGame\nwait 5\n"},
         {"game-hard", "set-int proMode 1\nopen Game\nwait 5\n"},
+        // Seed 1 brings four rimes of the hard board into their last seconds.
+        {"game-hard-tile-rings", "set-int proMode 1\nopen Game\nwait 28\nframes 20\nexpect active rime_6_ring == 1\n"
+                                 "expect active rime_12_ring == 1\n"},
         {"game-mid", "set-int proMode 0\nopen Game\nwait 4\npress onset_1\npress rime_1\nwait 20\n"},
         {"game-held-no-hint", "set-int proMode 0\nopen Game\nwait 4\npress onset_1\npress onset_1\nwait 2\n"},
         {"game-hint", "set-int proMode 0\nopen Game\nwait 4\npress onset_1\npress onset_1\nwait 4\nframes 20\n"},

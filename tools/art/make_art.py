@@ -452,12 +452,24 @@ def badge(word, cx, cy, fill="#F2C14E", rim="#B08A3E"):
 
 
 def countdown_ring(cx, cy, r, left):
-    """What is left of a tile's countdown, as an arc from the top."""
+    """What is left of a tile's countdown, as an arc from the top: help page
+    4 explains it, and the board shows it on a tile in its last seconds."""
+    track = f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#D3D6DE" stroke-width="12"/>\n'
+    if left >= 1:
+        # An arc that ends where it starts draws nothing.
+        return track + f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#D62828" stroke-width="12"/>\n'
     a = -math.pi / 2 + 2 * math.pi * left
     large = 1 if left > 0.5 else 0
-    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#D3D6DE" stroke-width="12"/>\n'
+    return (track +
             f'<path d="M {cx} {cy - r} A {r} {r} 0 {large} 1 {cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}" '
             'fill="none" stroke="#D62828" stroke-width="12" stroke-linecap="round"/>\n')
+
+
+def tile_ring(left):
+    """A tile's countdown in its last seconds, drawn at the size of
+    tile_face.RING in the tile's top left corner."""
+    size = 52
+    return svg(size, size, countdown_ring(size / 2, size / 2, size / 2 - 7, left), stretch=False)
 
 
 def help_card(body):
@@ -652,6 +664,8 @@ def all_art():
     art["helpArrowLeft"] = arrow_icon("left")
     art["helpArrowRight"] = arrow_icon("right")
     art["helpClose"] = close_icon()
+    for step in range(1, tile_face.RING_STEPS + 1):
+        art[f"tileRing{step}"] = tile_ring(step / tile_face.RING_STEPS)
     for number, draw in enumerate(HELP_PAGES, start=1):
         art[f"helpPage{number}"] = draw()
     return art

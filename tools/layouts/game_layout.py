@@ -23,7 +23,7 @@ def letters_and_points(text_name, text, value_name, value):
     drop = tile_face.TEXT_DROP
     return [
         label(text_name, text, 0, drop, TILE_W, TILE_H - 2 * drop, size=tile_face.TEXT_SIZE),
-        label(value_name, value, *tile_face.badge_from_centre(), size=tile_face.VALUE_SIZE),
+        label(value_name, value, *tile_face.from_centre(tile_face.BADGE), size=tile_face.VALUE_SIZE),
     ]
 
 
@@ -38,7 +38,10 @@ def tile(kind, k, text, value, behaviour):
         "image": {"sprite": face},
         "button": {"operation": f"{picked}{k}"},
         "behaviours": [behaviour],
-        "children": letters_and_points(f"{name}_text", text, f"{name}_value", value),
+        # The ring of its last seconds in the hard difficulty, which the
+        # tile's behaviour shows and runs down.
+        "children": [image(f"{name}_ring", f"tileRing{tile_face.RING_STEPS}", *tile_face.from_centre(tile_face.RING),
+                           active=False)] + letters_and_points(f"{name}_text", text, f"{name}_value", value),
     }
 
 

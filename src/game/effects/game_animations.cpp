@@ -1,10 +1,14 @@
 #include "game/effects/game_animations.h"
 
+#include <algorithm>
+
 #include "contracts/settings_keys.h"
 #include "game/game_gen.h"
 #include "platform/screens/load_error.h"
 #include "platform/screens/screen.h"
+#include "platform/scene/ui_object.h"
 #include "platform/store/settings_store.h"
+#include "platform/time/scheduler.h"
 
 namespace spellspin::game {
 
@@ -60,7 +64,51 @@ void GameAnimations::Turn(float degrees) {
     }
 }
 
+void GameAnimations::RevealNewLetters(platform::UiObject& tile) {
+    auto shown = std::find_if(reveals_.begin(), reveals_.end(), [&](const Reveal& r) { return r.tile == &tile; });
+    if (shown == reveals_.end()) {
+        Reveal reveal{&tile, store().GetInt(contracts::keys::kReducedMotion) == 1, 0, 0, {}};
+        for (const auto& child : tile.children()) {
+            if (child->label) {
+                reveal.labels.emplace_back(child.get(), child->label->color.a);
+            }
+        }
+        shown = reveals_.insert(reveals_.end(), std::move(reveal));
+    }
+    shown->frame = 0;
+    shown->startedUs = services().scheduler().RunningTimeUs();
+    ShowRevealFrame(*shown);
+}
+
+// Edge on (or the letters unseen) at frame 0, face on (or the letters whole)
+// at kRevealFrames.
+void GameAnimations::ShowRevealFrame(const Reveal& reveal) {
+    const float shown = static_cast<float>(reveal.frame) / static_cast<float>(kRevealFrames);
+    if (!reveal.fade) {
+        reveal.tile->rotationY = kHalfTurn * (1.0f - shown);
+        return;
+    }
+    for (const auto& [label, alpha] : reveal.labels) {
+        label->label->color.a = alpha * shown;
+    }
+}
+
+// A reveal started by a delayed call of this very update (a countdown's
+// end) shows its first frame before it steps, as one started by a tap
+// between updates (a word) does.
+void GameAnimations::StepReveals() {
+    const int64_t now = services().scheduler().RunningTimeUs();
+    for (Reveal& reveal : reveals_) {
+        if (reveal.startedUs != now) {
+            ++reveal.frame;
+            ShowRevealFrame(reveal);
+        }
+    }
+    std::erase_if(reveals_, [](const Reveal& r) { return r.frame >= kRevealFrames; });
+}
+
 void GameAnimations::Update() {
+    StepReveals();
     if (startedRotation) {
         if (curY < kHalfTurn) {
             curY += kStepDegrees;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/components.h"
 
 #include "board/tile.h"
 #include "platform/screens/behaviour.h"
@@ -11,7 +16,12 @@ class GameGen;
 
 // The turn of the tiles of a word just made: a half turn out, a pause until
 // the controller has swapped the letters, and a half turn back. Stepped per
-// frame, 75 degrees a frame.
+// frame, 75 degrees a frame. No rule of the game starts it.
+//
+// What the player sees when a tile gets new letters, after a word or at the
+// end of its countdown in the hard difficulty, is the tile turning in from
+// edge on to show them; under calm motion the tile stays still and its
+// letters and points fade in.
 class GameAnimations final : public platform::Behaviour {
 public:
     GameAnimations(platform::UiObject& object, platform::Screen& screen);
@@ -28,8 +38,27 @@ public:
     // The half turn out is done: the controller may swap the letters.
     bool AtHalfway() const { return arrivedHalfway; }
 
+    // The tile has just been given new letters: it turns in, or fades them
+    // in, over the next kRevealFrames frames. A tile still showing its last
+    // letters starts again.
+    void RevealNewLetters(platform::UiObject& tile);
+    static constexpr int32_t kRevealFrames = 12;
+
 private:
     void Turn(float degrees);
+
+    // A tile showing its new letters, and for a fade the alpha its letters
+    // and points come back to.
+    struct Reveal {
+        platform::UiObject* tile = nullptr;
+        bool fade = false;
+        int32_t frame = 0;
+        int64_t startedUs = 0;  // running time it started at
+        std::vector<std::pair<platform::UiObject*, float>> labels;
+    };
+    void StepReveals();
+    static void ShowRevealFrame(const Reveal& reveal);
+    std::vector<Reveal> reveals_;
 
     GameGen* game_ = nullptr;
     platform::UiObject* onsetObject = nullptr;
