@@ -131,6 +131,7 @@ std::vector<Stop> Stops() {
         {"game-last-seconds", "set-int proMode 0\nopen Game\nwait 60\n"},
         // The seed-1 board at level 5 holds the four-letter rime "ouse".
         {"game-level-5", "set-int proMode 0\nplay-to-level 5\nframes 2\n"},
+        {"game-level-5-night", "set-int cur_theme 4\nset-int proMode 0\nplay-to-level 5\nframes 2\n"},
         {"game-level-5-hint", "set-int proMode 0\nplay-to-level 5\nwait 3\npress onset_1\npress onset_1\nwait 5\n"
                               "frames 20\n"},
         {"gameover-played", "play-bot 1 easy\nframes 5\n"},
