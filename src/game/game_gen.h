@@ -66,6 +66,7 @@ public:
     void WordMade();
     void showVFX();
     void finishVFX();
+    void HideTimeBonus();
     void HideWordMadeFooter();
 
     // Rewards and the end of a game.
@@ -187,6 +188,8 @@ private:
     void Beep();
     void ShowClock();
     void ShowScore();
+    // The level as the player counts it: the game opens on level 1.
+    void ShowLevel();
     void ShowFooter(const std::string& text);
     void MadePath();
     void FailedPath();
@@ -260,6 +263,8 @@ private:
         platform::UiObject* scoreTextObj = nullptr;
         platform::UiObject* timeTextObj = nullptr;
         platform::UiObject* timeLabelText = nullptr;
+        platform::UiObject* timeBonusText = nullptr;
+        platform::UiObject* levelText = nullptr;
         platform::UiObject* countdown5Text = nullptr;
         platform::UiObject* gameNumberText = nullptr;
         platform::UiObject* introCountTMP = nullptr;

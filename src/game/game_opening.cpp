@@ -42,6 +42,8 @@ void GameGen::Start() {
     r.rainbowOnset->SetActive(false);
     r.rainbowRime->SetActive(false);
     r.vfxWordMade->SetActive(false);
+    r.timeBonusText->SetActive(false);
+    ShowLevel();
     Invoke("IntroCountDown", 1.0);
     r.wordMadeFooterObj->SetActive(false);
 

@@ -17,6 +17,9 @@ using board::TileKind;
 using platform::UiObject;
 
 namespace {
+// How long a level's sunburst and its "+30" show.
+constexpr double kLevelBannerSeconds = 2.4;
+
 // The score has no lower bound but must not wrap past the 32-bit range.
 int32_t AddScore(int32_t score, int32_t points) {
     const int64_t sum = static_cast<int64_t>(score) + points;
@@ -102,8 +105,15 @@ void GameGen::LevelCheck() {
     }
     curLevel = *reached;
     showVFX();
+    ShowLevel();
     timeLeft = AddScore(timeLeft, kLevelUpSeconds);
     platform::SetText(*refs_.timeTextObj, std::to_string(timeLeft));
+    // A practice game has no clock to add to.
+    if (!StoreFlag(contracts::keys::kPractice)) {
+        platform::SetText(*refs_.timeBonusText, "+" + std::to_string(kLevelUpSeconds));
+        refs_.timeBonusText->SetActive(true);
+        Invoke("HideTimeBonus", kLevelBannerSeconds);
+    }
     // The game opens on level 1, which curLevel counts as 0.
     Speak(SpokenTexts::LevelReached(Lang(), curLevel + 1, kLevelUpSeconds));
     PlayOn(refs_.levelSound, ThemeSoundClip(ThemeClip::LevelUp));
@@ -148,10 +158,20 @@ void GameGen::ClosingRow(TileKind kind) {
 // timing) stays.
 void GameGen::showVFX() {
     refs_.vfxWordMade->SetActive(!StoreFlag(contracts::keys::kReducedMotion));
-    Invoke("finishVFX", 2.4);
+    Invoke("finishVFX", kLevelBannerSeconds);
 }
 
 void GameGen::finishVFX() { refs_.vfxWordMade->SetActive(false); }
+
+// A level reached while the last one's "+30" still shows keeps it for a time
+// of its own.
+void GameGen::HideTimeBonus() {
+    if (services().scheduler().PendingFor(*this, "HideTimeBonus") == 0) {
+        refs_.timeBonusText->SetActive(false);
+    }
+}
+
+void GameGen::ShowLevel() { platform::SetText(*refs_.levelText, std::to_string(curLevel + 1)); }
 
 void GameGen::ShowFooter(const std::string& text) {
     platform::SetText(*refs_.wordMadeFooterObj, text);

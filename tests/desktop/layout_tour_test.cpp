@@ -176,15 +176,7 @@ struct Known {
 };
 
 const std::vector<Known>& KnownFindings() {
-    static const std::vector<Known> known{
-        {"", "frame over nothing: box1", "landscape: the game number hides under the picked-tile boxes"},
-        {"", "frame over nothing: box2", "landscape: the game number hides under the picked-tile boxes"},
-        {"", "frame over nothing: onset_top", "landscape: the game number hides under the picked-tile boxes"},
-        {"", "frame over nothing: topOnsetImg", "landscape: the game number hides under the picked-tile boxes"},
-        {"", "frame over nothing: rime_top", "landscape: the game number hides under the picked-tile boxes"},
-        {"", "frame over nothing: topRimeImg", "landscape: the game number hides under the picked-tile boxes"},
-        {"game-level-5", "frame over nothing: vfxWordMade", "a level-up covers the tiles with a sunburst"},
-    };
+    static const std::vector<Known> known{};
     return known;
 }
 

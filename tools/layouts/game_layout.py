@@ -67,38 +67,52 @@ def picked_display(name, x, text_name, value_name, img_name, face):
 
 
 # Where the top-level objects stand on the 1920 x 1080 landscape canvas. The
-# grids turn to 3 columns of 4 rows there, so the board sits side by side under
-# the picked displays, with the counters in a column on the left.
+# grids turn to 3 columns of 4 rows there and stand side by side under the
+# picked displays, which meet in the middle. The clock keeps the top right
+# corner it has in portrait, with room for "+30" beside it; the score, the
+# level, the jewels, the game number and the last word made are a column on
+# the left, with the footer's buttons at its foot.
+SIDE_X = 200
+CLOCK_X = 1650
+PICKED_Y, BOARD_Y = 305, 715
 LANDSCAPE = {
     "headerImage": [960, 90, 1920, 180],
     "topLogoImg": [960, 90, 420, 140],
-    "score_text": [200, 300, 300, 90],
-    "gameNumberText": [1150, 330, 240, 90],
-    "timeLabelText": [1800, 240, 200, 50],
-    "time_text": [1800, 300, 200, 90],
-    "jewelsIcon": [120, 420, 80, 80],
-    "jewelsTextObj": [220, 420, 120, 80],
-    "trophyIcon": [120, 420, 80, 80],
-    "trophyText": [220, 420, 120, 80],
-    "proFreeImage": [200, 520, 160, 70],
-    "onset_top": [765, 330, TILE_W, TILE_H],
-    "rime_top": [1535, 330, TILE_W, TILE_H],
-    "box1": [765, 330, TILE_W, TILE_H],
-    "box2": [1535, 330, TILE_W, TILE_H],
-    "onsetGrid": [765, 740, 3 * TILE_W + 2 * GAP, 4 * TILE_H + 3 * GAP],
-    "rimeGrid": [1535, 740, 3 * TILE_W + 2 * GAP, 4 * TILE_H + 3 * GAP],
-    "rainbowOnset": [765, 740, TILE_W, TILE_H],
-    "rainbowRime": [1535, 740, TILE_W, TILE_H],
-    "countdown5Text": [1150, 740, 400, 400],
-    "jewelStart": [120, 420, 10, 10],
-    "jewelObject": [960, 540, 80, 80],
-    "vfxWordMade": [960, 540, 1080, 1080],
-    "wordMadeFooterObj": [200, 700, 380, 100],
-    "footerImage": [200, 960, 400, 160],
+    "score_text": [SIDE_X, 255, 360, 90],
+    "levelLabelText": [SIDE_X, 345, 240, 50],
+    "level_text": [SIDE_X, 405, 240, 90],
+    "vfxWordMade": [SIDE_X, 400, 260, 260],
+    "timeLabelText": [CLOCK_X, 240, 200, 50],
+    "time_text": [CLOCK_X, 305, 200, 90],
+    "timeBonusText": [CLOCK_X + 145, 285, 110, 60],
+    "jewelsIcon": [75, 545, 80, 80],
+    "jewelsTextObj": [165, 545, 100, 80],
+    "trophyIcon": [75, 545, 80, 80],
+    "trophyText": [165, 545, 100, 80],
+    "proFreeImage": [300, 545, 160, 70],
+    "jewelStart": [75, 545, 10, 10],
+    "gameNumberText": [SIDE_X, 640, 360, 60],
+    "wordMadeFooterObj": [SIDE_X, 770, 380, 100],
+    "footerImage": [SIDE_X, 1000, 400, 160],
     "homeButton": [100, 1000, 120, 120],
     "volumeImage": [300, 1000, 120, 120],
+    "onset_top": [765, PICKED_Y, TILE_W, TILE_H],
+    "rime_top": [1535, PICKED_Y, TILE_W, TILE_H],
+    "box1": [765, PICKED_Y, TILE_W, TILE_H],
+    "box2": [1535, PICKED_Y, TILE_W, TILE_H],
+    "onsetGrid": [765, BOARD_Y, 3 * TILE_W + 2 * GAP, 4 * TILE_H + 3 * GAP],
+    "rimeGrid": [1535, BOARD_Y, 3 * TILE_W + 2 * GAP, 4 * TILE_H + 3 * GAP],
+    "rainbowOnset": [765, BOARD_Y, TILE_W, TILE_H],
+    "rainbowRime": [1535, BOARD_Y, TILE_W, TILE_H],
+    "countdown5Text": [1150, BOARD_Y, 400, 400],
+    "jewelObject": [960, 540, 80, 80],
     "overlayObj": [960, 540, 1920, 1080],
 }
+
+# A level adds time: "+30" stands by the clock for as long as the level's
+# sunburst shows, in a green of 7:1 on the board's background (every theme
+# keeps that background), so it reads in high contrast too.
+BONUS_GREEN = [0.03, 0.36, 0.12, 1]
 
 
 def guide():
@@ -125,11 +139,17 @@ def layout():
         {"name": "WordList", "behaviours": ["WordList"]},
         {"name": "gameAnimations", "behaviours": ["GameAnimations"]},
         image("headerImage", "topClassicImg", 540, 90, 1080, 180),
+        # The level's sunburst shines behind the level, under every text and
+        # clear of the tiles.
+        image("vfxWordMade", "levelUpBurst", 540, 260, 280, 280, active=False),
         image("topLogoImg", "logoClassicImg", 540, 90, 420, 140),
         label("score_text", "0", 180, 260, 300, 90, size=72),
-        label("gameNumberText", "", 540, 260, 240, 90, size=40),
+        label("levelLabelText", "LEVEL", 540, 200, 240, 50, size=32),
+        label("level_text", "1", 540, 260, 240, 90, size=72),
         label("timeLabelText", "TIME", 900, 200, 240, 50, size=32),
         label("time_text", "60", 900, 260, 240, 90, size=72),
+        label("timeBonusText", "+30", 1025, 240, 100, 60, size=40, color=BONUS_GREEN, active=False),
+        label("gameNumberText", "", 540, 360, 240, 60, size=40),
         {"name": "jewelsIcon", "rect": [120, 360, 80, 80], "children": [image("jewelImage", "jewelSprite", 0, 0, 80, 80)]},
         {"name": "jewelsTextObj", "rect": [220, 360, 120, 80],
          "children": [label("jewelsText", "0", 0, 0, 120, 80, size=48)]},
@@ -155,7 +175,6 @@ def layout():
         image("jewelStart", "", 120, 360, 10, 10),
         # A won jewel flies over the board to the counter.
         image("jewelObject", "jewelSprite", 540, 960, 80, 80, active=False, behaviours=["JewelObject"], covers=True),
-        image("vfxWordMade", "levelUpBurst", 540, 960, 1080, 1080, active=False),
         {"name": "wordMadeFooterObj", "rect": [540, 1700, 800, 100],
          "label": {"text": "", "size": 64, "color": BLACK}, "active": False},
         image("footerImage", "footerClassicImg", 540, 1840, 1080, 160),
