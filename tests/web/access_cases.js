@@ -51,13 +51,21 @@ function recordAnnouncements(page) {
   });
 }
 
-// Picks a tile from the keyboard: its letters jump to it, Enter picks it
-// (and again holds it).
+// Picks a tile from the keyboard: its letters jump to the first tile they
+// begin, Tab walks on to the tile of exactly those letters (a replaced tile
+// may deal "ink" before "in"), Enter picks it (and again holds it). A tile's
+// name is its letters, then its points.
 async function pick(page, letters, hold = false) {
   await page.keyboard.type(letters);
   await b.twoFrames(page);
-  const name = await textOf(page, await focusedId(page));
+  const focusedLetters = async () => (await textOf(page, await focusedId(page))).split(' ')[0];
+  let name = await focusedLetters();
   check(name.startsWith(letters), `typing "${letters}" went to "${name}"`);
+  for (let n = 0; n < 30 && name !== letters; n += 1) {
+    await key(page, 'Tab');
+    name = await focusedLetters();
+  }
+  check(name === letters, `Tab from the typed letters never reached "${letters}": "${name}"`);
   await key(page, 'Enter');
   if (hold) await key(page, 'Enter');
 }
