@@ -207,6 +207,9 @@ private:
     // Tiles of a kind in slot order, and a tile's behaviour.
     const std::vector<platform::UiObject*>& Row(board::TileKind kind) const;
     board::TileBehaviour* TileOf(const platform::UiObject* tile) const;
+    // The behaviour of the tile in slot `i` of a row (onsetSlots_ or rimeSlots_).
+    board::TileBehaviour* SlotTile(const std::array<platform::UiObject*, board::kSlotsPerRow>& row,
+                                   std::size_t i) const;
     bool AnyShowsHint(const std::array<platform::UiObject*, board::kSlotsPerRow>& row) const;
     void ClearAllHints();
     // The selection state and screen objects of one kind of tile, so the
@@ -294,6 +297,12 @@ private:
     // "onset_1" … "onset_12" and "rime_1" … "rime_12", by slot.
     std::array<platform::UiObject*, board::kSlotsPerRow> onsetSlots_{};
     std::array<platform::UiObject*, board::kSlotsPerRow> rimeSlots_{};
+    // Their tile behaviours, found at the first ask: the hints ask for every
+    // slot's on every update, and a search through an object's behaviours
+    // for one type is the dearest step of a headless frame. Behaviours are
+    // never taken off an object, so a found one stays.
+    mutable std::array<board::TileBehaviour*, board::kSlotsPerRow> onsetTiles_{};
+    mutable std::array<board::TileBehaviour*, board::kSlotsPerRow> rimeTiles_{};
     // Their letters and points labels, "onset_1_text", "onset_1_value" ….
     std::array<platform::UiObject*, board::kSlotsPerRow> onsetLetters_{};
     std::array<platform::UiObject*, board::kSlotsPerRow> rimeLetters_{};

@@ -24,10 +24,18 @@ HintBoardView GameGen::HintBoard() const {
     return view;
 }
 
+board::TileBehaviour* GameGen::SlotTile(const std::array<UiObject*, board::kSlotsPerRow>& row, std::size_t i) const {
+    board::TileBehaviour*& found = (&row == &onsetSlots_ ? onsetTiles_ : rimeTiles_)[i];
+    if (found == nullptr) {
+        found = platform::Screen::BehaviourOn<board::TileBehaviour>(row[i]);
+    }
+    return found;
+}
+
 void GameGen::ClearAllHints() {
     for (auto* row : {&onsetSlots_, &rimeSlots_}) {
-        for (UiObject* tile : *row) {
-            if (auto* t = TileOf(tile)) {
+        for (std::size_t i = 0; i < row->size(); ++i) {
+            if (auto* t = SlotTile(*row, i)) {
                 t->ShowHint(false);
             }
         }
@@ -110,8 +118,8 @@ void GameGen::HintFrameStep() {
 }
 
 bool GameGen::AnyShowsHint(const std::array<UiObject*, board::kSlotsPerRow>& row) const {
-    for (UiObject* tile : row) {
-        if (const auto* t = TileOf(tile); t != nullptr && t->ShowsHint()) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (const auto* t = SlotTile(row, i); t != nullptr && t->ShowsHint()) {
             return true;
         }
     }

@@ -18,6 +18,14 @@ using platform::UiObject;
 bool GameGen::Night() const { return store().GetInt(contracts::keys::kCurTheme) == contracts::kNightTheme; }
 
 board::TileBehaviour* GameGen::TileOf(const UiObject* tile) const {
+    for (std::size_t i = 0; tile != nullptr && i < board::kSlotsPerRow; ++i) {
+        if (onsetSlots_[i] == tile) {
+            return SlotTile(onsetSlots_, i);
+        }
+        if (rimeSlots_[i] == tile) {
+            return SlotTile(rimeSlots_, i);
+        }
+    }
     return platform::Screen::BehaviourOn<board::TileBehaviour>(tile);
 }
 

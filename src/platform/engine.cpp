@@ -127,18 +127,27 @@ void Engine::Update(int64_t stepUs) {
 }
 
 const draw::DrawList& Engine::CurrentDrawList() {
-    drawList_.Clear();
-    drawList_.canvas = draw::Canvas::For(services_.display());
+    BuildList(drawList_, draw::Detail::Painted);
+    return drawList_;
+}
+
+const draw::DrawList& Engine::HitList() {
+    BuildList(hitList_, draw::Detail::Boxes);
+    return hitList_;
+}
+
+void Engine::BuildList(draw::DrawList& list, draw::Detail detail) {
+    list.Clear();
+    list.canvas = draw::Canvas::For(services_.display());
     if (Screen* screen = screens_->current()) {
         screen->ApplyOrientation(services_.display().IsPortrait());
-        draw::AppendTree(screen->root(), draw::Layer::Screen, *measurer_, drawList_);
+        draw::AppendTree(screen->root(), draw::Layer::Screen, *measurer_, list, detail);
     }
-    draw::AppendTree(dialogs_.Layer(drawList_.canvas), draw::Layer::Dialog, *measurer_, drawList_);
-    draw::AppendTree(input_.focus().Ring(drawList_, Epoch()), draw::Layer::Focus, *measurer_, drawList_);
-    if (const draw::Item* focused = input_.focus().Current(drawList_, Epoch())) {
-        drawList_.focused = static_cast<std::size_t>(focused - drawList_.items.data());
+    draw::AppendTree(dialogs_.Layer(list.canvas), draw::Layer::Dialog, *measurer_, list, detail);
+    draw::AppendTree(input_.focus().Ring(list, Epoch()), draw::Layer::Focus, *measurer_, list, detail);
+    if (const draw::Item* focused = input_.focus().Current(list, Epoch())) {
+        list.focused = static_cast<std::size_t>(focused - list.items.data());
     }
-    return drawList_;
 }
 
 // A dialog that comes up is read out at once, title, message and answers.
@@ -211,8 +220,8 @@ void Engine::Back() {
     }
 }
 
-Scrollable* Engine::ScrollableAt(float x, float y) {
-    const draw::Item* top = TopItemAt(CurrentDrawList(), x, y);
+Scrollable* Engine::ScrollableAt(const draw::DrawList& list, float x, float y) {
+    const draw::Item* top = TopItemAt(list, x, y);
     return top != nullptr && top->layer == draw::Layer::Screen ? ScrollableOf(top->object) : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/device/display.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/draw/draw_list.h"
+#include "platform/draw/draw_list_builder.h"
 #include "platform/input/input_router.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
@@ -73,6 +74,8 @@ public:
 
     // The draw list of the tree as it stands now (the dialog layer on top).
     const draw::DrawList& CurrentDrawList() override;
+    // The same for a hit test, in a list of its own: items and boxes only.
+    const draw::DrawList& HitList() override;
     // The keyboard's focus, which the driver and the page's mirror read.
     KeyFocus& focus() { return input_.focus(); }
     // The control with the keyboard's focus now; null when none can have it.
@@ -92,7 +95,8 @@ private:
     void Back() override;
     FocusEpoch Epoch() override;
     bool Confirm() override;
-    Scrollable* ScrollableAt(float x, float y) override;
+    Scrollable* ScrollableAt(const draw::DrawList& list, float x, float y) override;
+    void BuildList(draw::DrawList& list, draw::Detail detail);
     Scrollable* KeyScrollable() override;
 
     std::unique_ptr<Backend> backend_;
@@ -106,6 +110,7 @@ private:
     InputRouter input_;
     std::vector<InputEvent> events_;
     draw::DrawList drawList_;
+    draw::DrawList hitList_;
     int64_t realUs_ = 0;     // real time handed in, less what stalls let go
     int64_t updates_ = 0;
     Announcements* announcements_ = nullptr;

@@ -94,5 +94,35 @@ TEST_F(HitTestTest, AMaskedChildIsHitOnlyInsideItsMask) {
     EXPECT_EQ(TapPoint(list, *list.Find(Object("row")))->second, 375.0f);
 }
 
+// Taps read a list without the labels' lines; every item, box, mask and
+// field of the painted list is in it, in the same order.
+TEST_F(HitTestTest, TheHitListHoldsThePaintedItemsAndBoxesWithoutLines) {
+    OpenLayout(R"({"objects": [
+        {"name": "ctl", "behaviours": ["Probe"]},
+        {"name": "title", "rect": [540, 100, 300, 100], "label": {"text": "A title long enough to wrap", "wrap": true}},
+        {"name": "view", "rect": [300, 300, 200, 200], "mask": true, "children": [
+            {"name": "row", "rect": [0, 150, 200, 200], "button": {"operation": "Poke"},
+             "children": [{"name": "row_text", "rect": [0, 0, 200, 100], "label": {"text": "Row"}}]}]},
+        {"name": "name_field", "rect": [540, 700, 600, 120], "input": {"text": "Zo"}}]})");
+    const draw::DrawList painted = engine.CurrentDrawList();
+    const draw::DrawList& hits = engine.HitList();
+    EXPECT_FALSE(painted.lines.empty());
+    EXPECT_TRUE(hits.lines.empty());
+    ASSERT_EQ(hits.items.size(), painted.items.size());
+    for (std::size_t i = 0; i < hits.items.size(); ++i) {
+        const draw::Item& hit = hits.items[i];
+        const draw::Item& drawn = painted.items[i];
+        EXPECT_EQ(hit.object, drawn.object) << i;
+        EXPECT_EQ(hit.layer, drawn.layer) << i;
+        EXPECT_EQ(hit.button, drawn.button) << i;
+        EXPECT_EQ(hit.canvas, drawn.canvas) << i;
+        EXPECT_EQ(hit.window, drawn.window) << i;
+        EXPECT_EQ(hit.clip, drawn.clip) << i;
+        EXPECT_EQ(hit.input.has_value(), drawn.input.has_value()) << i;
+    }
+    EXPECT_EQ(hits.inputs.size(), painted.inputs.size());
+    EXPECT_EQ(HitTest(hits, 300, 390)->object, &Object("row"));
+}
+
 }  // namespace
 }  // namespace spellspin::platform

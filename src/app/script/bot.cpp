@@ -31,34 +31,55 @@ void Bot::FindSlots(platform::Screen& screen) {
         rimes_[i] = {screen.Find("rime_" + k), screen.Find("rime_" + k + "_text"), screen.Find("rime_" + k + "_value")};
     }
     words_ = screen.FindBehaviour<board::WordList>();
+    searched_.clear();
+    found_.reset();
 }
 
-// Taps the onset and the rime of the most valuable word on the board; false
-// when the board holds none.
-bool Bot::TapBestWord() {
+std::optional<std::pair<const Bot::Slot*, const Bot::Slot*>> Bot::BestWord() {
+    board_.clear();
+    for (const auto* row : {&onsets_, &rimes_}) {
+        for (const Slot& slot : *row) {
+            // A letter and its points never hold a NUL, so each slot reads back alone.
+            board_ += slot.text->label->text;
+            board_ += '\0';
+            board_ += slot.value->label->text;
+            board_ += '\0';
+        }
+    }
+    if (board_ == searched_) {
+        return found_;
+    }
+    searched_ = board_;
     auto points = [](const Slot& s) { return contracts::ParseDecimalInt32(platform::Text(*s.value)).value_or(0); };
     int32_t best = -1;
-    const Slot* bestOnset = nullptr;
-    const Slot* bestRime = nullptr;
+    found_.reset();
+    std::string word;
     for (const Slot& onset : onsets_) {
         const std::string& letters = onset.text->label->text;
         for (const Slot& rime : rimes_) {
-            if (!words_->IsWord(letters + rime.text->label->text)) {
+            word.assign(letters).append(rime.text->label->text);
+            if (!words_->IsWord(word)) {
                 continue;
             }
             const int32_t value = points(onset) + points(rime);
             if (value > best) {
                 best = value;
-                bestOnset = &onset;
-                bestRime = &rime;
+                found_ = std::pair{&onset, &rime};
             }
         }
     }
-    if (best < 0) {
+    return found_;
+}
+
+// Taps the onset and the rime of the most valuable word on the board; false
+// when the board holds none.
+bool Bot::TapBestWord() {
+    const auto pair = BestWord();
+    if (!pair) {
         return false;
     }
     // The same taps a player makes; a tile covered or out of reach fails like a missed tap.
-    return !TapObject(engine_, host_, *bestOnset->tile) && !TapObject(engine_, host_, *bestRime->tile);
+    return !TapObject(engine_, host_, *pair->first->tile) && !TapObject(engine_, host_, *pair->second->tile);
 }
 
 void Bot::Start(bool hard) {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "board/tile.h"
 
@@ -78,6 +80,8 @@ private:
     void Step();
     void FindSlots(platform::Screen& screen);
     bool TapBestWord();
+    // The best pair of the board as it stands; nothing when it holds no word.
+    std::optional<std::pair<const Slot*, const Slot*>> BestWord();
     int64_t Frame() const;
 
     platform::Engine& engine_;
@@ -85,6 +89,12 @@ private:
     std::array<Slot, board::kSlotsPerRow> onsets_{};
     std::array<Slot, board::kSlotsPerRow> rimes_{};
     const board::WordList* words_ = nullptr;
+    // The board's letters and points the last search was made on, and what
+    // it found: the board stands still for most of a game's taps, and the
+    // search of every pair is the bot's own dearest step.
+    std::string board_;
+    std::string searched_;
+    std::optional<std::pair<const Slot*, const Slot*>> found_;
 };
 
 std::string DescribeGame(int index, const BotGame& game);

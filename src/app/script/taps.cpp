@@ -30,7 +30,7 @@ std::optional<std::string> TapObject(platform::Engine& engine, ScriptHost& host,
     if (!object.button->enabled || !object.button->interactable) {
         return Quoted(object) + " is not interactable";
     }
-    const platform::draw::DrawList& list = engine.CurrentDrawList();
+    const platform::draw::DrawList& list = engine.HitList();
     const platform::draw::Item* item = list.Find(object);
     if (item == nullptr) {
         return Quoted(object) + " is not drawn";

@@ -27,7 +27,8 @@ std::string Dots(const std::string& text) {
 
 class TreeWalker {
 public:
-    TreeWalker(Layer layer, const TextMeasurer& measurer, DrawList& out) : layer_(layer), measurer_(measurer), out_(out) {}
+    TreeWalker(Layer layer, const TextMeasurer& measurer, DrawList& out, Detail detail)
+        : layer_(layer), measurer_(measurer), out_(out), detail_(detail) {}
 
     void Walk(UiObject& o, float parentX, float parentY, const std::optional<Box>& clip) {
         if (!o.activeSelf()) {
@@ -66,10 +67,12 @@ private:
         item.texture = o.renderer ? &*o.renderer : nullptr;
         if (o.label) {
             item.label = &*o.label;
-            item.lines.firstLine = out_.lines.size();
-            const float width = o.label->wrap ? box.width : std::numeric_limits<float>::infinity();
-            BreakLines(measurer_, o.label->text, o.label->size, width, o.label->wrap, out_.lines);
-            item.lines.lineCount = out_.lines.size() - item.lines.firstLine;
+            if (detail_ == Detail::Painted) {
+                item.lines.firstLine = out_.lines.size();
+                const float width = o.label->wrap ? box.width : std::numeric_limits<float>::infinity();
+                BreakLines(measurer_, o.label->text, o.label->size, width, o.label->wrap, out_.lines);
+                item.lines.lineCount = out_.lines.size() - item.lines.firstLine;
+            }
         }
         if (o.input) {
             item.input = out_.inputs.size();
@@ -98,6 +101,7 @@ private:
     Layer layer_;
     const TextMeasurer& measurer_;
     DrawList& out_;
+    Detail detail_;
 };
 
 }  // namespace
@@ -112,8 +116,8 @@ Box CanvasBox(const UiObject& object) {
     return BoxAround(x, y, object.rect);
 }
 
-void AppendTree(UiObject& root, Layer layer, const TextMeasurer& measurer, DrawList& out) {
-    TreeWalker(layer, measurer, out).Walk(root, 0.0f, 0.0f, std::nullopt);
+void AppendTree(UiObject& root, Layer layer, const TextMeasurer& measurer, DrawList& out, Detail detail) {
+    TreeWalker(layer, measurer, out, detail).Walk(root, 0.0f, 0.0f, std::nullopt);
 }
 
 const Item* DrawList::Find(const UiObject& object) const {

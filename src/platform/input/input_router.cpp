@@ -155,12 +155,12 @@ void InputRouter::Arrow(Key key, InputTargets& targets) {
                                                    : Direction::Right;
     const draw::DrawList* list = &targets.CurrentDrawList();
     const bool vertical = direction == Direction::Up || direction == Direction::Down;
-    const auto viewOf = [&targets](const draw::Item* item) -> Scrollable* {
+    const auto viewOf = [&targets, &list](const draw::Item* item) -> Scrollable* {
         if (item == nullptr) {
             return nullptr;
         }
-        const auto point = TapPoint(targets.CurrentDrawList(), *item);
-        return point ? targets.ScrollableAt(point->first, point->second) : nullptr;
+        const auto point = TapPoint(*list, *item);
+        return point ? targets.ScrollableAt(*list, point->first, point->second) : nullptr;
     };
     Scrollable* view = vertical ? viewOf(focus_.Current(*list, targets.Epoch())) : nullptr;
     const draw::Item* next = focus_.Nearest(*list, targets.Epoch(), direction);
@@ -199,12 +199,12 @@ void InputRouter::Activate(InputTargets& targets) {
 
 void InputRouter::Press(float x, float y, InputTargets& targets) {
     focus_.ShowRing(false);
-    const draw::DrawList& list = targets.CurrentDrawList();
+    const draw::DrawList& list = targets.HitList();
     const float cx = list.canvas.CanvasX(x);
     const float cy = list.canvas.CanvasY(y);
     const draw::Item* hit = HitTest(list, cx, cy);
     downOn_ = hit != nullptr ? hit->object : nullptr;
-    drag_ = Drag{cx, cy, cy, targets.ScrollableAt(cx, cy) != nullptr, false};
+    drag_ = Drag{cx, cy, cy, targets.ScrollableAt(list, cx, cy) != nullptr, false};
 }
 
 // The view is found again under the point the drag began at on every move:
@@ -213,7 +213,8 @@ void InputRouter::Move(float y, InputTargets& targets) {
     if (!drag_ || !drag_->overScrollable) {
         return;
     }
-    const float cy = targets.CurrentDrawList().canvas.CanvasY(y);
+    const draw::DrawList& list = targets.HitList();
+    const float cy = list.canvas.CanvasY(y);
     if (!drag_->dragging) {
         if (std::abs(cy - drag_->downY) <= kDragSlop) {
             return;
@@ -221,15 +222,15 @@ void InputRouter::Move(float y, InputTargets& targets) {
         drag_->dragging = true;
         downOn_ = nullptr;
     }
-    if (Scrollable* view = targets.ScrollableAt(drag_->downX, drag_->downY)) {
+    if (Scrollable* view = targets.ScrollableAt(list, drag_->downX, drag_->downY)) {
         view->ScrollBy(drag_->lastY - cy);
     }
     drag_->lastY = cy;
 }
 
 void InputRouter::Wheel(const InputEvent& event, InputTargets& targets) {
-    const draw::DrawList& list = targets.CurrentDrawList();
-    if (Scrollable* view = targets.ScrollableAt(list.canvas.CanvasX(event.x), list.canvas.CanvasY(event.y))) {
+    const draw::DrawList& list = targets.HitList();
+    if (Scrollable* view = targets.ScrollableAt(list, list.canvas.CanvasX(event.x), list.canvas.CanvasY(event.y))) {
         view->ScrollBy(-event.notches * view->LineStep());
     }
 }
@@ -254,7 +255,7 @@ bool InputRouter::ScrollKey(Key key, InputTargets& targets) {
 void InputRouter::Release(float x, float y, InputTargets& targets) {
     const UiObject* downOn = downOn_;
     downOn_ = nullptr;
-    const draw::DrawList& list = targets.CurrentDrawList();
+    const draw::DrawList& list = targets.HitList();
     const draw::Item* hit = HitTest(list, list.canvas.CanvasX(x), list.canvas.CanvasY(y));
     if (hit == nullptr || hit->object != downOn) {
         Focus(list, nullptr);

@@ -15,6 +15,9 @@ namespace spellspin::platform {
 class InputTargets : public draw::ListSource {
 public:
     virtual ~InputTargets() = default;
+    // The same list with only what a hit test reads (no label's lines): a
+    // pointer needs boxes, not text, and a tap asks for it more than once.
+    virtual const draw::DrawList& HitList() = 0;
     // A tap released on the button it went down on.
     virtual void Tap(const draw::Item& item) = 0;
     // Escape: the open dialog's last button, else the screen's "Back".
@@ -23,8 +26,8 @@ public:
     virtual FocusEpoch Epoch() = 0;
     // Enter: the open dialog's first button. False when no dialog is open.
     virtual bool Confirm() = 0;
-    // The scroll view the topmost thing at a canvas point belongs to, if any.
-    virtual Scrollable* ScrollableAt(float x, float y) = 0;
+    // The scroll view the topmost thing of the list at a canvas point belongs to, if any.
+    virtual Scrollable* ScrollableAt(const draw::DrawList& list, float x, float y) = 0;
     // The topmost scroll view shown, which the scrolling keys move; none
     // while a dialog is open.
     virtual Scrollable* KeyScrollable() = 0;
