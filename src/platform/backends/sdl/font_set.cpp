@@ -18,6 +18,10 @@ namespace {
 constexpr char32_t kFirstCjk = 0x2E80;
 constexpr int kMinPixels = 1;
 constexpr int kMaxPixels = 2048;
+// Texts a screen shows at once number in the hundreds; the kept widths start
+// over past this, so texts that change every second (a clock, a score) never
+// pile up.
+constexpr std::size_t kKeptWidths = 4096;
 
 }  // namespace
 
@@ -55,6 +59,13 @@ std::vector<FontSet::Run> FontSet::Runs(std::string_view utf8, int pixels) {
 }
 
 int FontSet::Width(std::string_view utf8, int pixels) {
+    widthKey_.assign(reinterpret_cast<const char*>(&pixels), sizeof pixels).append(utf8);
+    if (const auto it = widths_.find(widthKey_); it != widths_.end()) {
+        return it->second;
+    }
+    if (widths_.size() >= kKeptWidths) {
+        widths_.clear();
+    }
     int total = 0;
     for (const Run& run : Runs(utf8, pixels)) {
         int w = 0;
@@ -62,19 +73,20 @@ int FontSet::Width(std::string_view utf8, int pixels) {
         TTF_SizeUTF8(&Font(run.face, pixels), run.text.c_str(), &w, &h);
         total += w;
     }
+    widths_.emplace(widthKey_, total);
     return total;
 }
 
 int FontSet::LineSkip(int pixels) { return TTF_FontLineSkip(&Font(Face::Latin, pixels)); }
 
-SurfacePtr FontSet::Render(std::string_view utf8, int pixels) {
+SurfacePtr FontSet::Render(std::string_view utf8, int pixels, SDL_Color colour) {
     std::vector<std::pair<TTF_Font*, SurfacePtr>> pieces;
     int width = 0;
     int ascent = 0;
     int descent = 0;
     for (const Run& run : Runs(utf8, pixels)) {
         TTF_Font& font = Font(run.face, pixels);
-        SurfacePtr piece(TTF_RenderUTF8_Blended(&font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
+        SurfacePtr piece(TTF_RenderUTF8_Blended(&font, run.text.c_str(), colour));
         if (!piece) {
             continue;
         }

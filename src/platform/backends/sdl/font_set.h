@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,12 +28,13 @@ public:
     FontSet() : FontSet(FindFontFiles()) {}
     explicit FontSet(FontFiles files);
 
-    // Width in pixels of the text at a font size in pixels.
+    // Width in pixels of the text at a font size in pixels. Widths are kept:
+    // every frame's list measures every label again, mostly the same texts.
     int Width(std::string_view utf8, int pixels);
     // Distance between two lines' baselines.
     int LineSkip(int pixels);
-    // The text in white on a transparent surface; null for an empty text.
-    SurfacePtr Render(std::string_view utf8, int pixels);
+    // The text in a colour on a transparent surface; null for an empty text.
+    SurfacePtr Render(std::string_view utf8, int pixels, SDL_Color colour);
 
 private:
     enum class Face { Latin, Chinese };
@@ -47,6 +49,9 @@ private:
     std::string latinFile_;
     std::string chineseFile_;
     std::map<std::pair<Face, int>, FontPtr> fonts_;
+    // The pixel size's four bytes, then the text.
+    std::unordered_map<std::string, int> widths_;
+    std::string widthKey_;
 };
 
 }  // namespace spellspin::platform::sdl

@@ -20,6 +20,10 @@ int Pixels(float v) { return static_cast<int>(std::lround(v)); }
 
 SDL_FRect ToRect(const draw::Box& b) { return {b.left, b.top, b.width, b.height}; }
 
+// Text comes from the cache in its own colour; the copy only fades it.
+SDL_Color Opaque(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), 255}; }
+Color FadeOnly(const Color& c) { return {1.0f, 1.0f, 1.0f, c.a}; }
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log& log)
@@ -27,11 +31,21 @@ Painter::Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log
 
 void Painter::Paint(const draw::DrawList& list) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    SetDrawColour(renderer_, draw::kLetterbox);
-    SDL_RenderClear(&renderer_);
+    const draw::Box canvas = list.canvas.ToWindow(list.canvas.bounds());
+    // The bars beside a canvas of another shape than the window; a canvas
+    // that fills the window leaves none, and clearing it first would be a
+    // second pass over every pixel.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    if (canvas.left > 0.0f || canvas.top > 0.0f || canvas.right() < static_cast<float>(width) ||
+        canvas.bottom() < static_cast<float>(height)) {
+        SetDrawColour(renderer_, draw::kLetterbox);
+        SDL_RenderClear(&renderer_);
+    }
     // The paper is opaque: filled unblended, it costs a copy, not a blend.
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    const SDL_FRect paper = ToRect(list.canvas.ToWindow(list.canvas.bounds()));
+    const SDL_FRect paper = ToRect(canvas);
     SetDrawColour(renderer_, draw::kPaper);
     SDL_RenderFillRectF(&renderer_, &paper);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
@@ -146,7 +160,8 @@ void Painter::PaintLabel(const draw::DrawList& list, const draw::Item& item, con
     float top = box.top + (box.height - skip * static_cast<float>(item.lines.lineCount)) / 2.0f;
     for (std::size_t k = 0; k < item.lines.lineCount; ++k, top += skip) {
         const draw::TextLine& line = list.lines[item.lines.firstLine + k];
-        const TextCache::Line drawn = text_.Get(std::string_view(label.text).substr(line.begin, line.length), pixels);
+        const TextCache::Line drawn =
+            text_.Get(std::string_view(label.text).substr(line.begin, line.length), pixels, Opaque(label.color));
         if (drawn.texture == nullptr) {
             continue;
         }
@@ -160,7 +175,7 @@ void Painter::PaintLabel(const draw::DrawList& list, const draw::Item& item, con
             left = box.right() - w;
         }
         const float y = top + (skip - static_cast<float>(drawn.height)) / 2.0f;
-        Copy(drawn.texture, nullptr, {left, y, w, static_cast<float>(drawn.height)}, squeeze, label.color);
+        Copy(drawn.texture, nullptr, {left, y, w, static_cast<float>(drawn.height)}, squeeze, FadeOnly(label.color));
     }
 }
 
@@ -174,11 +189,12 @@ void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, con
     };
     const float toCaret = widthOf(part.caret);
     const float scroll = draw::ScrollToCaret(box, look, toCaret);
-    if (const TextCache::Line drawn = text_.Get(part.shown, look.textPixels); drawn.texture != nullptr) {
+    if (const TextCache::Line drawn = text_.Get(part.shown, look.textPixels, Opaque(look.textInk));
+        drawn.texture != nullptr) {
         const float y = box.top + (box.height - static_cast<float>(drawn.height)) / 2.0f;
         Copy(drawn.texture, nullptr,
              {look.textLeft - scroll, y, static_cast<float>(drawn.width), static_cast<float>(drawn.height)}, squeeze,
-             look.textInk);
+             FadeOnly(look.textInk));
     }
     if (!part.focused) {
         return;

@@ -6,15 +6,16 @@ namespace {
 constexpr int64_t kKeptFrames = 120;
 }  // namespace
 
-TextCache::Line TextCache::Get(std::string_view text, int pixels) {
+TextCache::Line TextCache::Get(std::string_view text, int pixels, SDL_Color colour) {
     if (text.empty() || pixels <= 0) {
         return {};
     }
-    auto key = std::make_pair(std::string(text), pixels);
+    const uint32_t rgb = (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
+    auto key = std::make_tuple(std::string(text), pixels, rgb);
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry entry;
-        if (SurfacePtr surface = fonts_.Render(text, pixels)) {
+        if (SurfacePtr surface = fonts_.Render(text, pixels, {colour.r, colour.g, colour.b, 255})) {
             entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
             entry.width = surface->w;
             entry.height = surface->h;

@@ -4,15 +4,17 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 
 #include "platform/backends/sdl/font_set.h"
 #include "platform/backends/sdl/sdl_handles.h"
 
 namespace spellspin::platform::sdl {
 
-// Lines of text rendered once in white and tinted as they are drawn, so a
-// still label costs no font work from frame to frame.
+// Lines of text rendered once in their colour, so a still label costs no
+// font work from frame to frame. The colour is in the picture rather than
+// tinted as it is copied: the software renderer blends a tinted copy pixel
+// by pixel on its slowest path, and text is most of what a frame copies.
 class TextCache {
 public:
     struct Line {
@@ -23,7 +25,7 @@ public:
 
     TextCache(SDL_Renderer& renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
 
-    Line Get(std::string_view text, int pixels);
+    Line Get(std::string_view text, int pixels, SDL_Color colour);
     void EndFrame();
 
 private:
@@ -36,7 +38,8 @@ private:
 
     SDL_Renderer& renderer_;
     FontSet& fonts_;
-    std::map<std::pair<std::string, int>, Entry, std::less<>> entries_;
+    // The text, its size and its colour as 0xRRGGBB.
+    std::map<std::tuple<std::string, int, uint32_t>, Entry, std::less<>> entries_;
     int64_t frame_ = 0;
 };
 
