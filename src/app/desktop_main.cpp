@@ -6,6 +6,9 @@
 #include <variant>
 
 #include <CLI/CLI.hpp>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/behaviours.h"
 #include "app/desktop_options.h"
@@ -135,9 +138,21 @@ int RunScriptInWindow(const app::DesktopOptions& options, const app::UserFiles& 
     return 0;
 }
 
+// A picture is megabytes (a backdrop at 540 x 960 is 2 MB, made once as a
+// surface and once as a texture). glibc raises the size it maps blocks
+// from the system at to the largest block freed, and from then on such
+// pictures come from the heap, whose pages stay with the process after the
+// picture goes: a fixed size gives each back as it is freed.
+void GivePicturesBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    GivePicturesBack();
     app::DesktopOptions options;
     CLI::App cli{"Spell Spin, the timed word-building game, in a window"};
     app::AddDesktopOptions(cli, options);

@@ -31,15 +31,21 @@ FontSet::FontSet(FontFiles files) : latinFile_(std::move(files.latin)), chineseF
 
 TTF_Font& FontSet::Font(Face face, int pixels) {
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
-    auto& slot = fonts_[{face, pixels}];
-    if (!slot) {
-        const std::string& file = face == Face::Latin ? latinFile_ : chineseFile_;
-        slot.reset(TTF_OpenFont(file.c_str(), pixels));
-        if (!slot) {
+    Sized& slot = fonts_[face];
+    const std::string& file = face == Face::Latin ? latinFile_ : chineseFile_;
+    if (!slot.font) {
+        slot.font.reset(TTF_OpenFont(file.c_str(), pixels));
+        if (!slot.font) {
             throw std::runtime_error("cannot open the font file " + file + ": " + TTF_GetError());
         }
+        slot.pixels = pixels;
+    } else if (slot.pixels != pixels) {
+        if (TTF_SetFontSize(slot.font.get(), pixels) != 0) {
+            throw std::runtime_error("cannot size the font " + file + ": " + TTF_GetError());
+        }
+        slot.pixels = pixels;
     }
-    return *slot;
+    return *slot.font;
 }
 
 std::vector<FontSet::Run> FontSet::Runs(std::string_view utf8, int pixels) {

@@ -48,7 +48,13 @@ private:
 
     std::string latinFile_;
     std::string chineseFile_;
-    std::map<std::pair<Face, int>, FontPtr> fonts_;
+    // One open font a face, set to the size asked for last: each size opened
+    // on its own read the face again, 0.3 MB a size.
+    struct Sized {
+        FontPtr font;
+        int pixels = 0;
+    };
+    std::map<Face, Sized> fonts_;
     // The pixel size's four bytes, then the text.
     std::unordered_map<std::string, int> widths_;
     std::string widthKey_;

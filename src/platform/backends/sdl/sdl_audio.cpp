@@ -12,7 +12,7 @@ SdlAudio::SdlAudio(Log& log, const std::vector<ClipSource>& clips)
           ClipMap made;
           for (const ClipSource& source : sources) {
               Clip clip = Synthesise(source, kSampleRate);
-              made.emplace(std::move(clip.id), std::move(clip.samples));
+              made.emplace(std::move(clip.id), VoiceMixer::FromLevels(clip.samples));
           }
           return made;
       })) {

@@ -38,7 +38,7 @@ public:
     void Stop(SoundPlayerId player) override;
 
 private:
-    using ClipMap = std::map<std::string, std::vector<float>, std::less<>>;
+    using ClipMap = std::map<std::string, VoiceMixer::Samples, std::less<>>;
 
     static void Callback(void* self, Uint8* stream, int bytes);
     const ClipMap& Clips();

@@ -1,10 +1,19 @@
 #include "platform/backends/sdl/voice_mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace spellspin::platform::sdl {
 
-void VoiceMixer::Start(SoundPlayerId player, const std::vector<float>& samples) {
+VoiceMixer::Samples VoiceMixer::FromLevels(const std::vector<float>& levels) {
+    Samples samples(levels.size());
+    std::transform(levels.begin(), levels.end(), samples.begin(), [](float level) {
+        return static_cast<int16_t>(std::lround(std::clamp(level, -1.0f, 1.0f) * kFullScale));
+    });
+    return samples;
+}
+
+void VoiceMixer::Start(SoundPlayerId player, const Samples& samples) {
     // A restart counts as the newest start: a player just heard again is the
     // last one the cap should silence.
     Stop(player);
@@ -23,7 +32,7 @@ void VoiceMixer::Mix(std::span<float> out) {
     for (Voice& voice : voices_) {
         const std::size_t n = std::min(out.size(), voice.samples->size() - voice.at);
         for (std::size_t i = 0; i < n; ++i) {
-            out[i] += (*voice.samples)[voice.at + i];
+            out[i] += static_cast<float>((*voice.samples)[voice.at + i]) / kFullScale;
         }
         voice.at += n;
     }
