@@ -112,4 +112,26 @@ int Picture::NarrowStrokesAcross(const platform::draw::Box& box) const {
     return strokes;
 }
 
+namespace {
+
+float Median(std::vector<float> line) {
+    std::nth_element(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(line.size() / 2), line.end());
+    return line[line.size() / 2];
+}
+
+}  // namespace
+
+float Picture::RowMedian(int y) const {
+    const auto begin = luminance_.begin() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height_ - 1) * width_);
+    return Median(std::vector<float>(begin, begin + width_));
+}
+
+float Picture::ColumnMedian(int x) const {
+    std::vector<float> column;
+    for (int y = 0; y < height_; ++y) {
+        column.push_back(luminance_[static_cast<std::size_t>(y * width_ + std::clamp(x, 0, width_ - 1))]);
+    }
+    return Median(std::move(column));
+}
+
 }  // namespace spellspin::desktop_test

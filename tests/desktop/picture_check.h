@@ -31,6 +31,10 @@ public:
     // light, between its 99th and its 1st percentile. 4.5 reads easily.
     float ContrastRatioIn(const platform::draw::Box& box) const;
     int NarrowStrokesAcross(const platform::draw::Box& box) const;
+    // The median luminance of a row or a column: what a bar along it (black
+    // round a fitted canvas) sets, and a picture here and there does not.
+    float RowMedian(int y) const;
+    float ColumnMedian(int x) const;
 
 private:
     std::vector<float> MiddleOf(const platform::draw::Box& box) const;

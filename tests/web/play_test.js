@@ -37,6 +37,7 @@ const cases = {
   ...require('./access_cases'),
   ...require('./measure_cases'),
   ...require('./update_cases'),
+  ...require('./edge_cases'),
 
   // Portrait phone: the menu, a word made by taps, the tiles drawn, a
   // practice game played to its end.

@@ -32,7 +32,8 @@ PALETTE = {
     "Future": dict(onset=("#EAFBFF", "#C8EEF7"), rime=("#F1ECFF", "#DCD3FB"), onset_rim="#1A9CC0",
                    rime_rim="#6E56E8", bar=("#0E2446", "#081426"), accent="#34E0FF", ink="#1A1A26"),
     "Kids": dict(onset=("#FFEDF5", "#FFD3E6"), rime=("#FFF9DA", "#FFEDA3"), onset_rim="#F0508F",
-                 rime_rim="#E89A00", bar=("#5CC8FF", "#2D9BE0"), accent="#FF7A3D", ink="#1A1A26"),
+                 rime_rim="#E89A00", bar=("#5CC8FF", "#2D9BE0"), accent="#FF7A3D", ink="#1A1A26",
+                 mark="#FFB300"),
     # The game writes white letters on Night's tiles, so their faces are dark.
     "Night": dict(onset=("#433B8C", "#2C2662"), rime=("#2E4F80", "#1E365A"), onset_rim="#A99CF0",
                   rime_rim="#86AEE0", bar=("#1B2046", "#0B0E24"), accent="#FFE9A3", ink="#1A1A26",
@@ -168,15 +169,41 @@ def logo(theme):
 
 
 def background(theme, kind):
+    """The backdrop before a theme is applied: one tile of a pattern that
+    repeats at its own size, so a pill cut by one edge goes on at the
+    opposite one and the gradient comes back to its first colour."""
     p = PALETTE[theme]
-    w, h = 1080, 1920
+    w, h, pill_w, pill_h = 1080, 1920, 150, 92
     top, bottom = ("#FBF7EC", "#EADFC4") if kind == "menu" else ("#EEF3FB", "#D6E0F0")
+    stops = "".join(f'<stop offset="{at}" stop-color="{colour}"/>' for at, colour in ((0, top), (0.5, bottom), (1, top)))
     body = f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#bg)"/>\n'
     for i in range(14):
         x = (i * 331) % w
         y = (i * 547) % h
-        body += rrect(x, y, 150, 92, 18, p["onset_rim"] if i % 2 else p["rime_rim"], extra=' opacity="0.07"')
-    return svg(w, h, body, defs=vgrad("bg", top, bottom))
+        fill = p["onset_rim"] if i % 2 else p["rime_rim"]
+        for dx in (0, -w) if x + pill_w > w else (0,):
+            for dy in (0, -h) if y + pill_h > h else (0,):
+                body += rrect(x + dx, y + dy, pill_w, pill_h, 18, fill, extra=' opacity="0.07"')
+    return svg(w, h, body, defs=f'<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">{stops}</linearGradient>')
+
+
+def theme_background(theme):
+    """A theme's backdrop: rounded squares on a 120-pixel grid over a
+    gradient that comes back to its first colour at the foot. The picture is
+    one tile of a pattern that repeats at its own size wherever a window is
+    larger than the canvas, so neither the squares nor the gradient may show
+    a seam where one tile meets the next."""
+    p = PALETTE[theme]
+    w, h, pitch = 1080, 1920, 120
+    stops = "".join(f'<stop offset="{at}" stop-color="{colour}"/>'
+                    for at, colour in ((0, p["bar"][1]), (0.5, p["bar"][0]), (1, p["bar"][1])))
+    defs = f'<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">{stops}</linearGradient>'
+    body = f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#bg)"/>\n'
+    mark = p.get("mark", p["accent"])
+    for y in range(18, h, pitch):
+        body += "".join(f'<rect x="{x}" y="{y}" width="44" height="44" rx="10" fill="{mark}" opacity="0.12"/>'
+                        for x in range(18, w, pitch)) + "\n"
+    return svg(w, h, body, defs=defs)
 
 
 def panel(w, h, fill=("#FFFFFF", "#F1EEE6"), rim="#BDB4A0", r=40):
@@ -621,6 +648,7 @@ def all_art():
         art[f"top{theme}Img"] = bar(theme, "top")
         art[f"footer{theme}Img"] = bar(theme, "footer")
         art[f"logo{theme}Img"] = logo(theme)
+        art[f"bg{theme}"] = theme_background(theme)
     art["menuClassicBg"] = background("Classic", "menu")
     art["gameOverClassicBg"] = background("Classic", "gameOver")
     art["gameOverPanel"] = panel(960, 1400)

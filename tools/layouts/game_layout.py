@@ -138,7 +138,8 @@ def layout():
         {"name": "GameGen", "tag": "GameGen", "behaviours": ["GameGen"]},
         {"name": "WordList", "behaviours": ["WordList"]},
         {"name": "gameAnimations", "behaviours": ["GameAnimations"]},
-        image("headerImage", "topClassicImg", 540, 90, 1080, 180),
+        # The bands and the opening's shade run on to the window's edges.
+        image("headerImage", "topClassicImg", 540, 90, 1080, 180, bleed=True),
         # The level's sunburst shines behind the level, under every text and
         # clear of the tiles.
         image("vfxWordMade", "levelUpBurst", 540, 260, 280, 280, active=False),
@@ -177,12 +178,12 @@ def layout():
         image("jewelObject", "jewelSprite", 540, 960, 80, 80, active=False, behaviours=["JewelObject"], covers=True),
         {"name": "wordMadeFooterObj", "rect": [540, 1700, 800, 100],
          "label": {"text": "", "size": 64, "color": BLACK}, "active": False},
-        image("footerImage", "footerClassicImg", 540, 1840, 1080, 160),
+        image("footerImage", "footerClassicImg", 540, 1840, 1080, 160, bleed=True),
         image("homeButton", "homeIcon", 100, 1840, 120, 120, button={"operation": "GoHome"}),
         image("volumeImage", "VolumeOnImg", 980, 1840, 120, 120, button={"operation": "ToggleVolume"}),
         guide(),
         # The opening count shades the whole board.
-        {"name": "overlayObj", "rect": [540, 960, 1080, 1920], "covers": True,
+        {"name": "overlayObj", "rect": [540, 960, 1080, 1920], "covers": True, "bleed": True,
          "image": {"sprite": "introOverlay", "color": [0, 0, 0, 0.6]},
          "children": [label("introCountTMP", "3", 0, 0, 600, 600, size=360, color=[1, 1, 1, 1])]},
         {"name": "gameSound", "audio": {"clip": ""}},

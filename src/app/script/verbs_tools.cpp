@@ -1,9 +1,12 @@
+#include <array>
+
 #include "app/script/script_driver.h"
 #include "platform/access/announcements.h"
 
 #include "app/script/bot.h"
 #include "app/script/driver_text.h"
 #include "contracts/decimal.h"
+#include "platform/device/display.h"
 
 namespace spellspin::app {
 
@@ -27,6 +30,26 @@ void ScriptDriver::RegisterToolVerbs() {
             return "size needs WIDTHxHEIGHT in pixels";
         }
         return host_->Resize(engine_, *w, *h);
+    });
+    // safe-area LEFT TOP RIGHT BOTTOM: the insets of a phone's notch and home
+    // indicator, in window pixels, as the browser would report them; the
+    // next frame fits the canvas inside.
+    Command("safe-area", 4, [this](const Args& a) -> std::optional<std::string> {
+        std::array<int32_t, 4> insets{};
+        for (std::size_t i = 0; i < insets.size(); ++i) {
+            const auto inset = contracts::ParseDecimalInt32(a[i]);
+            if (!inset || *inset < 0) {
+                return "safe-area needs LEFT TOP RIGHT BOTTOM in pixels, each 0 or more";
+            }
+            insets[i] = *inset;
+        }
+        platform::Display& display = engine_.services().display();
+        if (insets[0] + insets[2] >= display.width || insets[1] + insets[3] >= display.height) {
+            return "safe-area leaves nothing of a " + std::to_string(display.width) + "x" +
+                   std::to_string(display.height) + " window";
+        }
+        display.safeArea = {insets[0], insets[1], insets[2], insets[3]};
+        return std::nullopt;
     });
     verbs_["play-bot"] = [this](const Args& a) -> Outcome {
         if (a.empty() || a.size() > 2 || (a.size() == 2 && a[1] != "easy" && a[1] != "hard")) {

@@ -111,6 +111,7 @@ void Dialogs::Rebuild() {
     UiObject& shade = layer_.AddChild(std::make_unique<UiObject>(kShade));
     shade.image = Image{"dialogShade", Color{0.0f, 0.0f, 0.0f, 0.5f}};
     shade.button = Button{kShade, false};
+    shade.bleeds = true;  // the whole window darkens, not the canvas alone
     UiObject& panel = layer_.AddChild(std::make_unique<UiObject>(kPanel));
     panel.image = Image{"dialogPanel", kWhite};
     panel.covers = true;  // over the shade

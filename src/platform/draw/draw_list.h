@@ -50,6 +50,10 @@ struct Item {
     Box canvas;  // in canvas pixels
     Box window;  // the same, in window pixels
     std::optional<Box> clip;  // in canvas pixels, from a masking ancestor
+    // In canvas pixels, for art that bleeds: `canvas` run on to the window's
+    // edges where it meets the canvas's. Its art is drawn in `canvas` and
+    // carried on out to here; taps and the audit see `canvas` alone.
+    std::optional<Box> bled;
     const Image* image = nullptr;
     const Label* label = nullptr;
     LabelLines lines;

@@ -59,6 +59,9 @@ private:
         item.canvas = box;
         item.window = out_.canvas.ToWindow(box);
         item.clip = clip;
+        if (o.bleeds) {
+            item.bled = out_.canvas.Bled(box);
+        }
         if (o.input) {
             // A long text scrolls inside its field and never spills out.
             item.clip = clip ? clip->Intersect(box) : box;

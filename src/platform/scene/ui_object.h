@@ -35,6 +35,10 @@ struct UiParts {
     // Meant to lie over what is drawn before it (an overlay, a countdown, a
     // flying jewel), so the layout audit takes that for no fault.
     bool covers = false;
+    // Its art runs on past the canvas to the window's edges, on each side
+    // where it meets the canvas's edge: the backdrop and the bands a phone
+    // shows from edge to edge.
+    bool bleeds = false;
 
     bool operator==(const UiParts&) const = default;
 };

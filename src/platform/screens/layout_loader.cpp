@@ -130,13 +130,14 @@ private:
         }
         const std::string name = node["name"].get<std::string>();
         CheckKeys(node, name,
-                  {"name", "tag", "active", "rect", "landscape", "mask", "covers", "label", "image", "button", "input", "grid",
-                   "renderer", "audio", "behaviours", "children"});
+                  {"name", "tag", "active", "rect", "landscape", "mask", "covers", "bleed", "label", "image", "button", "input",
+                   "grid", "renderer", "audio", "behaviours", "children"});
         UiObject& object = parent.AddChild(std::make_unique<UiObject>(name));
         object.SetTag(Get<std::string>(node, "tag", "", name));
         object.SetActive(Get<bool>(node, "active", true, name));
         object.masksChildren = Get<bool>(node, "mask", false, name);
         object.covers = Get<bool>(node, "covers", false, name);
+        object.bleeds = Get<bool>(node, "bleed", false, name);
         if (node.contains("rect")) {
             object.rect = ReadRect(node, "rect", name);
         }

@@ -11,8 +11,13 @@ PANEL_W, PANEL_H = 960, 1000
 BUTTON_W, BUTTON_H = 420, 150
 SMALL_W, SMALL_H = 200, 110
 
+# In landscape the panel is a little shorter (its contents keep their
+# places, 435 pixels above and below its middle) so that it ends clear of
+# the bottom band of gameover/themes.py.
+LANDSCAPE_PANEL_H = 940
+
 LANDSCAPE = {
-    "gameover_panel": [620, 540, PANEL_W, PANEL_H],
+    "gameover_panel": [620, 510, PANEL_W, LANDSCAPE_PANEL_H],
     "newGameButton": [1500, 400, BUTTON_W, BUTTON_H],
     "menuButton": [1500, 680, BUTTON_W, BUTTON_H],
     "shareButton": [1390, 900, SMALL_W, SMALL_H],

@@ -1,5 +1,5 @@
 """The menu's backdrop (the tiled background and the bottom band, both
-themed) and what stands over every page: the controller, the logo with its
+themed, bleeding to the window's edges) and what stands over every page: the controller, the logo with its
 difficulty badges, the subtitle and the jingle player."""
 from parts import BLACK, image, label
 
@@ -13,8 +13,8 @@ LANDSCAPE = {
 
 def objects():
     return [
-        {"name": "bgRenderer", "rect": [540, 960, 1080, 1920], "renderer": {"material": "menuClassicBg"}},
-        image("bottomImage", "bottomClassic", 540, 1830, 1080, 180),
+        {"name": "bgRenderer", "rect": [540, 960, 1080, 1920], "renderer": {"material": "menuClassicBg"}, "bleed": True},
+        image("bottomImage", "bottomClassic", 540, 1830, 1080, 180, bleed=True),
         {"name": "MainMenuController", "behaviours": ["MainMenuController"]},
         {"name": "jingleSoundSource", "audio": {"clip": "jingleClassic"}},
         image("logoObject", "", 540, 300, 700, 300, button={"operation": "LogoClicked"}, children=[

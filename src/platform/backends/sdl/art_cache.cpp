@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/art_cache.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -39,6 +40,39 @@ std::string SizedSvg(std::string_view svg, int width, int height) {
         out.replace(begin, end - begin, std::to_string(value));
     }
     return out;
+}
+
+std::optional<std::pair<float, float>> SvgSize(std::string_view svg) {
+    const std::size_t open = svg.find("<svg");
+    const std::size_t close = open == std::string_view::npos ? open : svg.find('>', open);
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view root = svg.substr(open, close - open);
+    const auto number = [root](std::string_view name) -> std::optional<float> {
+        const std::size_t at = root.find(name);
+        if (at == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::size_t begin = at + name.size();
+        const std::size_t end = root.find('"', begin);
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string text(root.substr(begin, end - begin));
+        char* rest = nullptr;
+        const float value = std::strtof(text.c_str(), &rest);
+        if (rest == text.c_str() || *rest != '\0' || !(value > 0.0f)) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    const auto width = number(" width=\"");
+    const auto height = number(" height=\"");
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
 }
 
 ArtCache::ArtCache(SDL_Renderer& renderer, std::string artDir, Log& log)
@@ -85,6 +119,11 @@ SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
     SDL_Texture* made = texture.get();
     entries_[std::move(key)] = Entry{std::move(texture), frame_};
     return made;
+}
+
+std::optional<std::pair<float, float>> ArtCache::NaturalSize(const std::string& sprite) {
+    const std::string* source = missing_.contains(sprite) ? nullptr : Source(sprite);
+    return source != nullptr ? SvgSize(*source) : std::nullopt;
 }
 
 const std::string* ArtCache::Source(const std::string& sprite) {

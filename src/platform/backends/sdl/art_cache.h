@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "platform/backends/sdl/sdl_handles.h"
 
@@ -24,6 +26,8 @@ public:
 
     // White-based art to tint; null when the sprite has no file (logged once).
     SDL_Texture* Get(const std::string& sprite, int width, int height);
+    // The picture's own width and height; nothing without a file or a size.
+    std::optional<std::pair<float, float>> NaturalSize(const std::string& sprite);
     // Called once a frame: drops what the last frames did not draw.
     void EndFrame();
 
@@ -49,5 +53,9 @@ private:
 // preserveAspectRatio="none" then fills the box it is drawn in exactly, and
 // other art sits in its middle at its own proportions.
 std::string SizedSvg(std::string_view svg, int width, int height);
+
+// The width and height its root gives a picture, when both are positive
+// numbers.
+std::optional<std::pair<float, float>> SvgSize(std::string_view svg);
 
 }  // namespace spellspin::platform::sdl

@@ -50,6 +50,8 @@ uint64_t DigestOf(const draw::DrawList& list) {
     d.Number(list.canvas.scale);
     d.Number(list.canvas.offsetX);
     d.Number(list.canvas.offsetY);
+    d.Number(list.canvas.windowWidth);
+    d.Number(list.canvas.windowHeight);
     d.Number(list.items.size());
     for (const draw::Item& item : list.items) {
         d.Number(item.layer);
@@ -58,6 +60,10 @@ uint64_t DigestOf(const draw::DrawList& list) {
         d.Number(item.clip.has_value());
         if (item.clip) {
             d.Box(*item.clip);
+        }
+        d.Number(item.bled.has_value());
+        if (item.bled) {
+            d.Box(*item.bled);
         }
         if (item.image) {
             d.Text(item.image->sprite);

@@ -31,33 +31,21 @@ Painter::Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log
 
 void Painter::Paint(const draw::DrawList& list) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    const draw::Box canvas = list.canvas.ToWindow(list.canvas.bounds());
-    // The bars beside a canvas of another shape than the window; a canvas
-    // that fills the window leaves none, and clearing it first would be a
-    // second pass over every pixel.
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(&renderer_, &width, &height);
-    if (canvas.left > 0.0f || canvas.top > 0.0f || canvas.right() < static_cast<float>(width) ||
-        canvas.bottom() < static_cast<float>(height)) {
-        SetDrawColour(renderer_, draw::kLetterbox);
-        SDL_RenderClear(&renderer_);
-    }
-    // The paper is opaque: filled unblended, it costs a copy, not a blend.
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    const SDL_FRect paper = ToRect(canvas);
+    // The paper is the whole window's: a window of another shape than the
+    // canvas shows it round the canvas, under art that bleeds, never a bar.
+    // One clear paints it, a single pass over the window's pixels.
     SetDrawColour(renderer_, draw::kPaper);
-    SDL_RenderFillRectF(&renderer_, &paper);
+    SDL_RenderClear(&renderer_);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 
     for (const draw::Item& item : list.items) {
         const Squeeze squeeze = draw::SqueezeOf(list, item);
         SetClip(list, item);
         if (item.image) {
-            PaintImage(item, squeeze);
+            PaintImage(list, item, squeeze);
         }
         if (item.texture) {
-            PaintTexture(item, squeeze);
+            PaintTexture(list, item, squeeze);
         }
         if (item.label) {
             PaintLabel(list, item, squeeze);
@@ -72,11 +60,7 @@ void Painter::Paint(const draw::DrawList& list) {
 }
 
 void Painter::SetClip(const draw::DrawList& list, const draw::Item& item) {
-    draw::Box visible = list.canvas.bounds();
-    if (item.clip) {
-        visible = visible.Intersect(*item.clip);
-    }
-    const draw::Box w = list.canvas.ToWindow(visible);
+    const draw::Box w = list.canvas.ToWindow(draw::VisibleArea(list, item));
     const int left = Pixels(w.left);
     const int top = Pixels(w.top);
     const SDL_Rect clip{left, top, std::max(0, Pixels(w.right()) - left), std::max(0, Pixels(w.bottom()) - top)};
@@ -106,46 +90,44 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect targe
     }
 }
 
-void Painter::PaintImage(const draw::Item& item, const Squeeze& squeeze) {
+void Painter::PaintImage(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze) {
     const std::string& sprite = item.image->sprite;
     // An empty id shows nothing; an offscreen id names a picture the game
     // draws itself (its particles), which this window does not make.
     if (sprite.empty() || sprite.starts_with("offscreen:")) {
         return;
     }
-    SDL_Texture* texture = art_.Get(sprite, Pixels(item.window.width), Pixels(item.window.height));
-    Copy(texture, nullptr, ToRect(item.window), squeeze, item.image->color);
-}
-
-// A material scrolls by its texture offset: the picture wraps round, so the
-// part pushed out on one side comes back on the other.
-void Painter::PaintTexture(const draw::Item& item, const Squeeze& squeeze) {
     const int w = Pixels(item.window.width);
     const int h = Pixels(item.window.height);
-    SDL_Texture* texture = item.texture->material.empty() ? nullptr : art_.Get(item.texture->material, w, h);
+    SDL_Texture* texture = art_.Get(sprite, w, h);
+    if (!item.bled) {
+        Copy(texture, nullptr, ToRect(item.window), squeeze, item.image->color);
+        return;
+    }
+    // Past its box, art that bleeds carries on with its edge: a band's
+    // outer colour runs out to the window's edge, its pattern keeps its size.
+    for (const draw::EdgePiece& piece : draw::EdgePieces(item.window, list.canvas.ToWindow(*item.bled), w, h)) {
+        const SDL_Rect source{piece.sourceX, piece.sourceY, piece.sourceWidth, piece.sourceHeight};
+        Copy(texture, &source, ToRect(piece.target), squeeze, item.image->color);
+    }
+}
+
+// A material is a pattern drawn at its own size on the canvas's scale, so
+// its squares stay square on any shape of window, and repeated over the
+// whole of its box, the bled part too. It scrolls by its texture offset.
+void Painter::PaintTexture(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze) {
+    const std::string& material = item.texture->material;
+    const auto natural = material.empty() ? std::nullopt : art_.NaturalSize(material);
+    if (!natural) {
+        return;
+    }
+    const draw::Tiling tiling = draw::TilingOf(list, item, natural->first, natural->second);
+    SDL_Texture* texture = art_.Get(material, tiling.tileWidth, tiling.tileHeight);
     if (texture == nullptr) {
         return;
     }
-    const auto wrap = [](float offset, int size) {
-        const float part = offset - std::floor(offset);
-        return std::clamp(static_cast<int>(std::lround(part * static_cast<float>(size))), 0, size);
-    };
-    const int sx = wrap(item.texture->offsetX, w);
-    const int sy = wrap(item.texture->offsetY, h);
-    const int xs[2][2] = {{sx, w - sx}, {0, sx}};  // source start and width of each column
-    const int ys[2][2] = {{sy, h - sy}, {0, sy}};
-    float dy = item.window.top;
-    for (const auto& row : ys) {
-        float dx = item.window.left;
-        for (const auto& column : xs) {
-            if (column[1] > 0 && row[1] > 0) {
-                const SDL_Rect source{column[0], row[0], column[1], row[1]};
-                Copy(texture, &source, {dx, dy, static_cast<float>(column[1]), static_cast<float>(row[1])}, squeeze,
-                     kWhite);
-            }
-            dx += static_cast<float>(column[1]);
-        }
-        dy += static_cast<float>(row[1]);
+    for (const draw::Box& tile : tiling.tiles) {
+        Copy(texture, nullptr, ToRect(tile), squeeze, kWhite);
     }
 }
 

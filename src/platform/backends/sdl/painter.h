@@ -5,6 +5,7 @@
 #include "platform/backends/sdl/art_cache.h"
 #include "platform/backends/sdl/font_set.h"
 #include "platform/backends/sdl/text_cache.h"
+#include "platform/draw/bleed.h"
 #include "platform/draw/draw_list.h"
 #include "platform/draw/turn.h"
 
@@ -25,8 +26,8 @@ private:
     using Squeeze = draw::Squeeze;
 
     void SetClip(const draw::DrawList& list, const draw::Item& item);
-    void PaintImage(const draw::Item& item, const Squeeze& squeeze);
-    void PaintTexture(const draw::Item& item, const Squeeze& squeeze);
+    void PaintImage(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
+    void PaintTexture(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
     void PaintLabel(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
     void PaintInput(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const Squeeze& squeeze, const Color& tint);

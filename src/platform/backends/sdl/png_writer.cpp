@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/png_writer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -40,6 +41,8 @@ std::optional<std::string> RenderPng(Engine& engine, const std::string& file, st
     Display& display = engine.services().display();
     const Display shown = display;
     Display wanted{width.value_or(shown.width), height.value_or(shown.height)};
+    // A picture of another size keeps the window's safe area in proportion.
+    wanted.safeArea = shown.safeArea.Scaled(static_cast<double>(wanted.width) / std::max(shown.width, 1));
     if (wanted.width <= 0 || wanted.height <= 0 || wanted.width > 8192 || wanted.height > 8192) {
         return "a picture is 1 to 8192 pixels a side";
     }

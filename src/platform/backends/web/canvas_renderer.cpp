@@ -3,11 +3,13 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/draw/bleed.h"
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
 #include "platform/draw/turn.h"
@@ -21,9 +23,7 @@ namespace {
 constexpr float kLineSkip = 1.17f;
 
 EM_JS(int, spellspin_art_arrived, (), { return SpellSpinPage.takeArtArrived() ? 1 : 0; });
-EM_JS(void, spellspin_begin, (int letterbox, int paper, float x, float y, float w, float h), {
-    SpellSpinPage.begin(letterbox, paper, x, y, w, h);
-});
+EM_JS(void, spellspin_begin, (int paper), { SpellSpinPage.begin(paper); });
 EM_JS(void, spellspin_end, (), { SpellSpinPage.end(); });
 EM_JS(void, spellspin_item, (float x, float y, float w, float h, float squeeze, float pivot), {
     SpellSpinPage.item([x, y, w, h], squeeze, pivot);
@@ -31,8 +31,19 @@ EM_JS(void, spellspin_item, (float x, float y, float w, float h, float squeeze, 
 EM_JS(void, spellspin_image, (const char* sprite, float x, float y, float w, float h, int r, int g, int b, float a), {
     SpellSpinPage.drawImage(UTF8ToString(sprite), x, y, w, h, r, g, b, a);
 });
-EM_JS(void, spellspin_texture, (const char* material, float x, float y, float w, float h, float ox, float oy), {
-    SpellSpinPage.drawTexture(UTF8ToString(material), x, y, w, h, ox, oy);
+// Part of a picture drawn `w` x `h`, stretched over a box: a piece of art
+// that bleeds, or a tile of a material.
+EM_JS(void, spellspin_image_part,
+      (const char* sprite, int w, int h, int sx, int sy, int sw, int sh, float x, float y, float dw, float dh, int r,
+       int g, int b, float a),
+      { SpellSpinPage.drawImagePart(UTF8ToString(sprite), w, h, [sx, sy, sw, sh], [x, y, dw, dh], r, g, b, a); });
+// The picture's own size into size[0] and size[1]; 0 until it has arrived.
+EM_JS(int, spellspin_natural_size, (const char* sprite, float* size), {
+    var natural = SpellSpinPage.naturalSize(UTF8ToString(sprite));
+    if (!natural) return 0;
+    HEAPF32[size >> 2] = natural[0];
+    HEAPF32[(size >> 2) + 1] = natural[1];
+    return 1;
 });
 EM_JS(void, spellspin_text,
       (const char* text, int length, float x, float y, int px, int align, int r, int g, int b, float a), {
@@ -79,29 +90,21 @@ void CanvasRenderer::Draw(draw::ListSource& frame) {
 }
 
 void CanvasRenderer::Paint(const draw::DrawList& list) {
-    const draw::Box paper = list.canvas.ToWindow(list.canvas.bounds());
-    spellspin_begin(Rgb(draw::kLetterbox), Rgb(draw::kPaper), paper.left, paper.top, paper.width, paper.height);
+    spellspin_begin(Rgb(draw::kPaper));
     std::vector<float> inputs;
     int focused = -1;
     for (const draw::Item& item : list.items) {
-        draw::Box visible = list.canvas.bounds();
-        if (item.clip) {
-            visible = visible.Intersect(*item.clip);
-        }
-        const draw::Box clip = list.canvas.ToWindow(visible);
+        const draw::Box clip = list.canvas.ToWindow(draw::VisibleArea(list, item));
         const draw::Squeeze squeeze = draw::SqueezeOf(list, item);
         spellspin_item(clip.left, clip.top, clip.width, clip.height, squeeze.factor, squeeze.pivotX);
         const draw::Box& box = item.window;
         // An empty id shows nothing; an offscreen id names a picture the game
         // draws itself (its particles), which the page does not make.
         if (item.image && !item.image->sprite.empty() && !item.image->sprite.starts_with("offscreen:")) {
-            const Color& tint = item.image->color;
-            spellspin_image(item.image->sprite.c_str(), box.left, box.top, box.width, box.height, Channel(tint.r),
-                            Channel(tint.g), Channel(tint.b), tint.a);
+            PaintImage(list, item);
         }
         if (item.texture && !item.texture->material.empty()) {
-            spellspin_texture(item.texture->material.c_str(), box.left, box.top, box.width, box.height,
-                              item.texture->offsetX, item.texture->offsetY);
+            PaintTexture(list, item);
         }
         if (item.label) {
             PaintLabel(list, item);
@@ -116,6 +119,38 @@ void CanvasRenderer::Paint(const draw::DrawList& list) {
     }
     spellspin_end();
     spellspin_inputs(inputs.data(), static_cast<int>(inputs.size() / 4), focused);
+}
+
+void CanvasRenderer::PaintImage(const draw::DrawList& list, const draw::Item& item) {
+    const Color& tint = item.image->color;
+    const draw::Box& box = item.window;
+    if (!item.bled) {
+        spellspin_image(item.image->sprite.c_str(), box.left, box.top, box.width, box.height, Channel(tint.r),
+                        Channel(tint.g), Channel(tint.b), tint.a);
+        return;
+    }
+    const int w = std::max(1, Pixels(box.width));
+    const int h = std::max(1, Pixels(box.height));
+    for (const draw::EdgePiece& piece : draw::EdgePieces(box, list.canvas.ToWindow(*item.bled), w, h)) {
+        spellspin_image_part(item.image->sprite.c_str(), w, h, piece.sourceX, piece.sourceY, piece.sourceWidth,
+                             piece.sourceHeight, piece.target.left, piece.target.top, piece.target.width,
+                             piece.target.height, Channel(tint.r), Channel(tint.g), Channel(tint.b), tint.a);
+    }
+}
+
+// A material's tiles, at its own size on the canvas's scale, as the window
+// lays them.
+void CanvasRenderer::PaintTexture(const draw::DrawList& list, const draw::Item& item) {
+    const std::string& material = item.texture->material;
+    std::array<float, 2> natural{};
+    if (spellspin_natural_size(material.c_str(), natural.data()) == 0) {
+        return;
+    }
+    const draw::Tiling tiling = draw::TilingOf(list, item, natural[0], natural[1]);
+    for (const draw::Box& tile : tiling.tiles) {
+        spellspin_image_part(material.c_str(), tiling.tileWidth, tiling.tileHeight, 0, 0, tiling.tileWidth,
+                             tiling.tileHeight, tile.left, tile.top, tile.width, tile.height, 255, 255, 255, 1.0f);
+    }
 }
 
 void CanvasRenderer::PaintLabel(const draw::DrawList& list, const draw::Item& item) {

@@ -20,6 +20,8 @@ public:
 
 private:
     void Paint(const draw::DrawList& list);
+    void PaintImage(const draw::DrawList& list, const draw::Item& item);
+    void PaintTexture(const draw::DrawList& list, const draw::Item& item);
     void PaintLabel(const draw::DrawList& list, const draw::Item& item);
     void PaintInput(const draw::DrawList& list, const draw::Item& item);
 

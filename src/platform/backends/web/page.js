@@ -134,6 +134,22 @@ var SpellSpinPage = {
     }
   },
 
+  // How far in from each edge of the canvas a notch, the rounded corners or
+  // the home indicator leave the screen free, in canvas pixels (left, top,
+  // right, bottom): the page's viewport covers the whole screen, and the
+  // browser tells the insets through env(safe-area-inset-*) only, which the
+  // #safe-area element takes as its padding.
+  safeArea: function () {
+    var page = SpellSpinPage;
+    var probe = document.getElementById('safe-area');
+    if (!probe) return [0, 0, 0, 0];
+    var style = getComputedStyle(probe);
+    var ratio = page.canvas.width / Math.max(1, page.canvas.clientWidth);
+    return [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map(function (v) {
+      return Math.max(0, Math.round((parseFloat(v) || 0) * ratio));
+    });
+  },
+
   // Where the canvas stands on the page, and its pixels per CSS pixel.
   placement: function () {
     var rect = SpellSpinPage.canvas.getBoundingClientRect();
@@ -451,17 +467,14 @@ var SpellSpinPage = {
   // the benchmarks read it.
   firstFrameMs: 0,
 
-  begin: function (letterbox, paper, x, y, w, h) {
+  begin: function (paper) {
     var page = SpellSpinPage;
     if (!page.firstFrameMs) page.firstFrameMs = performance.now();
     var c = page.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
-    var css = function (rgb) { return '#' + rgb.toString(16).padStart(6, '0'); };
-    c.fillStyle = css(letterbox);
+    c.fillStyle = '#' + paper.toString(16).padStart(6, '0');
     c.fillRect(0, 0, page.canvas.width, page.canvas.height);
-    c.fillStyle = css(paper);
-    c.fillRect(x, y, w, h);
     c.save();
   },
 
@@ -497,25 +510,23 @@ var SpellSpinPage = {
     page.ctx.globalAlpha = 1;
   },
 
-  // A material scrolls by its texture offset and wraps round.
-  drawTexture: function (material, x, y, w, h, offsetX, offsetY) {
+  // Part of the picture drawn w x h (tinted) over a box: a piece of art
+  // that bleeds past its box, or a tile of a material.
+  drawImagePart: function (sprite, w, h, source, target, r, g, b, a) {
     var page = SpellSpinPage;
-    var entry = page.image(material);
-    if (!entry) return;
-    var picture = page.tintedPicture(entry, material, Math.round(w), Math.round(h), 255, 255, 255);
-    var sx = (offsetX - Math.floor(offsetX)) * w;
-    var sy = (offsetY - Math.floor(offsetY)) * h;
-    var c = page.ctx;
-    c.save();
-    c.beginPath();
-    c.rect(x, y, w, h);
-    c.clip();
-    for (var dx = -sx; dx < w; dx += w) {
-      for (var dy = -sy; dy < h; dy += h) {
-        c.drawImage(picture, x + dx, y + dy, w, h);
-      }
-    }
-    c.restore();
+    var entry = page.image(sprite);
+    if (!entry || !entry.ready || a <= 0) return;
+    var picture = page.tintedPicture(entry, sprite, w, h, r, g, b);
+    page.ctx.globalAlpha = a;
+    page.ctx.drawImage(picture, source[0], source[1], source[2], source[3], target[0], target[1], target[2], target[3]);
+    page.ctx.globalAlpha = 1;
+  },
+
+  // A picture's own width and height, once it has arrived.
+  naturalSize: function (sprite) {
+    var entry = SpellSpinPage.image(sprite);
+    if (!entry || !entry.ready || !entry.image.naturalWidth || !entry.image.naturalHeight) return null;
+    return [entry.image.naturalWidth, entry.image.naturalHeight];
   },
 
   drawText: function (text, x, y, px, align, r, g, b, a) {

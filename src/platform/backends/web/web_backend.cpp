@@ -74,6 +74,11 @@ EM_JS(int, spellspin_take_event, (float* xyAmount, char* text, int room), {
 
 EM_JS(int, spellspin_canvas_width, (), { SpellSpinPage.fit(); return SpellSpinPage.canvas.width; });
 EM_JS(int, spellspin_canvas_height, (), { return SpellSpinPage.canvas.height; });
+// The page's safe area, in canvas pixels: left, top, right and bottom.
+EM_JS(void, spellspin_safe_area, (int32_t* insets), {
+    var safe = SpellSpinPage.safeArea();
+    for (var i = 0; i < 4; ++i) HEAP32[(insets >> 2) + i] = safe[i];
+});
 EM_JS(void, spellspin_start_page, (const char* keyNames), { SpellSpinPage.start(JSON.parse(UTF8ToString(keyNames))); });
 EM_JS(int, spellspin_page_returned, (), { return SpellSpinPage.takeReturned() ? 1 : 0; });
 
@@ -107,9 +112,13 @@ void WebBackend::ProvideServices(Services& services) {
 void WebBackend::UpdateDisplaySize() {
     const int width = spellspin_canvas_width();
     const int height = spellspin_canvas_height();
-    if (display_->width != width || display_->height != height) {
+    std::array<int32_t, 4> insets{};
+    spellspin_safe_area(insets.data());
+    const SafeArea safe{insets[0], insets[1], insets[2], insets[3]};
+    if (display_->width != width || display_->height != height || display_->safeArea != safe) {
         display_->width = width;
         display_->height = height;
+        display_->safeArea = safe;
         // A canvas given a new size has lost its picture.
         renderer_.Invalidate();
     }
