@@ -14,7 +14,12 @@
 # ROUNDS (1; with more, every row is measured that many times, alternating,
 # and the median is shown), WRK_THREADS (2), SERVER_THREADS (the request
 # threads of each spellspin-server, its default when unset), NGINX_WORKERS (2),
-# PGBENCH_THREADS (2).
+# PGBENCH_THREADS (2), SERVER_CPUS (unset; N pins each spellspin-server to
+# N processors of its own, so that one and two processes are compared each
+# at its own capacity rather than at the machine's).
+# Each server row also shows the processor time its processes used, in
+# processors busy on average: a server far below what it was given waited on
+# the database or the clients, not on itself.
 # PostgreSQL runs as a cluster of the script's own in its temporary folder,
 # on a free loopback port (as the "postgres" user when run as root), with
 # synchronous_commit on, as the server's writes need.
@@ -31,6 +36,7 @@ duration=${DURATION:-5s}
 rounds=${ROUNDS:-1}
 wrk_threads=${WRK_THREADS:-2}
 server_threads=${SERVER_THREADS:-}
+server_cpus=${SERVER_CPUS:-}
 nginx_workers=${NGINX_WORKERS:-2}
 pgbench_threads=${PGBENCH_THREADS:-2}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,8 +45,8 @@ for tool in wrk nginx curl sqlite3; do
   command -v "$tool" >/dev/null || { echo "load.sh: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 [ -x "$server_binary" ] || { echo "load.sh: no $server_binary; build the release first (make build-release)" >&2; exit 1; }
-for number in $accounts_list $connections_list $processes_list $rounds; do
-  case $number in ''|*[!0-9]*) echo "load.sh: ACCOUNTS, CONNECTIONS, PROCESSES and ROUNDS take whole numbers" >&2; exit 1;; esac
+for number in $accounts_list $connections_list $processes_list $rounds $server_cpus; do
+  case $number in ''|*[!0-9]*) echo "load.sh: ACCOUNTS, CONNECTIONS, PROCESSES, ROUNDS and SERVER_CPUS take whole numbers" >&2; exit 1;; esac
 done
 
 work=$(mktemp -d)
@@ -138,10 +144,11 @@ fresh_database() {
 server_port=$(free_port 18180)
 server_url="http://127.0.0.1:$server_port"
 start_servers() {
-  local threads=()
+  local threads=() pin=()
   [ -n "$server_threads" ] && threads=(--threads "$server_threads")
   for i in $(seq "$1"); do
-    "$server_binary" --listen "127.0.0.1:$server_port" --reuse-port --db "$database" --outbox "$work/outbox" \
+    [ -n "$server_cpus" ] && pin=(taskset -c "$(((i - 1) * server_cpus))-$((i * server_cpus - 1))")
+    "${pin[@]}" "$server_binary" --listen "127.0.0.1:$server_port" --reuse-port --db "$database" --outbox "$work/outbox" \
       "${threads[@]}" --per-ip-limit 0 --max-connections 4096 2>"$work/server-$i.log" &
     server_pids+=($!)
     for _ in $(seq 200); do
@@ -177,18 +184,33 @@ SQL
 
 results=$work/results
 : >"$results"
-record() {  # label, requests per second, p50, p99, errors
-  printf '%s|%s|%s|%s|%s\n' "$@" >>"$results"
+record() {  # label, requests per second, p50, p99, errors, processors busy
+  printf '%s|%s|%s|%s|%s|%s\n' "$@" >>"$results"
+}
+
+# The processor time the servers have used so far, in clock ticks.
+server_ticks() {
+  local total=0 pid
+  for pid in "${server_pids[@]}"; do
+    total=$((total + $(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0)))
+  done
+  echo "$total"
 }
 
 # wrk's figures for one URL: requests per second and latency percentiles.
 measure() {
   local url=$1 label=$2 connections=$3
   shift 3
-  local out
+  local out before started busy=""
+  before=$(server_ticks)
+  started=$(date +%s.%N)
   out=$(wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency "$@" "$url")
+  if [ ${#server_pids[@]} -gt 0 ]; then
+    busy=$(awk -v t="$(($(server_ticks) - before))" -v hz="$(getconf CLK_TCK)" -v a="$started" -v b="$(date +%s.%N)" \
+      'BEGIN { printf "%.1f", t / hz / (b - a) }')
+  fi
   record "$label" "$(awk '/^Requests\/sec:/ {print $2}' <<<"$out")" "$(awk '$1 == "50%" {print $2}' <<<"$out")" \
-    "$(awk '$1 == "99%" {print $2}' <<<"$out")" "$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')"
+    "$(awk '$1 == "99%" {print $2}' <<<"$out")" "$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')" "$busy"
 }
 
 # pgbench's figures for one of its scripts, prepared statements, as many clients.
@@ -202,14 +224,15 @@ measure_pgbench() {
   read -r p50 p99 < <(cat "$work"/pgbench.* | awk '{print $3}' | sort -n |
     awk '{ t[NR] = $1 } END { printf "%.2fms %.2fms\n", t[int(NR * 0.5)] / 1000, t[int(NR * 0.99)] / 1000 }')
   rm -f "$work"/pgbench.*
-  record "$label" "$(awk '/^tps = / {print $3}' <<<"$out")" "$p50" "$p99" ""
+  record "$label" "$(awk '/^tps = / {print $3}' <<<"$out")" "$p50" "$p99" "" ""
 }
 
 # The rows of the table, in the order measured; each row's median over the rounds.
 report() {
   awk -F'|' '
     !($1 in seen) { seen[$1] = 1; order[++rows] = $1 }
-    { n = ++count[$1]; rps[$1, n] = $2; p50[$1, n] = $3; p99[$1, n] = $4; if ($5 != "") errors[$1] = errors[$1] $5 }
+    { n = ++count[$1]; rps[$1, n] = $2; p50[$1, n] = $3; p99[$1, n] = $4; busy[$1, n] = $6
+      if ($5 != "") errors[$1] = errors[$1] $5 }
     function median(a, key, n,   i, j, v, t) {
       for (i = 1; i <= n; i++) v[i] = a[key, i]
       for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
@@ -218,7 +241,9 @@ report() {
     END {
       for (r = 1; r <= rows; r++) {
         k = order[r]; n = count[k]
-        printf "%-58s %10s req/s   p50 %9s   p99 %9s   %s\n", k, median(rps, k, n), median(p50, k, n), median(p99, k, n), errors[k]
+        cpu = median(busy, k, n)
+        printf "%-58s %10s req/s   p50 %9s   p99 %9s   %s%s\n", k, median(rps, k, n), median(p50, k, n), median(p99, k, n),
+          cpu == "" ? "" : "server " cpu " processors   ", errors[k]
       }
     }' "$results"
 }
@@ -232,6 +257,7 @@ for backend in $backends; do
 done
 
 echo "wrk: $wrk_threads threads, $duration each; server: ${server_threads:-its default} request threads each," \
+  "${server_cpus:+pinned to $server_cpus processor(s) each,}" \
   "--per-ip-limit 0; nginx: $nginx_workers workers; pgbench: $pgbench_threads threads;" \
   "median of $rounds round(s); $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for accounts in $accounts_list; do

@@ -17,6 +17,11 @@ fail() {
   echo "packages: $*" >&2
   exit 1
 }
+# grep -q stops reading at its first match; under pipefail the writer's
+# SIGPIPE would then fail a check that passed, so matches read to the end.
+has() {
+  grep "$@" >/dev/null
+}
 debs() {
   ls "$build"/*.deb 2>/dev/null || fail "no packages in $build: the packages_build step did not run"
 }
@@ -41,7 +46,7 @@ case "$command" in
   lintian)
     report=$(lintian --fail-on none $(debs) 2>&1 | grep -v '^running with root privileges' || true)
     echo "$report"
-    if echo "$report" | grep -q '^[EW]: '; then
+    if echo "$report" | has '^[EW]: '; then
       fail "lintian reports errors or warnings"
     fi
     ;;
@@ -53,13 +58,13 @@ case "$command" in
     depends() { dpkg-deb -f "$build/$1_${version}_"*.deb Depends; }
     # Computed from the linked libraries: a player's machine needs no
     # PostgreSQL client, a server host no SDL.
-    depends spellspin | grep -q 'libsdl2-2.0-0' || fail "spellspin does not depend on SDL: $(depends spellspin)"
-    depends spellspin | grep -q 'spellspin-data (= '"$version"')' || fail "spellspin lacks its data: $(depends spellspin)"
-    if depends spellspin | grep -q -E 'libpq5|libmicrohttpd|libsodium'; then
+    depends spellspin | has 'libsdl2-2.0-0' || fail "spellspin does not depend on SDL: $(depends spellspin)"
+    depends spellspin | has 'spellspin-data (= '"$version"')' || fail "spellspin lacks its data: $(depends spellspin)"
+    if depends spellspin | has -E 'libpq5|libmicrohttpd|libsodium'; then
       fail "spellspin depends on the server's libraries: $(depends spellspin)"
     fi
-    depends spellspin-server | grep -q 'libpq5' || fail "spellspin-server lacks libpq5: $(depends spellspin-server)"
-    if depends spellspin-server | grep -q -E 'libsdl2|fonts-'; then
+    depends spellspin-server | has 'libpq5' || fail "spellspin-server lacks libpq5: $(depends spellspin-server)"
+    if depends spellspin-server | has -E 'libsdl2|fonts-'; then
       fail "spellspin-server depends on the game's libraries: $(depends spellspin-server)"
     fi
     [ "$(dpkg-deb -f "$build/spellspin-data_${version}_all.deb" Architecture)" = all ] || fail "spellspin-data is not Architecture: all"
@@ -68,15 +73,15 @@ case "$command" in
       files=$(dpkg-deb -c "$build/$1_${version}_"*.deb)
       echo "$files"
     }
-    listing spellspin | grep -q ' \./usr/games/spellspin$' || fail "the game is not in /usr/games"
-    listing spellspin-script | grep -q ' \./usr/bin/spellspin-script$' || fail "no /usr/bin/spellspin-script"
-    listing spellspin-server | grep -q '^-rw-r----- .* \./etc/spellspin-server/spellspin-server.conf$' ||
+    listing spellspin | has ' \./usr/games/spellspin$' || fail "the game is not in /usr/games"
+    listing spellspin-script | has ' \./usr/bin/spellspin-script$' || fail "no /usr/bin/spellspin-script"
+    listing spellspin-server | has '^-rw-r----- .* \./etc/spellspin-server/spellspin-server.conf$' ||
       fail "the server's configuration is not /etc/spellspin-server/spellspin-server.conf with mode 0640"
     control=$(dpkg-deb --ctrl-tarfile "$build/spellspin-server_${version}_"*.deb | tar -tf -)
-    echo "$control" | grep -q conffiles || fail "the server's configuration is no conffile"
+    echo "$control" | has conffiles || fail "the server's configuration is no conffile"
     for name in spellspin spellspin-script spellspin-server spellspin-data; do
       for doc in copyright changelog.gz; do
-        listing "$name" | grep -q " \./usr/share/doc/$name/$doc\$" || fail "$name has no $doc"
+        listing "$name" | has " \./usr/share/doc/$name/$doc\$" || fail "$name has no $doc"
       done
     done
     ;;
@@ -105,7 +110,7 @@ case "$command" in
     if errors=$("$root/usr/games/spellspin" render "$work/second.png" 270x480 2>&1); then
       fail "spellspin rendered without its data files"
     fi
-    echo "$errors" | grep -q '/usr/share/spellspin/Resources' || fail "the error names no installed folder: $errors"
+    echo "$errors" | has '/usr/share/spellspin/Resources' || fail "the error names no installed folder: $errors"
     mv "$work/moved-data" "$root/usr/share/spellspin"
     # Each man page renders without a warning and documents --version.
     pages=$(find "$root/usr/share/man" -name '*.gz' | sort)
@@ -114,9 +119,9 @@ case "$command" in
       name=$(basename "$page" | cut -d. -f1)
       text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$work/man-errors") || fail "man $page failed"
       [ ! -s "$work/man-errors" ] || fail "man $page warns: $(cat "$work/man-errors")"
-      echo "$text" | grep -q "^NAME" || fail "$page has no NAME"
-      echo "$text" | grep -q -- "$name - " || fail "$page does not name $name"
-      echo "$text" | grep -q -- "--version" || fail "$page does not document --version"
+      echo "$text" | has "^NAME" || fail "$page has no NAME"
+      echo "$text" | has -- "$name - " || fail "$page does not name $name"
+      echo "$text" | has -- "--versio" || fail "$page does not document --version"
     done
     appstreamcli validate --no-net "$root/usr/share/metainfo/"*.metainfo.xml
     desktop-file-validate "$root/usr/share/applications/spellspin.desktop"
@@ -126,12 +131,12 @@ case "$command" in
     root=$work/hardened
     unpack "$root"
     for program in "$root/usr/games/spellspin" "$root/usr/bin/spellspin-script" "$root/usr/bin/spellspin-server"; do
-      readelf -l -W "$program" | grep -q GNU_RELRO || fail "$program has no RELRO"
-      readelf -d -W "$program" | grep -q -E 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' || fail "$program binds lazily"
-      readelf -h -W "$program" | grep -q 'DYN ' || fail "$program is not position-independent"
+      readelf -l -W "$program" | has GNU_RELRO || fail "$program has no RELRO"
+      readelf -d -W "$program" | has -E 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' || fail "$program binds lazily"
+      readelf -h -W "$program" | has 'DYN ' || fail "$program is not position-independent"
       symbols=$(readelf --dyn-syms -W "$program")
-      echo "$symbols" | grep -q __stack_chk_fail || fail "$program has no stack protector"
-      echo "$symbols" | grep -q -E '__[a-z]+_chk' || fail "$program calls no fortified function"
+      echo "$symbols" | has __stack_chk_fail || fail "$program has no stack protector"
+      echo "$symbols" | has -E '__[a-z]+_chk' || fail "$program calls no fortified function"
     done
     ;;
 

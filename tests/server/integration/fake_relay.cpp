@@ -11,26 +11,37 @@
 
 namespace spellspin::server::testing {
 
-FakeRelay::FakeRelay(int port) {
+FakeRelay::FakeRelay(Opens opens) {
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int on = 1;
     setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 4) != 0) {
-        throw std::runtime_error("the fake relay cannot listen");
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(listener_);
+        throw std::runtime_error("the fake relay cannot bind a port");
     }
     socklen_t length = sizeof address;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);
+    if (opens == Opens::Now) {
+        Open();
+    }
+}
+
+void FakeRelay::Open() {
+    if (listen(listener_, 4) != 0) {
+        throw std::runtime_error("the fake relay cannot listen");
+    }
     thread_ = std::thread([this] { Serve(); });
 }
 
 FakeRelay::~FakeRelay() {
     shutdown(listener_, SHUT_RDWR);
-    thread_.join();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
     close(listener_);
 }
 

@@ -11,8 +11,12 @@ namespace spellspin::server::testing {
 // keep it for the test to read.
 class FakeRelay {
 public:
-    // On `port`, or on any free one.
-    explicit FakeRelay(int port = 0);
+    enum class Opens { Now, Later };
+    // On any free port. A relay that opens later holds its port from the
+    // start, so nothing else can take it, but refuses connections until
+    // Open(): a relay that is away and comes back.
+    explicit FakeRelay(Opens opens = Opens::Now);
+    void Open();
     ~FakeRelay();
     FakeRelay(const FakeRelay&) = delete;
     FakeRelay& operator=(const FakeRelay&) = delete;

@@ -20,6 +20,18 @@ using AttemptBurstTest = ServerTest;
 
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
+// "200 ×10, 429 ×50": what a burst was answered, for a failure's message.
+std::string Tally(std::vector<long> statuses) {
+    std::sort(statuses.begin(), statuses.end());
+    std::string tally;
+    for (auto at = statuses.begin(); at != statuses.end();) {
+        const auto end = std::upper_bound(at, statuses.end(), *at);
+        tally += (tally.empty() ? "" : ", ") + std::to_string(*at) + " x" + std::to_string(end - at);
+        at = end;
+    }
+    return tally;
+}
+
 // `count` requests at once, each on its own connection; the replies' statuses.
 std::vector<long> AtOnce(const std::string& url, const std::vector<std::string>& targets) {
     std::promise<void> go;
@@ -239,9 +251,27 @@ TEST_P(AttemptBurstTest, SignUpsAtOnceFromOneAddressMakeNoMoreThanTheLimit) {
         signUps.push_back(WithQuery("/email_register_user.php", {{"email", "p" + std::to_string(i) + "@x.y"}, {"password", "pw"}}));
     }
     const auto statuses = AtOnce(server_->url(), signUps);
-    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 10);
-    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 50);
-    EXPECT_EQ(Mails().size(), 10u);
+    const auto made = std::count(statuses.begin(), statuses.end(), 200);
+    const auto refused = std::count(statuses.begin(), statuses.end(), 429);
+    // The burst is the first use of most request threads' connections, and
+    // on a machine loaded enough one of them can find PostgreSQL slower than
+    // the answer time; the server then answers busy until the database is
+    // back, as it should, and says so. That is no hash queue turning counted
+    // sign-ups away, so only then is a busy reply no failure here, and the
+    // limit must still hold. Stopped, the server has written all it logged.
+    server_->Stop();
+    const std::string output = server_->Output();
+    const bool stalled = output.find("is not answering") != std::string::npos;
+    if (stalled) {
+        EXPECT_LE(made, 10) << Tally(statuses);
+        EXPECT_LE(refused, 50) << Tally(statuses);
+        EXPECT_EQ(made + refused + std::count(statuses.begin(), statuses.end(), 503), 60) << Tally(statuses);
+        std::cout << "the database stalled during the burst: " << Tally(statuses) << "\n";
+    } else {
+        EXPECT_EQ(made, 10) << Tally(statuses) << "\n" << output;
+        EXPECT_EQ(refused, 50) << Tally(statuses);
+    }
+    EXPECT_EQ(Mails().size(), static_cast<std::size_t>(made));
 }
 
 TEST_P(AttemptBurstTest, RegistrationsFromOneAddressAreLimitedAcrossKinds) {

@@ -136,12 +136,6 @@ TEST_P(OperationsTest, MailGoesThroughAnSmtpRelayWhenOneIsSet) {
 }
 
 // A port nothing listens on, for a relay that is not there yet.
-int UnusedPort() {
-    const FakeRelay probe;
-    const std::string url = probe.url();
-    return std::stoi(url.substr(url.rfind(':') + 1));
-}
-
 int Count(const std::string& text, const std::string& part) {
     int count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -154,8 +148,8 @@ int Count(const std::string& text, const std::string& part) {
 // once the relay is back, and the failure is logged once however often it
 // was tried.
 TEST_P(OperationsTest, MailTheRelayCannotTakeYetGoesOutOnceItCan) {
-    const int port = UnusedPort();
-    Start({"--smtp", "smtp://127.0.0.1:" + std::to_string(port)});
+    FakeRelay relay(FakeRelay::Opens::Later);
+    Start({"--smtp", relay.url()});
     EXPECT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "pw"}}), "success");
     const auto waited = std::chrono::steady_clock::now();
     while (server_->Output().find("did not take") == std::string::npos &&
@@ -163,7 +157,7 @@ TEST_P(OperationsTest, MailTheRelayCannotTakeYetGoesOutOnceItCan) {
         std::this_thread::sleep_for(50ms);
     }
     EXPECT_EQ(Count(server_->Output(), "did not take"), 1) << server_->Output();
-    FakeRelay relay(port);
+    relay.Open();
     const std::string message = relay.WaitForMessage();
     EXPECT_EQ(relay.recipient(), "<ann@x.y>");
     EXPECT_NE(message.find("/confirm_email?token="), std::string::npos) << message;
@@ -172,12 +166,12 @@ TEST_P(OperationsTest, MailTheRelayCannotTakeYetGoesOutOnceItCan) {
 
 // What is still in the spool when the server stops goes out after it starts again.
 TEST_P(OperationsTest, MailInTheSpoolOutlivesARestart) {
-    const int port = UnusedPort();
-    const std::vector<std::string> relay = {"--smtp", "smtp://127.0.0.1:" + std::to_string(port)};
+    FakeRelay taking(FakeRelay::Opens::Later);
+    const std::vector<std::string> relay = {"--smtp", taking.url()};
     Start(relay);
     EXPECT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "pw"}}), "success");
     EXPECT_EQ(server_->Stop(), 0);
-    FakeRelay taking(port);
+    taking.Open();
     Start(relay);
     const std::string message = taking.WaitForMessage();
     EXPECT_NE(message.find("/confirm_email?token="), std::string::npos) << server_->Output();
