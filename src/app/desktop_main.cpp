@@ -84,9 +84,16 @@ int RenderWithoutWindow(const app::DesktopOptions& options, const app::UserFiles
     return 0;
 }
 
+// The window's options with the folder its art is kept in.
+sdl::WindowOptions WindowFor(const app::DesktopOptions& options, const app::UserFiles& files) {
+    sdl::WindowOptions window = options.window;
+    window.artStore = files.artStore;
+    return window;
+}
+
 int PlayInWindow(const app::DesktopOptions& options, const app::UserFiles& files) {
     const std::string resources = platform::ResourcesDir();
-    auto backend = std::make_unique<sdl::SdlBackend>(options.window, resources, themes::GameClips(),
+    auto backend = std::make_unique<sdl::SdlBackend>(WindowFor(options, files), resources, themes::GameClips(),
                                                      SettingsFor(options).serverUrl);
     sdl::SdlBackend& window = *backend;
     platform::EngineConfig config = ConfigFor(options, files);
@@ -122,7 +129,7 @@ int RunScriptInWindow(const app::DesktopOptions& options, const app::UserFiles& 
     driverOptions.logToStderr = config.logToStderr;
     driverOptions.seed = options.seed;
     driverOptions.server = options.server;
-    app::ScriptDriver driver(driverOptions, app::MakeWindowHost(options.window, platform::ResourcesDir()));
+    app::ScriptDriver driver(driverOptions, app::MakeWindowHost(WindowFor(options, files), platform::ResourcesDir()));
     const int code = script.Run(driver, kProgram);
     if (code != 0 || options.screenshot.empty()) {
         return code;

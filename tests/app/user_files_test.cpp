@@ -13,7 +13,7 @@
 namespace spellspin::app {
 namespace {
 
-constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "SPELLSPIN_DATA"};
+constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "SPELLSPIN_DATA"};
 
 class Environment {
 public:
@@ -66,6 +66,7 @@ TEST_P(UserFilesTest, FindsTheFoldersOrSaysWhy) {
     ASSERT_TRUE(std::holds_alternative<UserFiles>(files)) << std::get<std::string>(files);
     EXPECT_EQ(std::get<UserFiles>(files).storePath, c.expected->storePath);
     EXPECT_EQ(std::get<UserFiles>(files).logFile, c.expected->logFile);
+    EXPECT_EQ(std::get<UserFiles>(files).artStore, c.expected->artStore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,35 +77,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "",
                   UserFiles{"/home/p/.local/share/spellspin/settings.sqlite3",
-                            "/home/p/.local/state/spellspin/spellspin.log"}},
+                            "/home/p/.local/state/spellspin/spellspin.log", "/home/p/.cache/spellspin/art"}},
         FilesCase{"XdgVariables",
-                  {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/d"}, {"XDG_STATE_HOME", "/s"}},
+                  {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/d"}, {"XDG_STATE_HOME", "/s"}, {"XDG_CACHE_HOME", "/c"}},
                   "",
                   "",
-                  UserFiles{"/d/spellspin/settings.sqlite3", "/s/spellspin/spellspin.log"}},
+                  UserFiles{"/d/spellspin/settings.sqlite3", "/s/spellspin/spellspin.log", "/c/spellspin/art"}},
         FilesCase{"RelativeXdgIgnored",
-                  {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "data"}, {"XDG_STATE_HOME", "./state"}},
+                  {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "data"}, {"XDG_STATE_HOME", "./state"}, {"XDG_CACHE_HOME", "c"}},
                   "",
                   "",
                   UserFiles{"/home/p/.local/share/spellspin/settings.sqlite3",
-                            "/home/p/.local/state/spellspin/spellspin.log"}},
+                            "/home/p/.local/state/spellspin/spellspin.log", "/home/p/.cache/spellspin/art"}},
         FilesCase{"DataFlagHoldsBoth",
                   {{"HOME", "/home/p"}, {"XDG_STATE_HOME", "/s"}},
                   "/x",
                   "",
-                  UserFiles{"/x/settings.sqlite3", "/x/spellspin.log"}},
+                  UserFiles{"/x/settings.sqlite3", "/x/spellspin.log", "/x/art"}},
         FilesCase{"DataVariableHoldsBoth",
                   {{"SPELLSPIN_DATA", "/e"}, {"XDG_STATE_HOME", "/s"}},
                   "",
                   "",
-                  UserFiles{"/e/settings.sqlite3", "/e/spellspin.log"}},
+                  UserFiles{"/e/settings.sqlite3", "/e/spellspin.log", "/e/art"}},
         FilesCase{"StoreFlagKeepsTheLogInState",
                   {{"HOME", "/home/p"}},
                   "",
                   "/f/own.sqlite3",
-                  UserFiles{"/f/own.sqlite3", "/home/p/.local/state/spellspin/spellspin.log"}},
-        FilesCase{"MemoryStoreNeedsNoHome", {}, "", ":memory:", UserFiles{":memory:", ""}},
-        FilesCase{"DataFlagNeedsNoHome", {}, "/x", "", UserFiles{"/x/settings.sqlite3", "/x/spellspin.log"}},
+                  UserFiles{"/f/own.sqlite3", "/home/p/.local/state/spellspin/spellspin.log",
+                            "/home/p/.cache/spellspin/art"}},
+        FilesCase{"MemoryStoreNeedsNoHome", {}, "", ":memory:", UserFiles{":memory:", "", ""}},
+        // Art is the machine's, not the player's: a folder given keeps it.
+        FilesCase{"MemoryStoreKeepsArtInTheDataFolder", {}, "/x", ":memory:", UserFiles{":memory:", "", "/x/art"}},
+        FilesCase{"DataFlagNeedsNoHome", {}, "/x", "", UserFiles{"/x/settings.sqlite3", "/x/spellspin.log", "/x/art"}},
         FilesCase{"NoHomeRefused", {}, "", "", std::nullopt},
         FilesCase{"RelativeHomeRefused", {{"HOME", "home/p"}}, "", "", std::nullopt},
         FilesCase{"StoreFlagWithoutHomeRefused", {}, "", "/f/own.sqlite3", std::nullopt}),

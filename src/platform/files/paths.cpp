@@ -48,6 +48,13 @@ std::string DefaultStateDir() {
     return contracts::XdgFolder("XDG_STATE_HOME", ".local/state", "spellspin").value_or(std::string{});
 }
 
+std::string DefaultCacheDir() {
+    if (auto dir = Env("SPELLSPIN_DATA"); !dir.empty()) {
+        return dir;
+    }
+    return contracts::XdgFolder("XDG_CACHE_HOME", ".cache", "spellspin").value_or(std::string{});
+}
+
 std::string FindResourcesDir(const ResourcePlaces& places) {
     if (!places.fromEnvironment.empty()) {
         return places.fromEnvironment;

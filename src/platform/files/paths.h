@@ -16,6 +16,11 @@ std::string DefaultDataDir();
 // without HOME.
 std::string DefaultStateDir();
 
+// The folder of what the game makes again when it is gone (rasterised art):
+// SPELLSPIN_DATA, else $XDG_CACHE_HOME/spellspin, else ~/.cache/spellspin;
+// empty without HOME.
+std::string DefaultCacheDir();
+
 // The places the game's data files (screens, art, theme files) may be, in
 // the order they are tried.
 struct ResourcePlaces {

@@ -75,8 +75,8 @@ std::optional<std::pair<float, float>> SvgSize(std::string_view svg) {
     return std::pair{*width, *height};
 }
 
-ArtCache::ArtCache(SDL_Renderer& renderer, std::string artDir, Log& log)
-    : renderer_(renderer), artDir_(std::move(artDir)), log_(log) {}
+ArtCache::ArtCache(SDL_Renderer& renderer, std::string artDir, Log& log, std::string storeFolder)
+    : renderer_(renderer), artDir_(std::move(artDir)), log_(log), store_(std::move(storeFolder)) {}
 
 SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || missing_.contains(sprite)) {
@@ -94,12 +94,16 @@ SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
     SurfacePtr surface;
     if (const auto flat = FlatColour(*source)) {
         surface = FlatSurface(*flat, width, height);
-    } else {
+    } else if (!(surface = store_.Load(sprite, *source, width, height))) {
         const std::string sized = SizedSvg(*source, width, height);
         SDL_RWops* memory = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
         surface.reset(memory != nullptr ? IMG_LoadSizedSVG_RW(memory, width, height) : nullptr);
         if (memory != nullptr) {
             SDL_RWclose(memory);
+        }
+        if (surface && store_.keeps() && !store_.Save(sprite, *source, *surface) && !storeFailed_) {
+            storeFailed_ = true;
+            log_.Note("rasterised art is not kept for the next start: " + store_.folder() + " cannot be written");
         }
     }
     if (!surface) {

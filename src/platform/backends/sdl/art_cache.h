@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/backends/sdl/art_store.h"
 #include "platform/backends/sdl/sdl_handles.h"
 
 namespace spellspin::platform {
@@ -19,10 +20,11 @@ namespace spellspin::platform::sdl {
 
 // The SVG art of Resources/art/<sprite>.svg rasterised at the size it is drawn,
 // so one file is sharp at every window size. Sizes not drawn for a while are
-// let go, so resizing the window does not pile up textures.
+// let go, so resizing the window does not pile up textures. What is
+// rasterised is kept in `storeFolder` (none when empty) for the next run.
 class ArtCache {
 public:
-    ArtCache(SDL_Renderer& renderer, std::string artDir, Log& log);
+    ArtCache(SDL_Renderer& renderer, std::string artDir, Log& log, std::string storeFolder = {});
 
     // White-based art to tint; null when the sprite has no file (logged once).
     SDL_Texture* Get(const std::string& sprite, int width, int height);
@@ -43,9 +45,11 @@ private:
     SDL_Renderer& renderer_;
     std::string artDir_;
     Log& log_;
+    ArtStore store_;
     std::map<std::tuple<std::string, int, int>, Entry> entries_;
     std::map<std::string, std::string, std::less<>> sources_;
     std::set<std::string, std::less<>> missing_;
+    bool storeFailed_ = false;
     int64_t frame_ = 0;
 };
 

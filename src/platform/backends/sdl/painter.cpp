@@ -26,8 +26,9 @@ Color FadeOnly(const Color& c) { return {1.0f, 1.0f, 1.0f, c.a}; }
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log& log)
-    : renderer_(renderer), fonts_(fonts), art_(renderer, std::move(artDir), log), text_(renderer, fonts) {}
+Painter::Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log& log, std::string artStore)
+    : renderer_(renderer), fonts_(fonts), art_(renderer, std::move(artDir), log, std::move(artStore)),
+      text_(renderer, fonts) {}
 
 void Painter::Paint(const draw::DrawList& list) {
     SDL_RenderSetClipRect(&renderer_, nullptr);

@@ -18,7 +18,8 @@ namespace spellspin::platform::sdl {
 // Paints a draw list onto an SDL renderer: a window's or a picture's.
 class Painter {
 public:
-    Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log& log);
+    // Rasterised art is kept in `artStore` for the next start (nowhere when empty).
+    Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log& log, std::string artStore = {});
 
     void Paint(const draw::DrawList& list);
 

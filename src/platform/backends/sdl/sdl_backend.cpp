@@ -61,6 +61,7 @@ SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, s
       measurer_(fonts_),
       window_(options, JoinPath(JoinPath(resourcesDir, "art"), "appIcon.svg")),
       resourcesDir_(std::move(resourcesDir)),
+      artStore_(options.artStore),
       clips_(std::move(clips)),
       device_(std::move(device)),
       scripted_(scripted),
@@ -89,7 +90,7 @@ void SdlBackend::ProvideServices(Services& services) {
     services.Use<Facebook>(facebook_);
     services.Use<AppleSignIn>(apple_);
     renderer_ = std::make_unique<WindowRenderer>(
-        window_, std::make_unique<Painter>(window_.renderer(), fonts_, JoinPath(resourcesDir_, "art"), log));
+        window_, std::make_unique<Painter>(window_.renderer(), fonts_, JoinPath(resourcesDir_, "art"), log, artStore_));
     display_ = &services.display();
     scheduler_ = &services.scheduler();
     UpdateDisplaySize();

@@ -102,6 +102,7 @@ private:
     TtfMeasurer measurer_;
     Window window_;
     std::string resourcesDir_;
+    std::string artStore_;
     std::vector<ClipSource> clips_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<WindowRenderer> renderer_;

@@ -1,14 +1,16 @@
 #include "platform/backends/sdl/voice_mixer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace spellspin::platform::sdl {
 
 VoiceMixer::Samples VoiceMixer::FromLevels(const std::vector<float>& levels) {
     Samples samples(levels.size());
+    // Rounded half away from zero by hand: lround is a library call per
+    // sample, a quarter of the clips' making.
     std::transform(levels.begin(), levels.end(), samples.begin(), [](float level) {
-        return static_cast<int16_t>(std::lround(std::clamp(level, -1.0f, 1.0f) * kFullScale));
+        const float scaled = std::clamp(level, -1.0f, 1.0f) * kFullScale;
+        return static_cast<int16_t>(scaled < 0.0f ? scaled - 0.5f : scaled + 0.5f);
     });
     return samples;
 }

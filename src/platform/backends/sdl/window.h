@@ -17,6 +17,8 @@ struct WindowOptions {
     // and draws a frame faster; see the --renderer help.
     RendererKind renderer = RendererKind::Software;
     std::string title = "Spell Spin";
+    // Where rasterised art is kept for the next start; empty: nowhere.
+    std::string artStore;
 };
 
 // The game's resizable, high-DPI window and its renderer.
