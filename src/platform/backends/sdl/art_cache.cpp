@@ -130,6 +130,14 @@ std::optional<std::pair<float, float>> ArtCache::NaturalSize(const std::string& 
     return source != nullptr ? SvgSize(*source) : std::nullopt;
 }
 
+std::optional<SDL_Color> ArtCache::FlatOf(const std::string& sprite) {
+    if (auto it = flats_.find(sprite); it != flats_.end()) {
+        return it->second;
+    }
+    const std::string* source = missing_.contains(sprite) ? nullptr : Source(sprite);
+    return flats_.emplace(sprite, source != nullptr ? FlatColour(*source) : std::nullopt).first->second;
+}
+
 const std::string* ArtCache::Source(const std::string& sprite) {
     if (auto it = sources_.find(sprite); it != sources_.end()) {
         return &it->second;

@@ -30,6 +30,9 @@ public:
     SDL_Texture* Get(const std::string& sprite, int width, int height);
     // The picture's own width and height; nothing without a file or a size.
     std::optional<std::pair<float, float>> NaturalSize(const std::string& sprite);
+    // The colour of art that is one colour all over (see FlatColour), which
+    // is filled rather than copied; nothing for other art or a missing file.
+    std::optional<SDL_Color> FlatOf(const std::string& sprite);
     // Called once a frame: drops what the last frames did not draw.
     void EndFrame();
 
@@ -49,6 +52,7 @@ private:
     std::map<std::tuple<std::string, int, int>, Entry> entries_;
     std::map<std::string, std::string, std::less<>> sources_;
     std::set<std::string, std::less<>> missing_;
+    std::map<std::string, std::optional<SDL_Color>, std::less<>> flats_;
     bool storeFailed_ = false;
     int64_t frame_ = 0;
 };

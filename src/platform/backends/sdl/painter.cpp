@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
@@ -100,17 +101,44 @@ void Painter::PaintImage(const draw::DrawList& list, const draw::Item& item, con
     }
     const int w = Pixels(item.window.width);
     const int h = Pixels(item.window.height);
-    SDL_Texture* texture = art_.Get(sprite, w, h);
+    const std::optional<SDL_Color> flat = art_.FlatOf(sprite);
+    SDL_Texture* texture = flat ? nullptr : art_.Get(sprite, w, h);
     if (!item.bled) {
-        Copy(texture, nullptr, ToRect(item.window), squeeze, item.image->color);
+        if (flat) {
+            Fill(*flat, ToRect(item.window), squeeze, item.image->color);
+        } else {
+            Copy(texture, nullptr, ToRect(item.window), squeeze, item.image->color);
+        }
         return;
     }
     // Past its box, art that bleeds carries on with its edge: a band's
     // outer colour runs out to the window's edge, its pattern keeps its size.
     for (const draw::EdgePiece& piece : draw::EdgePieces(item.window, list.canvas.ToWindow(*item.bled), w, h)) {
+        if (flat) {
+            Fill(*flat, ToRect(piece.target), squeeze, item.image->color);
+            continue;
+        }
         const SDL_Rect source{piece.sourceX, piece.sourceY, piece.sourceWidth, piece.sourceHeight};
         Copy(texture, &source, ToRect(piece.target), squeeze, item.image->color);
     }
+}
+
+// Art of one colour all over is filled: no picture is made or kept for it
+// (a shade over the window was two of 2 MB, a surface and a texture), and a
+// filled blend is the software renderer's cheapest, where a copy with a
+// tint took its slowest.
+void Painter::Fill(SDL_Color flat, SDL_FRect target, const Squeeze& squeeze, const Color& tint) {
+    const auto times = [](Uint8 channel, float by) { return Channel(static_cast<float>(channel) / 255.0f * by); };
+    const Uint8 alpha = times(flat.a, tint.a);
+    if (alpha == 0) {
+        return;
+    }
+    target.x = squeeze.pivotX + (target.x - squeeze.pivotX) * squeeze.factor;
+    target.w *= squeeze.factor;
+    SDL_SetRenderDrawBlendMode(&renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, times(flat.r, tint.r), times(flat.g, tint.g), times(flat.b, tint.b), alpha);
+    SDL_RenderFillRectF(&renderer_, &target);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
 // A material is a pattern drawn at its own size on the canvas's scale, so

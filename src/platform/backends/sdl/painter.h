@@ -32,6 +32,7 @@ private:
     void PaintLabel(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
     void PaintInput(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const Squeeze& squeeze, const Color& tint);
+    void Fill(SDL_Color flat, SDL_FRect target, const Squeeze& squeeze, const Color& tint);
 
     SDL_Renderer& renderer_;
     FontSet& fonts_;
