@@ -148,4 +148,32 @@ TEST(ArtFiles, EveryPathHoldsOnlyPathData) {
     EXPECT_GT(paths, 20);
 }
 
+// The tiles the help pages draw show their points as the board's do: a
+// player who sees an empty badge there takes it for a picture left unfinished.
+TEST(ArtFiles, EveryTileBadgeOfTheHelpPagesHoldsItsPoints) {
+    const std::regex badge(R"re(<rect x="([0-9.]+)" y="([0-9.]+)" width="48" height="40")re");
+    const std::regex figure(R"re(<path transform="translate\(([0-9.]+) ([0-9.]+)\))re");
+    int badges = 0;
+    for (const std::string& id : ArtFiles()) {
+        if (!id.starts_with("helpPage")) {
+            continue;
+        }
+        const std::string svg = ReadAll(kSource / "Resources/art" / (id + ".svg"));
+        for (auto b = std::sregex_iterator(svg.begin(), svg.end(), badge); b != std::sregex_iterator(); ++b) {
+            ++badges;
+            const double left = std::stod((*b)[1].str());
+            const double top = std::stod((*b)[2].str());
+            bool holds = false;
+            for (auto f = std::sregex_iterator(svg.begin(), svg.end(), figure); f != std::sregex_iterator() && !holds;
+                 ++f) {
+                const double x = std::stod((*f)[1].str());
+                const double y = std::stod((*f)[2].str());
+                holds = x > left && x < left + 48 && y > top && y < top + 40;
+            }
+            EXPECT_TRUE(holds) << id << ".svg: the badge at " << left << ", " << top << " is empty";
+        }
+    }
+    EXPECT_GT(badges, 10);
+}
+
 }  // namespace

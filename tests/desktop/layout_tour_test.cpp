@@ -155,7 +155,7 @@ std::vector<Stop> Stops() {
         {"gameover-long-name", GameOverAfter("set-int practice 0\nset-int daily_game_mode 0\n", 30, "18") +
                                    "type nameInput \"" + kName40 + "\"\nframes 2\n"},
     };
-    for (int page = 1; page <= 7; ++page) {
+    for (int page = 1; page <= 8; ++page) {
         stops.push_back({"help-" + std::to_string(page), "open MainMenu\ncall SettingsPressed\npress helpButton\n" +
                                                              Repeat("press rightArrow", page - 1) + "frames 2\n"});
     }

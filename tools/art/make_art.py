@@ -430,12 +430,21 @@ HELP_DEFS = (vgrad("on", *PALETTE["Classic"]["onset"]) + vgrad("ri", *PALETTE["C
              vgrad("card", "#FFFFFF", "#F1EEE6") + vgrad("word", "#9BE58F", "#5CC04C"))
 
 
+# The points of the tiles the help pages show: the number of the inventory
+# each comes from, as the board's badge gives it.
+HELP_POINTS = {"BL": "3", "ACK": "1", "SP": "2", "ELL": "1", "IN": "1", "INK": "1", "BR": "2", "CR": "2", "SL": "2"}
+
+
 def help_tile(kind, x, y, letters="", w=200, h=122, extra=""):
-    """A board tile as the game shows it, its letters in strokes."""
+    """A board tile as the game shows it, its letters in strokes and its
+    points in the badge, as a board tile never shows an empty badge."""
     fill, rim = ("url(#on)", PALETTE["Classic"]["onset_rim"]) if kind == "onset" else ("url(#ri)", PALETTE["Classic"]["rime_rim"])
     body = rrect(x, y, w, h, 20, fill, rim, 5, extra) + sheen(x, y, w, 20)
-    body += rrect(x + w - 56, y + 8, 48, 40, 12, "#FFFFFF", rim, 2, ' opacity="0.85"')
+    bx, by = x + w - 56, y + 8
+    body += rrect(bx, by, 48, 40, 12, "#FFFFFF", rim, 2, ' opacity="0.85"')
     if letters:
+        points, scale = HELP_POINTS[letters], 1.6
+        body += strokes(points, bx + (48 - strokes_width(points, scale)) / 2, by + 20 - 8 * scale, scale, width=2.6)
         scale = 3.0
         body += strokes(letters, x + (w - 56 - strokes_width(letters, scale)) / 2 + 4, y + h / 2 - 8 * scale, scale, width=2.2)
     return body
