@@ -30,8 +30,8 @@ platform::BarChartLook ChartLook(bool highContrast) {
     return {"chartBar", {0.25f, 0.4f, 0.7f, 1}, {0.15f, 0.55f, 0.3f, 1}, {0.9f, 0.55f, 0.1f, 1}};
 }
 
-std::string WithValue(std::string_view name, const std::string& value) {
-    return std::string(name) + ": " + (value.empty() ? "-" : value);
+std::string WithValue(std::string_view name, const std::string& value, int32_t language) {
+    return LabelledValue(name, value.empty() ? "-" : value, language);
 }
 
 }  // namespace
@@ -81,13 +81,12 @@ void StatisticsPage::Fill() {
         }
     }
     const StatisticsTexts& texts = StatisticsTextsFor(language);
-    platform::SetText(*longestWord_, WithValue(texts.longestWord, statistics.longestWord));
-    platform::SetText(*bestWord_,
-                      WithValue(texts.bestWord, statistics.bestWord.empty()
-                                                    ? std::string{}
-                                                    : statistics.bestWord + " (" +
-                                                          std::to_string(statistics.bestWordPoints) + ")"));
-    platform::SetText(*timePlayed_, WithValue(texts.timePlayed, TimePlayedText(statistics.secondsPlayed)));
+    platform::SetText(*longestWord_, WithValue(texts.longestWord, statistics.longestWord, language));
+    const std::string bestWord = statistics.bestWord.empty()
+                                     ? std::string{}
+                                     : statistics.bestWord + " (" + std::to_string(statistics.bestWordPoints) + ")";
+    platform::SetText(*bestWord_, WithValue(texts.bestWord, bestWord, language));
+    platform::SetText(*timePlayed_, WithValue(texts.timePlayed, TimePlayedText(statistics.secondsPlayed), language));
     FillCharts(statistics);
 }
 
@@ -119,8 +118,9 @@ void StatisticsPage::FillCharts(const GameStatistics& statistics) {
     platform::LayOutBarChart(*recentChart_, recent, GameStatistics::kRecentGames, look);
     // The key gives the best bar's score in words too, for a screen reader.
     if (best != statistics.recent.end()) {
-        const StatisticsTexts& texts = StatisticsTextsFor(store().GetInt(keys::kLang));
-        platform::SetText(*bestKey_, std::string(texts.best) + ": " + std::to_string(best->score));
+        const int32_t language = store().GetInt(keys::kLang);
+        platform::SetText(*bestKey_, LabelledValue(StatisticsTextsFor(language).best, std::to_string(best->score),
+                                                   language));
     }
     std::vector<platform::ChartBar> bins;
     for (const int32_t count : statistics.scoreBins) {

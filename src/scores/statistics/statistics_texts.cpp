@@ -22,7 +22,8 @@ constexpr std::array<StatisticsTexts, 3> kTexts{{
      "Reset",
      "Cancel",
      "streak",
-     "best"},
+     "best",
+     ": "},
     {"statistiques",
      {"solo facile", "solo difficile", "entraînement", "défi du jour"},
      {"parties", "record", "moy. 10", "niveau", "mots"},
@@ -40,7 +41,8 @@ constexpr std::array<StatisticsTexts, 3> kTexts{{
      "Effacer",
      "Annuler",
      "série",
-     "record"},
+     "record",
+     "\u00a0: "},
     {"统计",
      {"单人简单", "单人困难", "练习", "每日挑战"},
      {"局数", "最高", "近10均", "最高级", "单词"},
@@ -58,7 +60,8 @@ constexpr std::array<StatisticsTexts, 3> kTexts{{
      "清除",
      "取消",
      "连续天数",
-     "最高"},
+     "最高",
+     "："},
 }};
 
 }  // namespace
@@ -67,10 +70,14 @@ const StatisticsTexts& StatisticsTextsFor(int32_t language) {
     return kTexts[language >= 1 && language <= 2 ? static_cast<std::size_t>(language) : 0];
 }
 
+std::string LabelledValue(std::string_view name, std::string_view value, int32_t language) {
+    return std::string(name) + std::string(StatisticsTextsFor(language).colon) + std::string(value);
+}
+
 std::string StreakText(int32_t current, int32_t best, int32_t language) {
     const StatisticsTexts& texts = StatisticsTextsFor(language);
-    return std::string(texts.streak) + ": " + std::to_string(current) + "   " + std::string(texts.bestStreak) +
-           ": " + std::to_string(best);
+    return LabelledValue(texts.streak, std::to_string(current), language) + "   " +
+           LabelledValue(texts.bestStreak, std::to_string(best), language);
 }
 
 std::string TimePlayedText(int32_t seconds) {

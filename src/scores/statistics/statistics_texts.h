@@ -30,10 +30,16 @@ struct StatisticsTexts {
     std::string_view no;
     std::string_view streak;      // the daily page's "streak: 3 (best 7)"
     std::string_view bestStreak;
+    // What stands between a name and its value: French sets a no-break space
+    // before its colon, Chinese a full-width colon.
+    std::string_view colon;
 };
 
 // The texts for the number stored under "lang"; English for any other.
 const StatisticsTexts& StatisticsTextsFor(int32_t language);
+
+// "name: value" in the language's own way, as every line of the page reads.
+std::string LabelledValue(std::string_view name, std::string_view value, int32_t language);
 
 // The daily page's and a daily's game-over screen's "streak: 3   best: 7".
 std::string StreakText(int32_t current, int32_t best, int32_t language);
