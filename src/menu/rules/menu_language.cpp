@@ -7,12 +7,12 @@ namespace spellspin::menu {
 namespace {
 
 constexpr std::array<LanguageTexts, 3> kTexts{{
-    {0, "enLangSpr", "please select your language for menus", "play", "daily", "practice", "achievements", "themes",
-     "achievements", "game center high scores", "no scores yet", "no trophies yet", "not connected"},
+    {0, "enLangSpr", "please select your language for menus", "play", "daily", "practice", "high scores", "themes",
+     "themes", "game center high scores", "no scores yet", "no trophies yet", "not connected"},
     {1, "frLangSpr", "veuillez sélectionner votre langue pour les menus", "jouer seul", "challenge de jour",
-     "pratique", "scores élevés", "réalisations", "thèmes", "scores du centre de jeux", "pas encore de scores",
+     "pratique", "scores élevés", "thèmes", "thèmes", "scores du centre de jeux", "pas encore de scores",
      "pas encore de trophées", "pas de connexion"},
-    {2, "cnLangSpr", "请选择您的菜单语言", "独奏", "每日的挑战", "实践", "高分数", "成就", "主题", "游戏中心高分",
+    {2, "cnLangSpr", "请选择您的菜单语言", "独奏", "每日的挑战", "实践", "高分数", "主题", "主题", "游戏中心高分",
      "还没有分数", "还没有奖杯", "未连接"},
 }};
 
@@ -60,9 +60,9 @@ std::optional<ModeLabels> DifficultyModeLabels(int32_t lang, bool hard) {
 std::string DailyTitle(std::string_view code, std::string_view n) {
     std::string_view before = "Daily Challenge (#";
     if (code == kFrench) {
-        before = "Quotidien Premier à 100 (#";
+        before = "Défi du jour (#";
     } else if (code == kChinese) {
-        before = "每日首到 (#";
+        before = "每日挑战 (#";
     }
     return std::string(before) + std::string(n) + ")";
 }

@@ -61,9 +61,9 @@ TEST_P(DailyTitleTest, WrapsTheNumberInTheLanguagesTitle) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, DailyTitleTest,
     ::testing::Values(TitleCase{"en", "123", "Daily Challenge (#123)"},
-                      TitleCase{"fr", "123", "Quotidien Premier à 100 (#123)"},
-                      TitleCase{"cn", "123", "每日首到 (#123)"}, TitleCase{"de", "7", "Daily Challenge (#7)"},
-                      TitleCase{"", "", "Daily Challenge (#)"}, TitleCase{"fr", "", "Quotidien Premier à 100 (#)"}));
+                      TitleCase{"fr", "123", "Défi du jour (#123)"},
+                      TitleCase{"cn", "123", "每日挑战 (#123)"}, TitleCase{"de", "7", "Daily Challenge (#7)"},
+                      TitleCase{"", "", "Daily Challenge (#)"}, TitleCase{"fr", "", "Défi du jour (#)"}));
 
 }  // namespace
 }  // namespace spellspin::menu

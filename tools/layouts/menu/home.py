@@ -28,7 +28,7 @@ def objects():
                 image("btnDailyIcon", "btnDailyBlack", 300, 0, 90, 90),
             ]},
             menu_button("menuButtonHighScoresImage", "HighScoresPressed", -40, "menuButtonHighScoresText",
-                        "achievements", "btnHighScoresIcon", "btnHighScoresBlack"),
+                        "high scores", "btnHighScoresIcon", "btnHighScoresBlack"),
             menu_button("menuButtonThemesImage", "ThemesPressed", 120, "menuButtonThemesText", "themes",
                         "btnThemesIcon", "btnThemesBlack"),
             menu_button("menuButtonProfileImage", "ShowLogin", 280, "loginBtnText", "login", "btnLoginIcon",

@@ -30,6 +30,6 @@ def shop():
 
 
 def objects():
-    themes_page = page("themesPageObject", "themes_panel", "themesPageTitleText", "achievements", shop())
+    themes_page = page("themesPageObject", "themes_panel", "themesPageTitleText", "themes", shop())
     themes_page["behaviours"] = ["MenuThemes"]
     return [themes_page, {"name": "ThemeManager", "behaviours": ["ThemeManager"]}]
