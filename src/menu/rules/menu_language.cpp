@@ -64,6 +64,11 @@ std::string DailyTitle(std::string_view code, std::string_view n) {
     } else if (code == kChinese) {
         before = "每日挑战 (#";
     }
+    // Until the server gives the day's number the title stands alone, with
+    // no empty "(#)" after it.
+    if (n.empty()) {
+        return std::string(before.substr(0, before.size() - 3));
+    }
     return std::string(before) + std::string(n) + ")";
 }
 

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TitleCase{"en", "123", "Daily Challenge (#123)"},
                       TitleCase{"fr", "123", "Défi du jour (#123)"},
                       TitleCase{"cn", "123", "每日挑战 (#123)"}, TitleCase{"de", "7", "Daily Challenge (#7)"},
-                      TitleCase{"", "", "Daily Challenge (#)"}, TitleCase{"fr", "", "Défi du jour (#)"}));
+                      TitleCase{"", "", "Daily Challenge"}, TitleCase{"fr", "", "Défi du jour"},
+                      TitleCase{"cn", "", "每日挑战"}));
 
 }  // namespace
 }  // namespace spellspin::menu

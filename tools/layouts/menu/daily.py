@@ -7,7 +7,7 @@ LANDSCAPE = {"dailyPageObject": PAGE}
 
 
 def objects():
-    return [page("dailyPageObject", "dailyPageContainer", "dailyGameText", "Daily Challenge (#)", [
+    return [page("dailyPageObject", "dailyPageContainer", "dailyGameText", "Daily Challenge", [
         label("dailyLoginText", "", 0, -200, 900, 120, size=40, color=BLACK),
         label("dailyStreakText", "", 0, 260, 900, 60, size=36, color=BLACK),
         button("dailyPlayButton", "menuButton", "StartDailyGame", 0, 80, 600, 140, children=[
