@@ -10,6 +10,7 @@
 #include "game/game_over_page.h"
 #include "game/guide/first_game_guide.h"
 #include "menu/setting_switch.h"
+#include "menu/text_size_switch.h"
 #include "menu/main_menu_controller.h"
 #include "platform/screens/behaviour_registry.h"
 #include "platform/widgets/data_table.h"
@@ -51,6 +52,7 @@ void RegisterAllBehaviours(platform::BehaviourRegistry& registry) {
     registry.Register<scores::ScoreTable>();
     registry.Register<menu::MainMenuController>();
     registry.Register<menu::SettingSwitch>();
+    registry.Register<menu::TextSizeSwitch>();
     registry.Register<themes::MenuThemes>();
     registry.Register<themes::ThemeManager>();
     registry.Register<themes::GameOverThemeManager>();

@@ -16,6 +16,8 @@ inline constexpr std::string_view kVolumeOn = "volume_on";
 inline constexpr std::string_view kHighContrast = "high_contrast";
 // 1: calm motion: no sunburst, flying jewels or tile turns; changes fade.
 inline constexpr std::string_view kReducedMotion = "reduced_motion";
+// Larger text: every label drawn at 100, 125 or 150 percent of its size.
+inline constexpr std::string_view kTextSize = "text_size";
 inline constexpr std::string_view kUsername = "username";
 inline constexpr std::string_view kUserId = "user_id";
 inline constexpr std::string_view kLoggedIn = "logged_in";

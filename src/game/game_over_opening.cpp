@@ -2,6 +2,7 @@
 #include "game/game_over_page.h"
 #include "game/rules/words_shown.h"
 #include "platform/draw/text_measurer.h"
+#include "platform/draw/text_size.h"
 #include "platform/services.h"
 #include "platform/scene/ui_access.h"
 #include "platform/store/settings_store.h"
@@ -41,9 +42,10 @@ void GameOverPage::ShowWords() {
     const platform::draw::WidestMeasurer measurer(services().Get<platform::draw::TextMeasurer>());
     const platform::Label& label = *wordsText->label;
     const platform::Rect& box = wordsText->rect;
+    // As many words as fit at the size larger text draws them.
+    const float size = platform::draw::StartingTextSize(label.size, platform::draw::StoredTextScale(store()));
     platform::SetText(*wordsText, WordsShown(store().GetText(keys::kWordsMade), [&](const std::string& text) {
-                          return platform::draw::TextFits(measurer, text, label.size, label.wrap, box.width,
-                                                          box.height);
+                          return platform::draw::TextFits(measurer, text, size, label.wrap, box.width, box.height);
                       }));
 }
 

@@ -11,6 +11,7 @@
 #include "net/game_server.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/draw/text_measurer.h"
+#include "platform/draw/text_size.h"
 #include "platform/screens/screen.h"
 #include "platform/services.h"
 #include "platform/scene/ui_access.h"
@@ -28,7 +29,8 @@ void MainMenuController::SetFittedLine(platform::UiObject* line, const std::stri
         return;
     }
     const platform::draw::WidestMeasurer measurer(services().Get<platform::draw::TextMeasurer>());
-    platform::SetText(*line, platform::draw::FitWithEllipsis(measurer, text, line->label->size, line->rect.width));
+    const float size = platform::draw::StartingTextSize(line->label->size, platform::draw::StoredTextScale(store()));
+    platform::SetText(*line, platform::draw::FitWithEllipsis(measurer, text, size, line->rect.width));
 }
 
 void MainMenuController::ShowSignedInName(const std::string& name) {
@@ -72,7 +74,9 @@ void MainMenuController::ShowOnLoginButton(std::string_view text) {
         size = std::max(smallest, size - 4.0f);
     }
     loginBtnText->label->size = size;
-    platform::SetText(*loginBtnText, platform::draw::FitWithEllipsis(measurer, text, size, width));
+    // The cut is made at the size larger text starts it from.
+    const float drawn = platform::draw::StartingTextSize(size, platform::draw::StoredTextScale(store()));
+    platform::SetText(*loginBtnText, platform::draw::FitWithEllipsis(measurer, text, drawn, width));
 }
 
 void MainMenuController::ShowLogoutFor(bool facebook) {

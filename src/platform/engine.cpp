@@ -6,6 +6,7 @@
 #include "platform/audio/audio.h"
 #include "platform/device/display.h"
 #include "platform/draw/draw_list_builder.h"
+#include "platform/draw/text_size.h"
 #include "platform/files/paths.h"
 #include "platform/input/hit_test.h"
 #include "platform/log/log.h"
@@ -139,6 +140,7 @@ const draw::DrawList& Engine::HitList() {
 void Engine::BuildList(draw::DrawList& list, draw::Detail detail) {
     list.Clear();
     list.canvas = draw::Canvas::For(services_.display());
+    list.textScale = draw::StoredTextScale(services_.store());
     if (Screen* screen = screens_->current()) {
         screen->ApplyOrientation(services_.display().IsPortrait());
         draw::AppendTree(screen->root(), draw::Layer::Screen, *measurer_, list, detail);

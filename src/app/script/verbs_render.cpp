@@ -1,6 +1,8 @@
 #include <cstdio>
 
 #include "app/script/script_driver.h"
+#include "app/script/driver_text.h"
+#include "platform/screens/field_table.h"
 #include "app/window_size.h"
 #include "contracts/decimal.h"
 #include "platform/backends/sdl/png_writer.h"
@@ -39,6 +41,32 @@ void ScriptDriver::RegisterRenderVerbs() {
         char width[32];
         std::snprintf(width, sizeof width, "%.3f", measurer.Width(a[1], static_cast<float>(*size)));
         return {{width}, {}};
+    };
+    // font NAME: the size the label is drawn at in the frame, in canvas
+    // pixels: its own, grown by the player's text size as its box allows.
+    Query("font", 1, [this](const Args& a) {
+        const platform::draw::Item* item = engine_.CurrentDrawList().Find(Object(a[0]));
+        if (item == nullptr || item->label == nullptr) {
+            throw DriverError{QuoteToken(a[0]) + " is not a label drawn in this frame"};
+        }
+        return platform::FormatFloat(item->textSize);
+    });
+    // fonts: every label with a text drawn in the frame, as "NAME SIZE" a
+    // line in drawing order, or "none".
+    verbs_["fonts"] = [this](const Args& a) -> Outcome {
+        if (!a.empty()) {
+            return {{}, "fonts takes nothing"};
+        }
+        Outcome out;
+        for (const platform::draw::Item& item : engine_.CurrentDrawList().items) {
+            if (item.label != nullptr && item.label->text.find_first_not_of(" \n") != std::string::npos) {
+                out.output.push_back(QuoteToken(item.object->name()) + " " + platform::FormatFloat(item.textSize));
+            }
+        }
+        if (out.output.empty()) {
+            out.output.emplace_back("none");
+        }
+        return out;
     };
     // audit: what the layout audit finds in the frame as it stands, a line
     // each, or "none".

@@ -56,6 +56,9 @@ struct Item {
     std::optional<Box> bled;
     const Image* image = nullptr;
     const Label* label = nullptr;
+    // The label's font size as drawn, in canvas pixels: its own, grown by
+    // the player's text size as far as its box allows (see GrownTextSize).
+    float textSize = 0.0f;
     LabelLines lines;
     const Renderer* texture = nullptr;
     std::optional<std::size_t> input;  // into DrawList::inputs
@@ -65,6 +68,8 @@ struct Item {
 // tree order, then the dialog layer, then the focus ring.
 struct DrawList {
     Canvas canvas;
+    // The player's text size as a factor: 1, 1.25 or 1.5.
+    float textScale = 1.0f;
     std::vector<Item> items;
     std::vector<TextLine> lines;
     std::vector<InputPart> inputs;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "contracts/utf8.h"
+#include "platform/draw/text_size.h"
 #include "platform/scene/ui_object.h"
 
 namespace spellspin::platform::draw {
@@ -72,8 +73,9 @@ private:
             item.label = &*o.label;
             if (detail_ == Detail::Painted) {
                 item.lines.firstLine = out_.lines.size();
+                item.textSize = GrownTextSize(measurer_, *o.label, box.width, box.height, out_.textScale);
                 const float width = o.label->wrap ? box.width : std::numeric_limits<float>::infinity();
-                BreakLines(measurer_, o.label->text, o.label->size, width, o.label->wrap, out_.lines);
+                BreakLines(measurer_, o.label->text, item.textSize, width, o.label->wrap, out_.lines);
                 item.lines.lineCount = out_.lines.size() - item.lines.firstLine;
             }
         }

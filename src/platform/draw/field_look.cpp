@@ -17,9 +17,9 @@ constexpr float kCaretWidth = 4.0f;
 constexpr float kThinnestCaret = 2.0f;
 }  // namespace
 
-FieldLook LookOfField(const Box& field, float scale, bool placeholder) {
+FieldLook LookOfField(const Box& field, float scale, bool placeholder, float textScale) {
     FieldLook look;
-    look.textPixels = static_cast<int32_t>(std::lround(field.height * kText));
+    look.textPixels = static_cast<int32_t>(std::lround(field.height * kText * textScale));
     look.textLeft = field.left + field.height * kPad;
     look.textInk = placeholder ? kInk.WithAlpha(kPlaceholderAlpha) : kInk;
     look.caret = {look.textLeft, field.top + field.height * kCaretTop, std::max(kThinnestCaret, scale * kCaretWidth),

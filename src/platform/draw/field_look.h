@@ -19,7 +19,10 @@ struct FieldLook {
     Box caret;
 };
 
-FieldLook LookOfField(const Box& field, float scale, bool placeholder);
+// `textScale` is the player's text size: the text grows with it as a part of
+// the field's height (at 1.5 its line is still inside the field, which
+// scrolls a long text).
+FieldLook LookOfField(const Box& field, float scale, bool placeholder, float textScale = 1.0f);
 
 // How far a field's text moves left so that the caret, `toCaret` pixels of
 // text in, stays inside the field: 0 while the text fits, so a short name

@@ -119,12 +119,12 @@ private:
         const Box& box = item.canvas;
         std::vector<TextLine> lines;
         const float wrapWidth = label.wrap ? box.width : std::numeric_limits<float>::infinity();
-        BreakLines(widest_, label.text, label.size, wrapWidth, label.wrap, lines);
+        BreakLines(widest_, label.text, item.textSize, wrapWidth, label.wrap, lines);
         float width = 0.0f;
         for (const TextLine& line : lines) {
             width = std::max(width, line.width);
         }
-        const float height = TextBlockHeight(lines.size(), label.size);
+        const float height = TextBlockHeight(lines.size(), item.textSize);
         float left = box.left;
         if (label.align == Align::Center) {
             left = box.left + (box.width - width) / 2.0f;

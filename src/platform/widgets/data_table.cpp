@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/draw/text_measurer.h"
+#include "platform/draw/text_size.h"
 #include "platform/scene/ui_access.h"
 #include "platform/services.h"
 #include "platform/screens/screen.h"
@@ -189,6 +190,7 @@ void DataTable::ShowRow(std::size_t shown) {
     // Fitted as wide as any backend draws it, so the cut holds in the window
     // and the browser alike.
     const draw::WidestMeasurer measurer(services().Get<draw::TextMeasurer>());
+    const float size = draw::StartingTextSize(fontSize_, draw::StoredTextScale(store()));
     for (std::size_t j = 0; j < parts.cells.size(); ++j) {
         UiObject& cell = *parts.cells[j];
         cell.SetActive(j < columns_.size());
@@ -198,7 +200,7 @@ void DataTable::ShowRow(std::size_t shown) {
         // A long name is cut to its cell, never drawn over the rank or the
         // score beside it.
         const std::string text = j < data.size() ? CellText(data[j]) : std::string{};
-        SetText(cell, draw::FitWithEllipsis(measurer, text, fontSize_, widths[j]));
+        SetText(cell, draw::FitWithEllipsis(measurer, text, size, widths[j]));
         SetLabelColor(cell, kCellText);
         Raise(Event::CellCreated, {static_cast<int32_t>(index), static_cast<int32_t>(j), &cell});
     }

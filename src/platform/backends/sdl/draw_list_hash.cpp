@@ -52,6 +52,7 @@ uint64_t DigestOf(const draw::DrawList& list) {
     d.Number(list.canvas.offsetY);
     d.Number(list.canvas.windowWidth);
     d.Number(list.canvas.windowHeight);
+    d.Number(list.textScale);
     d.Number(list.items.size());
     for (const draw::Item& item : list.items) {
         d.Number(item.layer);
@@ -71,7 +72,7 @@ uint64_t DigestOf(const draw::DrawList& list) {
         }
         if (item.label) {
             d.Colour(item.label->color);
-            d.Number(item.label->size);
+            d.Number(item.textSize);
             d.Number(item.label->align);
             for (std::size_t k = 0; k < item.lines.lineCount; ++k) {
                 const draw::TextLine& line = list.lines[item.lines.firstLine + k];

@@ -162,7 +162,7 @@ void Painter::PaintTexture(const draw::DrawList& list, const draw::Item& item, c
 
 void Painter::PaintLabel(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze) {
     const Label& label = *item.label;
-    const int pixels = Pixels(label.size * list.canvas.scale);
+    const int pixels = Pixels(item.textSize * list.canvas.scale);
     if (pixels <= 0 || item.lines.lineCount == 0) {
         return;
     }
@@ -193,7 +193,7 @@ void Painter::PaintLabel(const draw::DrawList& list, const draw::Item& item, con
 void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze) {
     const draw::InputPart& part = list.inputs[*item.input];
     const draw::Box& box = item.window;
-    const draw::FieldLook look = draw::LookOfField(box, list.canvas.scale, part.placeholder);
+    const draw::FieldLook look = draw::LookOfField(box, list.canvas.scale, part.placeholder, list.textScale);
     const auto widthOf = [&](std::size_t bytes) {
         const std::string_view text = std::string_view(part.shown).substr(0, bytes);
         return static_cast<float>(text.empty() ? 0 : fonts_.Width(text, look.textPixels));

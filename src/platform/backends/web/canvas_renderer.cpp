@@ -155,7 +155,7 @@ void CanvasRenderer::PaintTexture(const draw::DrawList& list, const draw::Item& 
 
 void CanvasRenderer::PaintLabel(const draw::DrawList& list, const draw::Item& item) {
     const Label& label = *item.label;
-    const int px = Pixels(label.size * list.canvas.scale);
+    const int px = Pixels(item.textSize * list.canvas.scale);
     if (px <= 0 || item.lines.lineCount == 0 || label.color.a <= 0.0f) {
         return;
     }
@@ -183,7 +183,7 @@ void CanvasRenderer::PaintLabel(const draw::DrawList& list, const draw::Item& it
 void CanvasRenderer::PaintInput(const draw::DrawList& list, const draw::Item& item) {
     const draw::InputPart& part = list.inputs[*item.input];
     const draw::Box& box = item.window;
-    const draw::FieldLook look = draw::LookOfField(box, list.canvas.scale, part.placeholder);
+    const draw::FieldLook look = draw::LookOfField(box, list.canvas.scale, part.placeholder, list.textScale);
     const Color& ink = look.textInk;
     const auto widthOf = [&](std::size_t bytes) {
         return spellspin_text_width(part.shown.data(), static_cast<int>(bytes), look.textPixels);
