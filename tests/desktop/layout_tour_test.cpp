@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -209,23 +210,38 @@ const std::vector<Look>& Looks() {
     return looks;
 }
 
-class LayoutTourTest : public ::testing::TestWithParam<Stop> {};
+// The player's text sizes the tour looks at: the layouts' own, and the
+// largest, where every text is as big as its box lets it be. Each stop at
+// each size is a test of its own, so they run side by side.
+const std::vector<int>& TextSizes() {
+    static const std::vector<int> sizes{100, 150};
+    return sizes;
+}
 
-// Every state of the tour in both orientations and the three languages: the
-// layout audit finds nothing there but the faults the tour knows of, and
-// each state's picture is left in the build tree to look at.
+// A stop's name at a text size: as it is at 100 %, with the percent after it else.
+std::string AtSize(const std::string& name, int textSize) {
+    return textSize == 100 ? name : name + "-" + std::to_string(textSize);
+}
+
+class LayoutTourTest : public ::testing::TestWithParam<std::tuple<Stop, int>> {};
+
+// Every state of the tour in both orientations, the three languages and
+// both text sizes: the layout audit finds nothing there but the faults the
+// tour knows of, and each state's picture is left in the build tree to look at.
 TEST_P(LayoutTourTest, ShowsNothingAPlayerWouldCallBroken) {
-    const Stop& stop = GetParam();
+    const auto& [stop, textSize] = GetParam();
+    const std::string name = AtSize(stop.name, textSize);
     const std::filesystem::path pictures = SPELLSPIN_TOUR_PICTURES;
     std::filesystem::create_directories(pictures);
-    std::ofstream report(pictures / (stop.name + ".txt"));
+    std::ofstream report(pictures / (name + ".txt"));
     for (const Look& look : Looks()) {
-        const std::string picture = (pictures / (stop.name + "-" + look.code + "-" + look.orientation + ".png")).string();
+        const std::string picture = (pictures / (name + "-" + look.code + "-" + look.orientation + ".png")).string();
         app::DriverOptions options;
         options.seed = 1;
         app::ScriptDriver driver(options);
         const std::string script = "size " + look.size + "\nset-int lang " + look.language + "\nset-int firstrun 1\n" +
-                                   stop.script + "render \"" + picture + "\" " + look.picture + "\n";
+                                   "set-int text_size " + std::to_string(textSize) + "\n" + stop.script + "render \"" +
+                                   picture + "\" " + look.picture + "\n";
         bool reached = true;
         for (const std::string& line : Lines(script)) {
             const auto run = driver.Run(line);
@@ -248,13 +264,15 @@ TEST_P(LayoutTourTest, ShowsNothingAPlayerWouldCallBroken) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tour, LayoutTourTest, ::testing::ValuesIn(Stops()), [](const auto& info) {
-    std::string name;
-    for (const char c : info.param.name) {
-        name += c == '-' ? '_' : c;
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Tour, LayoutTourTest,
+                         ::testing::Combine(::testing::ValuesIn(Stops()), ::testing::ValuesIn(TextSizes())),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : AtSize(std::get<0>(info.param).name, std::get<1>(info.param))) {
+                                 name += c == '-' ? '_' : c;
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace spellspin::desktop_test

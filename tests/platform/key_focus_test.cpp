@@ -140,6 +140,51 @@ TEST_F(KeyFocusTest, AHiddenControlGivesTheFocusToTheFirst) {
     EXPECT_EQ(Focused(), "a");
 }
 
+// The save button once the score is saved: the focus goes on to what comes
+// next, not back to the top and not left on a button that does nothing.
+TEST_F(KeyFocusTest, AControlTakenOutOfPlayPassesTheFocusToTheNext) {
+    Key(Key::Tab);
+    Key(Key::Tab);
+    EXPECT_EQ(Focused(), "c");
+    Object("c").button->interactable = false;
+    EXPECT_EQ(Focused(), "over");
+    Key(Key::Tab);
+    EXPECT_EQ(Focused(), "field");
+    Object("field").input->interactable = false;
+    EXPECT_EQ(Focused(), "go");
+    Object("go").button->interactable = false;  // the last one: round to the first
+    EXPECT_EQ(Focused(), "a");
+}
+
+TEST_F(KeyFocusTest, AControlGreyedOutForAMomentKeepsTheFocus) {
+    Key(Key::Tab);
+    Object("b").button->enabled = false;
+    EXPECT_EQ(Focused(), "b");
+}
+
+// A link out of the game at the top of the page (the logo) is in the order
+// but the focus never starts there.
+class KeyFocusStartTest : public testing::ControlScreenFixture {
+protected:
+    KeyFocusStartTest()
+        : ControlScreenFixture({540, 1500, 300, 150}, nlohmann::json::parse(R"([
+            {"name": "link", "rect": [540, 200, 300, 100], "button": {"operation": "Poke", "startsFocus": false}},
+            {"name": "first", "rect": [540, 600, 300, 100], "button": {"operation": "Poke"}}])")) {}
+
+    std::string Focused() {
+        const draw::Item* item = engine.FocusedItem();
+        return item != nullptr ? item->object->name() : "none";
+    }
+};
+
+TEST_F(KeyFocusStartTest, TheFocusStartsOnTheFirstControlThatMayStartIt) {
+    EXPECT_EQ(Focused(), "first");
+    Object("first").SetActive(false);
+    EXPECT_EQ(Focused(), "go");  // the focus starts again, still not on the link
+    Send(InputEvent::Pressed(Key::Tab));
+    EXPECT_EQ(Focused(), "link");  // the keys reach it
+}
+
 TEST_F(KeyFocusTest, ADialogHoldsTheFocusAndTheScreenGetsItBack) {
     Key(Key::Tab);
     EXPECT_EQ(Focused(), "b");

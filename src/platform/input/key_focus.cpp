@@ -34,6 +34,18 @@ bool Pressable(const draw::Item& item) {
     return item.button && o.button->enabled && o.button->interactable;
 }
 
+// Taken out of play for good (a save button once the score is saved), not
+// only greyed out for a moment.
+bool InPlay(const draw::Item& item) {
+    const UiObject& o = *item.object;
+    if (item.input) {
+        return o.input->interactable;
+    }
+    return !item.button || o.button->interactable;
+}
+
+bool StartsFocus(const draw::Item& item) { return !item.button || item.object->button->startsFocus; }
+
 draw::Layer TopLayer(const draw::DrawList& list) {
     const bool dialog = std::any_of(list.items.begin(), list.items.end(),
                                     [](const draw::Item& i) { return i.layer == draw::Layer::Dialog; });
@@ -145,7 +157,9 @@ const draw::Item* KeyFocus::Focus(const draw::Item* item, const draw::DrawList& 
 }
 
 // A control that is only covered or greyed out for a moment (a tile while
-// it turns) keeps the focus; one that is hidden or gone gives it up.
+// it turns) keeps the focus; one taken out of play passes it to the next
+// control in reading order; one that is hidden or gone gives it to the first
+// a page may start on.
 const draw::Item* KeyFocus::Current(const draw::DrawList& list, const FocusEpoch& epoch) {
     if (epoch.screens != epoch_.screens) {
         screenFocus_ = nullptr;
@@ -155,11 +169,30 @@ const draw::Item* KeyFocus::Current(const draw::DrawList& list, const FocusEpoch
         dialogFocus_ = nullptr;
     }
     epoch_ = epoch;
-    if (const draw::Item* kept = Drawn(list, Slot(list), TopLayer(list)); kept != nullptr && TapPoint(list, *kept)) {
-        return kept;
-    }
     const auto controls = Controls(list);
+    if (const draw::Item* kept = Drawn(list, Slot(list), TopLayer(list)); kept != nullptr && TapPoint(list, *kept)) {
+        return InPlay(*kept) ? kept : Focus(After(controls, kept), list);
+    }
+    const auto first = std::find_if(controls.begin(), controls.end(), [](const draw::Item* c) {
+        return StartsFocus(*c);
+    });
+    if (first != controls.end()) {
+        return Focus(*first, list);
+    }
     return Focus(controls.empty() ? nullptr : controls.front(), list);
+}
+
+// The control that follows `gone` in reading order, round the end; null
+// when there is no other.
+const draw::Item* KeyFocus::After(const std::vector<const draw::Item*>& controls, const draw::Item* gone) {
+    std::vector<const draw::Item*> order = controls;
+    order.push_back(gone);
+    ReadingOrder(order);
+    const auto at = std::find(order.begin(), order.end(), gone);
+    if (at + 1 != order.end()) {
+        return *(at + 1);
+    }
+    return order.front() != gone ? order.front() : nullptr;
 }
 
 const draw::Item* KeyFocus::Step(const draw::DrawList& list, const FocusEpoch& epoch, int32_t by) {

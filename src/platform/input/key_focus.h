@@ -24,8 +24,9 @@ struct FocusEpoch {
 // dialog alone. The controls are the buttons that can be pressed now and
 // the fields that take typing, where a tap would reach them; their reading
 // order runs along rows from the top. The focus starts on the first control
-// of a screen or a dialog, and when the control it stood on is hidden or
-// covered it goes to the first one again, so it is never lost. A ring is
+// of a screen or a dialog that may start it, and when the control it stood
+// on is hidden it goes there again, so it is never lost; a control taken out
+// of play hands it to the next one. A ring is
 // drawn round it from the first key that moves it until the next tap.
 class KeyFocus {
 public:
@@ -66,6 +67,7 @@ public:
 private:
     const UiObject*& Slot(const draw::DrawList& list);
     const draw::Item* Focus(const draw::Item* item, const draw::DrawList& list);
+    static const draw::Item* After(const std::vector<const draw::Item*>& controls, const draw::Item* gone);
 
     FocusEpoch epoch_;
     const UiObject* screenFocus_ = nullptr;

@@ -52,6 +52,9 @@ struct Button {
     std::string operation;  // a name in the screen's operation table
     bool interactable = true;
     bool enabled = true;
+    // False for a way out of the game (the logo's link to the maker's site):
+    // Tab and the arrows reach it, but the focus never starts on it.
+    bool startsFocus = true;
 
     bool operator==(const Button&) const = default;
 };

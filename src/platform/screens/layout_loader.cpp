@@ -180,9 +180,9 @@ private:
         }
         if (node.contains("button")) {
             const json& b = node["button"];
-            CheckKeys(b, name, {"operation", "interactable", "enabled"});
+            CheckKeys(b, name, {"operation", "interactable", "enabled", "startsFocus"});
             object.button = Button{Get<std::string>(b, "operation", "", name), Get<bool>(b, "interactable", true, name),
-                                   Get<bool>(b, "enabled", true, name)};
+                                   Get<bool>(b, "enabled", true, name), Get<bool>(b, "startsFocus", true, name)};
             if (object.button->operation.empty()) {
                 Fail(name, "a button needs an \"operation\"");
             }

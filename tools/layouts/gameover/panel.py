@@ -26,11 +26,12 @@ LANDSCAPE = {
 
 
 def result():
-    """The title, the score, the line under it and the words made."""
+    """The title, the score, the line under it and the words made, their
+    boxes apart so that larger text stays clear of its neighbours."""
     return [
-        label("titleText", "your score was:", 0, -395, 900, 80, size=56),
-        label("scoreText", "0", 0, -295, 900, 150, size=140),
-        label("scoreSubText", "", 0, -200, 900, 56, size=36),
+        label("titleText", "your score was:", 0, -408, 900, 64, size=56),
+        label("scoreText", "0", 0, -301, 900, 150, size=140),
+        label("scoreSubText", "", 0, -200, 900, 48, size=36),
         wrapped(label("wordsText", "", 0, -90, 900, 160, size=36)),
     ]
 

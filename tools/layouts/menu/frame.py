@@ -17,7 +17,10 @@ def objects():
         image("bottomImage", "bottomClassic", 540, 1830, 1080, 180, bleed=True),
         {"name": "MainMenuController", "behaviours": ["MainMenuController"]},
         {"name": "jingleSoundSource", "audio": {"clip": "jingleClassic"}},
-        image("logoObject", "", 540, 300, 700, 300, button={"operation": "LogoClicked"}, children=[
+        # The logo opens the maker's site: a page's focus starts on its own
+        # first button instead.
+        image("logoObject", "", 540, 300, 700, 300, button={"operation": "LogoClicked", "startsFocus": False},
+              children=[
             image("logoImage", "logoClassicImg", 0, -20, 700, 260),
             image("logoTopImage", "easySprite", -250, 120, 160, 60),
             image("logoProObject", "proTag", 250, 120, 160, 60),

@@ -5,12 +5,16 @@ from parts import WHITE, BLACK, button, image, label
 LANDSCAPE = {"menuPageObject": [1300, 470, 1000, 900]}
 
 BUTTON_W, BUTTON_H = 760, 130
+ICON_X, ICON_W = 300, 90
+# A button's words keep clear of the icons at either end, so larger text
+# grows beside them, not under them.
+TEXT_W = 2 * (ICON_X - ICON_W // 2 - 4)
 
 
 def menu_button(name, operation, y, text_name, text, icon_name, icon):
     return button(name, "menuButton", operation, 0, y, BUTTON_W, BUTTON_H, children=[
-        label(text_name, text, 0, 0, BUTTON_W - 80, BUTTON_H - 20, size=56, color=WHITE),
-        image(icon_name, icon, -300, 0, 90, 90),
+        label(text_name, text, 0, 0, TEXT_W, BUTTON_H - 20, size=56, color=WHITE),
+        image(icon_name, icon, -ICON_X, 0, ICON_W, ICON_W),
     ])
 
 
@@ -22,10 +26,9 @@ def objects():
             {"name": "dailySoloButton", "rect": [0, -200, BUTTON_W, BUTTON_H],
              "button": {"operation": "DailySoloPressed"}, "children": [
                 image("dailySoloImg", "menuButton", 0, 0, BUTTON_W, BUTTON_H),
-                label("menuButtonDailySoloText", "practice", 0, 0, BUTTON_W - 200, BUTTON_H - 20, size=56,
-                      color=WHITE),
-                image("dailyIcon", "dailyIconSprite", -300, 0, 90, 90, active=False),
-                image("btnDailyIcon", "btnDailyBlack", 300, 0, 90, 90),
+                label("menuButtonDailySoloText", "practice", 0, 0, TEXT_W, BUTTON_H - 20, size=56, color=WHITE),
+                image("dailyIcon", "dailyIconSprite", -ICON_X, 0, ICON_W, ICON_W, active=False),
+                image("btnDailyIcon", "btnDailyBlack", ICON_X, 0, ICON_W, ICON_W),
             ]},
             menu_button("menuButtonHighScoresImage", "HighScoresPressed", -40, "menuButtonHighScoresText",
                         "high scores", "btnHighScoresIcon", "btnHighScoresBlack"),
