@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/inventories.h"
+#include "contracts/settings_keys.h"
 #include "game_engine_test.h"
 #include "platform/device/display.h"
 #include "platform/draw/layout_audit.h"
@@ -50,8 +52,9 @@ TEST_F(GameLayoutTest, PointsStandInsideTheTileAndClearOfItsLetters) {
 }
 
 // Every onset and rime the board can deal, on a tile and on the picked
-// displays, in either orientation: the letters keep clear of the points on
-// the badge and within their own box, whatever their length.
+// displays, in either orientation and at the smallest and the largest text:
+// the letters keep clear of the points on the badge and within their own
+// box, whatever their length.
 TEST_F(GameLayoutTest, EveryTileTextStandsClearOfItsPoints) {
     const board::Inventories inventories = board::Inventories::Standard();
     struct Place {
@@ -63,8 +66,12 @@ TEST_F(GameLayoutTest, EveryTileTextStandsClearOfItsPoints) {
                                     {"rime_1_text", "rime_1_value", inventories.rimes},
                                     {"topOnsetText", "topOnsetValText", inventories.onsets},
                                     {"topRimeText", "topRimeValText", inventories.rimes}};
-    for (const platform::Display display : {platform::Display{1080, 1920}, platform::Display{1920, 1080}}) {
+    for (const auto& [display, textSize] : {std::pair{platform::Display{1080, 1920}, 100},
+                                            std::pair{platform::Display{1920, 1080}, 100},
+                                            std::pair{platform::Display{1080, 1920}, 150},
+                                            std::pair{platform::Display{1920, 1080}, 150}}) {
         engine_.services().display() = display;
+        engine_.services().store().SetInt(contracts::keys::kTextSize, textSize);
         platform::Screen& screen = Open("Game");
         Frames(1);
         screen.Find("onset_top")->SetActive(true);
@@ -78,7 +85,8 @@ TEST_F(GameLayoutTest, EveryTileTextStandsClearOfItsPoints) {
                     const auto& measurer = engine_.services().Get<platform::draw::TextMeasurer>();
                     for (const auto& finding : platform::draw::AuditLayout(engine_.CurrentDrawList(), measurer)) {
                         EXPECT_TRUE(finding.object != &letters && finding.other != &letters)
-                            << display.width << " x " << display.height << ": \"" << text << "\": "
+                            << display.width << " x " << display.height << " at " << textSize << " %: \"" << text
+                            << "\": "
                             << finding.Describe();
                     }
                 }

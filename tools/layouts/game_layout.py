@@ -18,11 +18,10 @@ TILE_W, TILE_H, GAP = tile_face.W, tile_face.H, 20
 
 
 def letters_and_points(text_name, text, value_name, value):
-    """A tile's letters a little below its middle and its points on the
+    """A tile's letters in the band under its badge and its points on the
     badge of its art, top right, clear of the letters at any length."""
-    drop = tile_face.TEXT_DROP
     return [
-        label(text_name, text, 0, drop, TILE_W, TILE_H - 2 * drop, size=tile_face.TEXT_SIZE),
+        label(text_name, text, *tile_face.from_centre(tile_face.TEXT), size=tile_face.TEXT_SIZE),
         label(value_name, value, *tile_face.from_centre(tile_face.BADGE), size=tile_face.VALUE_SIZE),
     ]
 
