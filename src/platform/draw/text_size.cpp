@@ -10,7 +10,7 @@ namespace spellspin::platform::draw {
 
 int32_t StoredTextSize(const SettingsStore& store) {
     const int32_t stored = store.GetInt(contracts::keys::kTextSize);
-    return std::ranges::find(kTextSizes, stored) != kTextSizes.end() ? stored : kTextSizes.front();
+    return std::find(kTextSizes.begin(), kTextSizes.end(), stored) != kTextSizes.end() ? stored : kTextSizes.front();
 }
 
 float StoredTextScale(const SettingsStore& store) { return static_cast<float>(StoredTextSize(store)) / 100.0f; }
@@ -20,7 +20,7 @@ float StoredTextScale(const SettingsStore& store) { return static_cast<float>(St
 float StartingTextSize(float size, float scale) { return std::max(size, std::floor(size * scale)); }
 
 int32_t NextTextSize(int32_t percent) {
-    const auto* at = std::ranges::find(kTextSizes, percent);
+    const auto* at = std::find(kTextSizes.begin(), kTextSizes.end(), percent);
     if (at == kTextSizes.end() || at + 1 == kTextSizes.end()) {
         return kTextSizes.front();
     }
