@@ -11,6 +11,7 @@
 #include "app/script/script_driver.h"
 #include "board/dealing.h"
 #include "board/inventories.h"
+#include "contracts/settings_keys.h"
 #include "game/game_gen.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
@@ -87,6 +88,21 @@ void BM_BuildDrawList(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_BuildDrawList);
+
+// The same at the largest text, where every label is measured again as it
+// grows to its box.
+void BM_BuildDrawListLargerText(benchmark::State& state) {
+    auto engine = MakeEngine();
+    engine->services().store().SetInt(contracts::keys::kTextSize, 150);
+    OpenGame(*engine);
+    std::size_t items = 0;
+    for (auto _ : state) {
+        items = engine->CurrentDrawList().items.size();
+        benchmark::DoNotOptimize(items);
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_BuildDrawListLargerText);
 
 // Each tick queues the next one a second later; that call is cancelled
 // again, so the scheduler holds what it holds in a game (one call, not one

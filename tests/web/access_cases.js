@@ -174,6 +174,16 @@ module.exports = {
         `with ${JSON.stringify(options)} the game stored calm motion ${stored[0]}, high contrast ${stored[1]}`);
       await context.close();
     }
+    // The browser's font-size preference, as the page's root font size shows
+    // it, starts larger text; the default 16 px leaves it unset.
+    for (const [rootSize, stored] of [['24px', 'i150'], ['20px', 'i125'], ['16px', null]]) {
+      const context = await browser.newContext(DESKTOP);
+      await context.addInitScript((size) => { document.documentElement.style.fontSize = size; }, rootSize);
+      const page = await b.openGame(context, origin);
+      const size = await page.evaluate(() => localStorage.getItem('spellspin/text_size'));
+      check(size === stored, `with a root font size of ${rootSize} the game stored text size ${size}`);
+      await context.close();
+    }
   },
 
   // axe-core over the menu, its pages, a dialog, the board and the

@@ -57,8 +57,19 @@ EM_JS(int, spellspin_prefers_contrast, (), {
     return matchMedia('(prefers-contrast: more)').matches || matchMedia('(forced-colors: active)').matches ? 1 : 0;
 });
 
+// The text size the browser's own font-size preference asks for: the page
+// sets no size of its own, so its root has the browser's (16 px unless the
+// player chose larger; "large" is 20 px, "very large" 24 px).
+EM_JS(int, spellspin_preferred_text_size, (), {
+    var px = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+    return px >= 23 ? 150 : (px >= 19 ? 125 : 100);
+});
+
 // A player who never chose starts with what the system asks for.
 void StartWithSystemPreferences(platform::SettingsStore& store) {
+    if (const int32_t size = spellspin_preferred_text_size(); !store.Has(contracts::keys::kTextSize) && size != 100) {
+        store.SetInt(contracts::keys::kTextSize, size);
+    }
     if (!store.Has(contracts::keys::kReducedMotion) && spellspin_prefers_calm() != 0) {
         store.SetInt(contracts::keys::kReducedMotion, 1);
     }
