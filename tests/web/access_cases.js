@@ -174,14 +174,17 @@ module.exports = {
         `with ${JSON.stringify(options)} the game stored calm motion ${stored[0]}, high contrast ${stored[1]}`);
       await context.close();
     }
-    // The browser's font-size preference, as the page's root font size shows
-    // it, starts larger text; the default 16 px leaves it unset.
-    for (const [rootSize, stored] of [['24px', 'i150'], ['20px', 'i125'], ['16px', null]]) {
+    // The browser's own font-size preference (Chromium's "very large" is
+    // 24 px, "large" 20 px) starts larger text; the default 16 px leaves it unset.
+    for (const [standard, stored] of [[24, 'i150'], [20, 'i125'], [16, null]]) {
       const context = await browser.newContext(DESKTOP);
-      await context.addInitScript((size) => { document.documentElement.style.fontSize = size; }, rootSize);
-      const page = await b.openGame(context, origin);
+      const page = await b.openGame(context, origin, async (fresh) => {
+        const session = await context.newCDPSession(fresh);
+        await session.send('Page.enable');
+        await session.send('Page.setFontSizes', { fontSizes: { standard, fixed: 13 } });
+      });
       const size = await page.evaluate(() => localStorage.getItem('spellspin/text_size'));
-      check(size === stored, `with a root font size of ${rootSize} the game stored text size ${size}`);
+      check(size === stored, `with a font size of ${standard} px the game stored text size ${size}`);
       await context.close();
     }
   },

@@ -91,8 +91,10 @@ const LANDSCAPE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3,
 
 // A page of the game, loaded and showing its first screen; page errors and
 // what the page's security policy refused fail the test.
-async function openGame(context, origin) {
+// `prepare`, when given, sets the page up before the game loads.
+async function openGame(context, origin, prepare) {
   const page = await context.newPage();
+  if (prepare) await prepare(page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   // What the server's Content-Security-Policy blocks shows as a console error.
