@@ -34,9 +34,14 @@ void GameOverPage::ShowResult() {
 }
 
 // A good game makes 150 to 260 words, far more than the panel holds: the
-// list keeps to its box, measured as wide as any backend draws it.
+// list keeps to its box, measured as wide as any backend draws it. A game
+// without a word says so, where an empty list left a gap under the score.
 void GameOverPage::ShowWords() {
     if (!wordsText->label) {
+        return;
+    }
+    if (store().GetText(keys::kWordsMade).empty()) {
+        platform::SetText(*wordsText, "no words made");
         return;
     }
     const platform::draw::WidestMeasurer measurer(services().Get<platform::draw::TextMeasurer>());
