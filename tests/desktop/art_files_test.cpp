@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -174,6 +175,16 @@ TEST(ArtFiles, EveryTileBadgeOfTheHelpPagesHoldsItsPoints) {
         }
     }
     EXPECT_GT(badges, 10);
+}
+
+// The language page's flag of China is red with five gold stars; drawn with
+// one round dot, a Chinese player took it for a flag left unfinished.
+TEST(ArtFiles, TheFlagOfChinaCarriesItsFiveStars) {
+    const std::string svg = ReadAll(kSource / "Resources/art/cnLangSpr.svg");
+    const std::regex star(R"re(<polygon points="([0-9.]+,[0-9.]+ ){9}[0-9.]+,[0-9.]+" fill="#FFDE00")re");
+    const auto stars = std::distance(std::sregex_iterator(svg.begin(), svg.end(), star), std::sregex_iterator());
+    EXPECT_EQ(stars, 5) << svg;
+    EXPECT_EQ(svg.find("<circle"), std::string::npos) << svg;
 }
 
 }  // namespace

@@ -645,6 +645,36 @@ def help_title_words():
     return help_card(body)
 
 
+FLAG_W, FLAG_H = 180, 120
+FLAG_RIM = '<rect x="2" y="2" width="176" height="116" fill="none" stroke="#333344" stroke-width="4"/>\n'
+
+
+def flag_of_china():
+    """Red, with the large star and four small ones around it, each small
+    star's point turned to the large one's middle (on a grid of 30 by 20)."""
+    unit = FLAG_W / 30
+    body = f'<rect x="0" y="0" width="{FLAG_W}" height="{FLAG_H}" fill="#DE2910"/>\n'
+    big = (5 * unit, 5 * unit)
+    body += star(*big, 3 * unit, "#FFDE00", inner=0.382)
+    for gx, gy in ((10, 2), (12, 4), (12, 7), (10, 9)):
+        cx, cy = gx * unit, gy * unit
+        turn = math.degrees(math.atan2(big[1] - cy, big[0] - cx)) + 90
+        body += f'<g transform="rotate({turn:.1f} {cx:.1f} {cy:.1f})">' + star(cx, cy, unit, "#FFDE00", inner=0.382) + "</g>\n"
+    return svg(FLAG_W, FLAG_H, body + FLAG_RIM, stretch=False)
+
+
+def flag_of_england():
+    body = f'<rect x="0" y="0" width="{FLAG_W}" height="{FLAG_H}" fill="#FFFFFF"/>\n'
+    body += '<rect x="0" y="48" width="180" height="24" fill="#C8102E"/>\n<rect x="78" y="0" width="24" height="120" fill="#C8102E"/>\n'
+    return svg(FLAG_W, FLAG_H, body + FLAG_RIM, stretch=False)
+
+
+def flag_of_france():
+    body = "".join(f'<rect x="{60 * i}" y="0" width="60" height="{FLAG_H}" fill="{c}"/>\n'
+                   for i, c in enumerate(("#2255CC", "#FFFFFF", "#DD3333")))
+    return svg(FLAG_W, FLAG_H, body + FLAG_RIM, stretch=False)
+
+
 HELP_PAGES = [help_make_word, help_hold_tile, help_levels, help_hard_mode,
               help_practice, help_daily, help_rewards, help_title_words]
 
@@ -705,6 +735,10 @@ def all_art():
         art[f"tileRing{step}"] = tile_ring(step / tile_face.RING_STEPS)
     for number, draw in enumerate(HELP_PAGES, start=1):
         art[f"helpPage{number}"] = draw()
+    # The language page's flags.
+    art["enLangSpr"] = flag_of_england()
+    art["frLangSpr"] = flag_of_france()
+    art["cnLangSpr"] = flag_of_china()
     return art
 
 
