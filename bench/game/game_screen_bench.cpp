@@ -76,9 +76,12 @@ void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep);
 
-// The draw list of the game screen alone: every tile, label and picture.
+// The draw list of the game screen alone: every tile, label and picture,
+// at the text size of the argument (at 150 % every label is measured again
+// as it grows to its box).
 void BM_BuildDrawList(benchmark::State& state) {
     auto engine = MakeEngine();
+    engine->services().store().SetInt(contracts::keys::kTextSize, static_cast<int32_t>(state.range(0)));
     OpenGame(*engine);
     std::size_t items = 0;
     for (auto _ : state) {
@@ -87,22 +90,7 @@ void BM_BuildDrawList(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(items);
 }
-BENCHMARK(BM_BuildDrawList);
-
-// The same at the largest text, where every label is measured again as it
-// grows to its box.
-void BM_BuildDrawListLargerText(benchmark::State& state) {
-    auto engine = MakeEngine();
-    engine->services().store().SetInt(contracts::keys::kTextSize, 150);
-    OpenGame(*engine);
-    std::size_t items = 0;
-    for (auto _ : state) {
-        items = engine->CurrentDrawList().items.size();
-        benchmark::DoNotOptimize(items);
-    }
-    state.counters["items"] = static_cast<double>(items);
-}
-BENCHMARK(BM_BuildDrawListLargerText);
+BENCHMARK(BM_BuildDrawList)->Arg(100)->Arg(150);
 
 // Each tick queues the next one a second later; that call is cancelled
 // again, so the scheduler holds what it holds in a game (one call, not one
