@@ -1,6 +1,10 @@
 #include "scores/help_page.h"
 
+#include "contracts/settings_keys.h"
+#include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
+#include "platform/store/settings_store.h"
+#include "scores/help_texts.h"
 
 namespace spellspin::scores {
 
@@ -32,6 +36,35 @@ void HelpPage::Load() {
     rightArrow = &Require("rightArrow");
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         captions_[i] = screen().Find("pageText" + std::to_string(i + 1));
+    }
+    title_ = screen().Find("helpTitleText");
+    showMeHow_ = screen().Find("showMeHowText");
+    const auto text = [](const platform::UiObject* label) {
+        return label != nullptr ? platform::Text(*label) : std::string{};
+    };
+    english_[0] = text(title_);
+    english_[1] = text(showMeHow_);
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        english_[i + 2] = text(captions_[i]);
+    }
+}
+
+void HelpPage::ShowHelp() {
+    ShowTexts();
+    object().SetActive(true);
+}
+
+void HelpPage::ShowTexts() {
+    const HelpTexts* texts = HelpTextsFor(store().GetInt(contracts::keys::kLang));
+    const auto show = [](platform::UiObject* label, std::string_view words) {
+        if (label != nullptr) {
+            platform::SetText(*label, words);
+        }
+    };
+    show(title_, texts != nullptr ? texts->title : english_[0]);
+    show(showMeHow_, texts != nullptr ? texts->showMeHow : english_[1]);
+    for (std::size_t i = 0; i < captions_.size(); ++i) {
+        show(captions_[i], texts != nullptr ? texts->captions[i] : english_[i + 2]);
     }
 }
 

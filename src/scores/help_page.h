@@ -24,15 +24,24 @@ public:
 
     void RightArrow();
     void LeftArrow();
-    // The help page's way in (a control of another page) and out.
-    void ShowHelp() { object().SetActive(true); }
+    // The help page's way in (a control of another page), in the menu
+    // language, and out.
+    void ShowHelp();
     void HideHelp() { object().SetActive(false); }
 
 private:
     static constexpr int32_t kLastPage = 7;
 
     std::array<std::string, kLastPage + 1> pages_;
+    // Writes the page's words in the stored menu language.
+    void ShowTexts();
+
     std::array<platform::UiObject*, kLastPage + 1> captions_{};
+    platform::UiObject* title_ = nullptr;
+    platform::UiObject* showMeHow_ = nullptr;
+    // The layout's words, which are the English ones: the title, the
+    // button's and each caption.
+    std::array<std::string, kLastPage + 3> english_;
     platform::UiObject* pageImg = nullptr;
     platform::UiObject* leftArrow = nullptr;
     platform::UiObject* rightArrow = nullptr;

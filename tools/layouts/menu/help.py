@@ -9,6 +9,10 @@ from menu.page import LANDSCAPE as PAGE, PAGE_H, PAGE_W, PORTRAIT
 LANDSCAPE = {"helpPageObject": PAGE}
 # Wide enough to cover either canvas from the page's place in either.
 SHADE = 4000
+# Five lines of caption under the picture, and the arrows and the close
+# button under them, clear of the panel's rim and shadow.
+CAPTION_Y, CAPTION_H = 215, 210
+BUTTONS_Y = 378
 
 CAPTIONS = [
     "Tap an onset tile, the start of a word such as \"bl\", and a rime tile, the end such as \"ack\". "
@@ -33,7 +37,7 @@ CAPTIONS = [
 
 def caption(number, text):
     """Page number's words, shown while its picture is."""
-    return wrapped(label(f"pageText{number}", text, 0, 225, PAGE_W - 120, 230, size=36, color=BLACK,
+    return wrapped(label(f"pageText{number}", text, 0, CAPTION_Y, PAGE_W - 120, CAPTION_H, size=36, color=BLACK,
                          active=number == 1))
 
 
@@ -50,7 +54,7 @@ def objects():
             label("showMeHowText", "show me how", 0, 0, 270, 70, size=34, color=BLACK)]),
         image("pageImg", "helpPage1", 0, -100, 700, 420),
         *captions,
-        button("leftArrow", "helpArrowLeft", "LeftArrow", -330, 395, 110, 110, covers=True),
-        button("helpCloseButton", "helpClose", "HideHelp", 0, 395, 100, 100, covers=True),
-        button("rightArrow", "helpArrowRight", "RightArrow", 330, 395, 110, 110, covers=True),
+        button("leftArrow", "helpArrowLeft", "LeftArrow", -330, BUTTONS_Y, 110, 110, covers=True),
+        button("helpCloseButton", "helpClose", "HideHelp", 0, BUTTONS_Y, 100, 100, covers=True),
+        button("rightArrow", "helpArrowRight", "RightArrow", 330, BUTTONS_Y, 110, 110, covers=True),
     ]}]

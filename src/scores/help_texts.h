@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace spellspin::scores {
+
+// The help page's words in one menu language: its title, the "show me how"
+// button and the caption of each of the eight pictures.
+struct HelpTexts {
+    std::string_view title;
+    std::string_view showMeHow;
+    std::array<std::string_view, 8> captions;
+};
+
+// The French (1) or Chinese (2) texts for the number stored under "lang";
+// none for English or any other number, which show the layout's words.
+const HelpTexts* HelpTextsFor(int32_t language);
+
+}  // namespace spellspin::scores
