@@ -5,7 +5,9 @@
 #include "platform/access/announcements.h"
 #include "platform/audio/audio.h"
 #include "platform/device/display.h"
+#include "contracts/settings_keys.h"
 #include "platform/draw/draw_list_builder.h"
+#include "platform/draw/high_contrast.h"
 #include "platform/draw/text_size.h"
 #include "platform/files/paths.h"
 #include "platform/input/hit_test.h"
@@ -146,6 +148,11 @@ void Engine::BuildList(draw::DrawList& list, draw::Detail detail) {
         draw::AppendTree(screen->root(), draw::Layer::Screen, *measurer_, list, detail);
     }
     draw::AppendTree(dialogs_.Layer(list.canvas), draw::Layer::Dialog, *measurer_, list, detail);
+    // A setting every screen honours, so the engine applies it to the list
+    // and each backend paints the same. A tap's hit test needs no plates.
+    if (detail == draw::Detail::Painted && services_.store().GetInt(contracts::keys::kHighContrast) == 1) {
+        draw::ApplyHighContrast(list);
+    }
     draw::AppendTree(input_.focus().Ring(list, Epoch()), draw::Layer::Focus, *measurer_, list, detail);
     if (const draw::Item* focused = input_.focus().Current(list, Epoch())) {
         list.focused = static_cast<std::size_t>(focused - list.items.data());

@@ -10,6 +10,7 @@
 
 #include "app/script/script_driver.h"
 #include "desktop/driver_step.h"
+#include "desktop/tour_stops.h"
 
 namespace spellspin::desktop_test {
 namespace {
@@ -79,14 +80,9 @@ std::string Guide(const std::string& steps) {
     return "set-int proMode 0\nset-int guide_pending 1\nopen Game\nwait 4\nframes 2\n" + steps;
 }
 
-// One state a player reaches, and the script that brings a fresh game there.
-struct Stop {
-    std::string name;
-    std::string script;
-    friend void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
-};
+}  // namespace
 
-std::vector<Stop> Stops() {
+std::vector<Stop> TourStops() {
     std::vector<Stop> stops{
         {"menu-easy", "set-int proMode 0\nopen MainMenu\nframes 5\n"},
         {"menu-hard", "set-int proMode 1\nopen MainMenu\nframes 5\n"},
@@ -166,6 +162,8 @@ std::vector<Stop> Stops() {
     }
     return stops;
 }
+
+namespace {
 
 // Findings the tour knows of, each a fault the game still has: what the
 // names of the stops it shows in begin with, the finding up to its figures (a last "*" stands for
@@ -265,7 +263,7 @@ TEST_P(LayoutTourTest, ShowsNothingAPlayerWouldCallBroken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, LayoutTourTest,
-                         ::testing::Combine(::testing::ValuesIn(Stops()), ::testing::ValuesIn(TextSizes())),
+                         ::testing::Combine(::testing::ValuesIn(TourStops()), ::testing::ValuesIn(TextSizes())),
                          [](const auto& info) {
                              std::string name;
                              for (const char c : AtSize(std::get<0>(info.param).name, std::get<1>(info.param))) {

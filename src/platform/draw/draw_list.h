@@ -38,6 +38,12 @@ struct InputPart {
     std::size_t composing = 0;
 };
 
+// A solid rectangle in window pixels.
+struct Fill {
+    Box window;
+    Color colour;
+};
+
 // One object as it is drawn this frame. Its parts point into the object:
 // a list is good until the tree next changes, which is all a renderer needs,
 // and building one copies no text.
@@ -62,6 +68,11 @@ struct Item {
     LabelLines lines;
     const Renderer* texture = nullptr;
     std::optional<std::size_t> input;  // into DrawList::inputs
+    // High contrast's additions (see high_contrast.h): the text's plate and
+    // ink, painted in place of the label's own colour, and a button's outline.
+    std::optional<Fill> plate;
+    std::optional<Color> ink;
+    bool outlined = false;
 };
 
 // Everything a frame shows, bottom to top: the screen's active objects in

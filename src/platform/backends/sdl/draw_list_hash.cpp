@@ -92,6 +92,16 @@ uint64_t DigestOf(const draw::DrawList& list) {
             d.Number(input.caret);
             d.Number(input.composing);
         }
+        d.Number(item.outlined);
+        d.Number(item.plate.has_value());
+        if (item.plate) {
+            d.Box(item.plate->window);
+            d.Colour(item.plate->colour);
+        }
+        d.Number(item.ink.has_value());
+        if (item.ink) {
+            d.Colour(*item.ink);
+        }
     }
     return d.value();
 }

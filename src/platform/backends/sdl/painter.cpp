@@ -6,6 +6,7 @@
 
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
+#include "platform/draw/high_contrast.h"
 
 namespace spellspin::platform::sdl {
 
@@ -49,6 +50,14 @@ void Painter::Paint(const draw::DrawList& list) {
         if (item.texture) {
             PaintTexture(list, item, squeeze);
         }
+        if (item.outlined) {
+            for (const draw::Fill& bar : draw::OutlineOf(list, item)) {
+                PaintFill(bar, squeeze);
+            }
+        }
+        if (item.plate) {
+            PaintFill(*item.plate, squeeze);
+        }
         if (item.label) {
             PaintLabel(list, item, squeeze);
         }
@@ -90,6 +99,17 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect targe
     if (fadedOpaque) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
+}
+
+void Painter::PaintFill(const draw::Fill& fill, const Squeeze& squeeze) {
+    if (fill.colour.a <= 0.0f) {
+        return;
+    }
+    SDL_FRect target = ToRect(fill.window);
+    target.x = squeeze.pivotX + (target.x - squeeze.pivotX) * squeeze.factor;
+    target.w *= squeeze.factor;
+    SetDrawColour(renderer_, fill.colour);
+    SDL_RenderFillRectF(&renderer_, &target);
 }
 
 void Painter::PaintImage(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze) {
@@ -166,13 +186,14 @@ void Painter::PaintLabel(const draw::DrawList& list, const draw::Item& item, con
     if (pixels <= 0 || item.lines.lineCount == 0) {
         return;
     }
+    const Color ink = draw::InkOf(item, label.color);
     const auto skip = static_cast<float>(fonts_.LineSkip(pixels));
     const draw::Box& box = item.window;
     float top = box.top + (box.height - skip * static_cast<float>(item.lines.lineCount)) / 2.0f;
     for (std::size_t k = 0; k < item.lines.lineCount; ++k, top += skip) {
         const draw::TextLine& line = list.lines[item.lines.firstLine + k];
         const TextCache::Line drawn =
-            text_.Get(std::string_view(label.text).substr(line.begin, line.length), pixels, Opaque(label.color));
+            text_.Get(std::string_view(label.text).substr(line.begin, line.length), pixels, Opaque(ink));
         if (drawn.texture == nullptr) {
             continue;
         }
@@ -186,7 +207,7 @@ void Painter::PaintLabel(const draw::DrawList& list, const draw::Item& item, con
             left = box.right() - w;
         }
         const float y = top + (skip - static_cast<float>(drawn.height)) / 2.0f;
-        Copy(drawn.texture, nullptr, {left, y, w, static_cast<float>(drawn.height)}, squeeze, FadeOnly(label.color));
+        Copy(drawn.texture, nullptr, {left, y, w, static_cast<float>(drawn.height)}, squeeze, FadeOnly(ink));
     }
 }
 
@@ -200,12 +221,13 @@ void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, con
     };
     const float toCaret = widthOf(part.caret);
     const float scroll = draw::ScrollToCaret(box, look, toCaret);
-    if (const TextCache::Line drawn = text_.Get(part.shown, look.textPixels, Opaque(look.textInk));
+    const Color ink = draw::InkOf(item, look.textInk);
+    if (const TextCache::Line drawn = text_.Get(part.shown, look.textPixels, Opaque(ink));
         drawn.texture != nullptr) {
         const float y = box.top + (box.height - static_cast<float>(drawn.height)) / 2.0f;
         Copy(drawn.texture, nullptr,
              {look.textLeft - scroll, y, static_cast<float>(drawn.width), static_cast<float>(drawn.height)}, squeeze,
-             FadeOnly(look.textInk));
+             FadeOnly(ink));
     }
     if (!part.focused) {
         return;

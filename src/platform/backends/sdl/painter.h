@@ -27,6 +27,7 @@ private:
     using Squeeze = draw::Squeeze;
 
     void SetClip(const draw::DrawList& list, const draw::Item& item);
+    void PaintFill(const draw::Fill& fill, const Squeeze& squeeze);
     void PaintImage(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
     void PaintTexture(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);
     void PaintLabel(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze);

@@ -6,8 +6,8 @@
 #include <SDL_image.h>
 
 #include "platform/backends/sdl/font_set.h"
-#include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/sdl_library.h"
+#include "platform/backends/sdl/software_canvas.h"
 #include "platform/engine.h"
 #include "platform/files/paths.h"
 
@@ -15,23 +15,14 @@ namespace spellspin::platform::sdl {
 
 std::optional<std::string> PaintToPng(const draw::DrawList& list, int width, int height, FontSet& fonts,
                                       const std::string& artDir, Log& log, const std::string& file) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        return std::string("cannot make a picture of ") + std::to_string(width) + "x" + std::to_string(height) +
-               ": " + SDL_GetError();
-    }
-    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) {
-        return std::string("cannot draw into a picture: ") + SDL_GetError();
-    }
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
-    {
-        Painter painter(*renderer, fonts, artDir, log);
-        painter.Paint(list);
-        SDL_RenderPresent(renderer.get());
-    }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        return "cannot write " + file + ": " + IMG_GetError();
+    try {
+        SoftwareCanvas canvas(width, height, fonts, artDir, log);
+        canvas.Paint(list);
+        if (IMG_SavePNG(&canvas.surface(), file.c_str()) != 0) {
+            return "cannot write " + file + ": " + IMG_GetError();
+        }
+    } catch (const std::runtime_error& e) {
+        return std::string(e.what());
     }
     return std::nullopt;
 }

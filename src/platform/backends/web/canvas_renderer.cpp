@@ -12,6 +12,7 @@
 #include "platform/draw/bleed.h"
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
+#include "platform/draw/high_contrast.h"
 #include "platform/draw/turn.h"
 
 namespace spellspin::platform::web {
@@ -52,9 +53,10 @@ EM_JS(void, spellspin_text,
 EM_JS(float, spellspin_text_width, (const char* text, int length, int px), {
     return SpellSpinPage.measure(UTF8ToString(text, length), px);
 });
-// A bar of ink: the caret, or the line under a composition.
-EM_JS(void, spellspin_ink_bar, (float x, float y, float w, float h, int r, int g, int b), {
-    SpellSpinPage.drawCaret(x, y, w, h, r, g, b);
+// A solid rectangle: the caret, the line under a composition, or high
+// contrast's plates and outlines.
+EM_JS(void, spellspin_fill, (float x, float y, float w, float h, int r, int g, int b, float a), {
+    SpellSpinPage.drawFill(x, y, w, h, r, g, b, a);
 });
 // The frame's input fields, and which of them has the keyboard (-1: none).
 EM_JS(void, spellspin_inputs, (const float* boxes, int count, int focused), {
@@ -72,6 +74,10 @@ using draw::Channel;
 int Rgb(const Color& c) { return Channel(c.r) << 16 | Channel(c.g) << 8 | Channel(c.b); }
 
 int Pixels(float v) { return static_cast<int>(std::lround(v)); }
+
+void FillBox(const draw::Box& box, const Color& c) {
+    spellspin_fill(box.left, box.top, box.width, box.height, Channel(c.r), Channel(c.g), Channel(c.b), c.a);
+}
 
 }  // namespace
 
@@ -105,6 +111,14 @@ void CanvasRenderer::Paint(const draw::DrawList& list) {
         }
         if (item.texture && !item.texture->material.empty()) {
             PaintTexture(list, item);
+        }
+        if (item.outlined) {
+            for (const draw::Fill& bar : draw::OutlineOf(list, item)) {
+                FillBox(bar.window, bar.colour);
+            }
+        }
+        if (item.plate) {
+            FillBox(item.plate->window, item.plate->colour);
         }
         if (item.label) {
             PaintLabel(list, item);
@@ -155,8 +169,9 @@ void CanvasRenderer::PaintTexture(const draw::DrawList& list, const draw::Item& 
 
 void CanvasRenderer::PaintLabel(const draw::DrawList& list, const draw::Item& item) {
     const Label& label = *item.label;
+    const Color ink = draw::InkOf(item, label.color);
     const int px = Pixels(item.textSize * list.canvas.scale);
-    if (px <= 0 || item.lines.lineCount == 0 || label.color.a <= 0.0f) {
+    if (px <= 0 || item.lines.lineCount == 0 || ink.a <= 0.0f) {
         return;
     }
     const float skip = std::round(static_cast<float>(px) * kLineSkip);
@@ -175,8 +190,8 @@ void CanvasRenderer::PaintLabel(const draw::DrawList& list, const draw::Item& it
     for (std::size_t k = 0; k < item.lines.lineCount; ++k, middle += skip) {
         const draw::TextLine& line = list.lines[item.lines.firstLine + k];
         const std::string_view text = std::string_view(label.text).substr(line.begin, line.length);
-        spellspin_text(text.data(), static_cast<int>(text.size()), x, middle, px, align, Channel(label.color.r),
-                       Channel(label.color.g), Channel(label.color.b), label.color.a);
+        spellspin_text(text.data(), static_cast<int>(text.size()), x, middle, px, align, Channel(ink.r),
+                       Channel(ink.g), Channel(ink.b), ink.a);
     }
 }
 
@@ -184,7 +199,7 @@ void CanvasRenderer::PaintInput(const draw::DrawList& list, const draw::Item& it
     const draw::InputPart& part = list.inputs[*item.input];
     const draw::Box& box = item.window;
     const draw::FieldLook look = draw::LookOfField(box, list.canvas.scale, part.placeholder, list.textScale);
-    const Color& ink = look.textInk;
+    const Color ink = draw::InkOf(item, look.textInk);
     const auto widthOf = [&](std::size_t bytes) {
         return spellspin_text_width(part.shown.data(), static_cast<int>(bytes), look.textPixels);
     };
@@ -196,12 +211,10 @@ void CanvasRenderer::PaintInput(const draw::DrawList& list, const draw::Item& it
     if (!part.focused) {
         return;
     }
-    spellspin_ink_bar(look.caret.left + toCaret - scroll, look.caret.top, look.caret.width, look.caret.height,
-                      Channel(draw::kInk.r), Channel(draw::kInk.g), Channel(draw::kInk.b));
+    FillBox({look.caret.left + toCaret - scroll, look.caret.top, look.caret.width, look.caret.height}, draw::kInk);
     if (part.composing > 0) {
         const draw::Box line = draw::CompositionUnderline(look.caret, widthOf(part.caret - part.composing), toCaret);
-        spellspin_ink_bar(line.left - scroll, line.top, line.width, line.height, Channel(draw::kInk.r),
-                          Channel(draw::kInk.g), Channel(draw::kInk.b));
+        FillBox({line.left - scroll, line.top, line.width, line.height}, draw::kInk);
     }
 }
 

@@ -538,9 +538,10 @@ var SpellSpinPage = {
     c.fillText(text, x, y);
   },
 
-  drawCaret: function (x, y, w, h, r, g, b) {
+  // A solid rectangle: the caret, or high contrast's plates and outlines.
+  drawFill: function (x, y, w, h, r, g, b, a) {
     var c = SpellSpinPage.ctx;
-    c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    c.fillStyle = 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')';
     c.fillRect(x, y, w, h);
   },
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/backends/sdl/painter.h"
+#include "platform/backends/sdl/sdl_handles.h"
+
+namespace spellspin::platform::sdl {
+
+// A picture in memory that draw lists are painted into by SDL's software
+// renderer, as the window paints them but without one. It keeps its art and
+// text between paints, so painting several lists of one screen costs one
+// rasterising of its art.
+class SoftwareCanvas {
+public:
+    // Throws std::runtime_error with SDL's reason when it cannot be made.
+    SoftwareCanvas(int width, int height, FontSet& fonts, std::string artDir, Log& log);
+
+    void Paint(const draw::DrawList& list);
+    // ARGB8888, row by row.
+    SDL_Surface& surface() { return *surface_; }
+
+private:
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    Painter painter_;
+};
+
+}  // namespace spellspin::platform::sdl
