@@ -100,6 +100,22 @@ TEST_F(HighContrastTest, ThePlateHoldsTheLettersWhereTheyArePainted) {
     }
 }
 
+// A big score right under its caption: a line skip of 140 stands taller than
+// its box, and its plate would cut the caption's descenders off.
+TEST_F(HighContrastTest, APlateGivesWayToTheTextAboveIt) {
+    OpenLayout(R"({"objects": [
+      {"name": "caption", "rect": [540, 365, 900, 80], "label": {"text": "your score was:", "size": 56}},
+      {"name": "score", "rect": [540, 465, 900, 150], "label": {"text": "150", "size": 140}}]})");
+    SetHighContrast(true);
+    const draw::Box& caption = Drawn("caption").plate->window;
+    const draw::Box& score = Drawn("score").plate->window;
+    EXPECT_GE(score.top, caption.bottom());
+    // Still down past where its digits begin: 0.17 of the size below the
+    // top of its line.
+    const float line = engine.CurrentDrawList().canvas.ToWindow({0, 465.0f - 1.17f * 70.0f, 0, 0}).top;
+    EXPECT_LE(score.top, line + 0.17f * 140.0f * engine.CurrentDrawList().canvas.scale);
+}
+
 TEST_F(HighContrastTest, PlateAndInkFadeWithTheText) {
     OpenLayout(kLayout);
     SetHighContrast(true);

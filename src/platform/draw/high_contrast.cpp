@@ -27,6 +27,10 @@ constexpr float kPadDown = 0.06f;
 // descenders inside its skip: 1.164 of the font size in the window, 1.17 in
 // the page.
 constexpr float kLineSkip = 1.17f;
+// Parts of the font size from a line's top to its ascenders, and from just
+// under its baseline (where small figures' last pixels fall) to its bottom.
+constexpr float kAscendersFrom = 0.17f;
+constexpr float kBaselineAbove = 0.12f;
 // The outline's bands in canvas pixels, each at least two window pixels.
 constexpr float kDarkBand = 4.0f;
 constexpr float kLightBand = 3.0f;
@@ -39,9 +43,18 @@ float Linear(float channel) {
 
 bool HasText(std::string_view text) { return text.find_first_not_of(" \t\n") != std::string_view::npos; }
 
-// Where a label's lines stand, in canvas pixels, as the painters place them:
-// the block centred down the box, each line along it by its alignment.
-Box TextExtent(const DrawList& list, const Item& item) {
+// A label's plate in canvas pixels, and how far its top and its bottom may
+// give way to a text drawn before it: down to its first line's ascenders,
+// up to just under its last line's baseline.
+struct Extent {
+    Box plate;
+    float lowestTop = 0.0f;
+    float highestBottom = 0.0f;
+};
+
+// Where a label's lines stand as the painters place them: the block centred
+// down the box, each line along it by its alignment.
+Extent TextExtent(const DrawList& list, const Item& item) {
     float widest = 0.0f;
     for (std::size_t k = 0; k < item.lines.lineCount; ++k) {
         widest = std::max(widest, list.lines[item.lines.firstLine + k].width);
@@ -57,8 +70,43 @@ Box TextExtent(const DrawList& list, const Item& item) {
     }
     const float across = item.textSize * kPadAcross + widest * kPadAcrossOfWidth;
     const float down = item.textSize * kPadDown;
-    return {left - across, box.top + (box.height - height) / 2.0f - down, widest + 2.0f * across,
-            height + 2.0f * down};
+    const float top = box.top + (box.height - height) / 2.0f;
+    return {{left - across, top - down, widest + 2.0f * across, height + 2.0f * down},
+            top + kAscendersFrom * item.textSize,
+            top + height - kBaselineAbove * item.textSize};
+}
+
+// A plate drawn over the edge of an earlier text's plate would cut that
+// text's descenders or accents off (a big score under its caption): it gives
+// way as far as its own letters allow. Texts that still meet are the layout
+// audit's to report.
+void GiveWay(const DrawList& list, const Item& item, const Extent& extent, Box& plate) {
+    const Box limits = list.canvas.ToWindow({0.0f, extent.lowestTop, 0.0f, extent.highestBottom - extent.lowestTop});
+    float top = plate.top;
+    float bottom = plate.bottom();
+    for (const Item& earlier : list.items) {
+        if (&earlier == &item) {
+            break;
+        }
+        if (earlier.layer != item.layer || !earlier.plate || earlier.plate->colour.a <= 0.0f) {
+            continue;
+        }
+        const Box& other = earlier.plate->window;
+        const bool across = other.left < plate.right() && plate.left < other.right();
+        if (!across || other.top >= bottom || top >= other.bottom()) {
+            continue;
+        }
+        // Only a text beside this one, above or below: one drawn under it
+        // (a shadow of the same words) is covered whole.
+        const float middle = other.top + other.height / 2.0f;
+        if (middle < top) {
+            top = std::max(top, std::min(other.bottom(), limits.top));
+        } else if (middle > bottom) {
+            bottom = std::min(bottom, std::max(other.top, limits.bottom()));
+        }
+    }
+    plate.top = top;
+    plate.height = std::max(0.0f, bottom - top);
 }
 
 // How much of a button shows: it fades in and out with its picture and its
@@ -88,7 +136,10 @@ void PlateLabel(const DrawList& list, Item& item) {
     const bool light = Luminance(label.color) > kLightFrom;
     const Color plate = light ? kBlack : kWhite;
     const Color ink = light ? kWhite : kBlack;
-    item.plate = Fill{list.canvas.ToWindow(TextExtent(list, item)), plate.WithAlpha(label.color.a)};
+    const Extent extent = TextExtent(list, item);
+    Box box = list.canvas.ToWindow(extent.plate);
+    GiveWay(list, item, extent, box);
+    item.plate = Fill{box, plate.WithAlpha(label.color.a)};
     item.ink = ink.WithAlpha(label.color.a);
 }
 
