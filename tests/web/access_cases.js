@@ -4,6 +4,7 @@
 'use strict';
 const fs = require('fs');
 const b = require('./browser');
+const { contrastOnPlate } = require('./pictures');
 const { check, screenshot } = require('./steps');
 
 const DESKTOP = { viewport: { width: 1280, height: 800 } };
@@ -185,6 +186,51 @@ module.exports = {
       });
       const size = await page.evaluate(() => localStorage.getItem('spellspin/text_size'));
       check(size === stored, `with a font size of ${standard} px the game stored text size ${size}`);
+      await context.close();
+    }
+  },
+
+  // A player whose system asks for more contrast (forced colours, or
+  // prefers-contrast, which Chromium's own emulation sets) gets the game's
+  // high contrast, and the page paints it: each text of the menu and its
+  // settings page on a plate of one colour, its letters 7:1 or more from it.
+  async highContrastPixels(browser, origin) {
+    const texts = {
+      menu: ['menuButtonOfflinePracticeText', 'menuButtonDailySoloText', 'menuButtonHighScoresText',
+        'menuButtonThemesText', 'loginBtnText', 'jewelsText'],
+      settings: ['settingsTitleText', 'highContrastLabel', 'highContrastText', 'resetText'],
+    };
+    const asks = {
+      'forced colours': [{ forcedColors: 'active' }, async () => {}],
+      'prefers-contrast: more': [{}, async (page) => {
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+      }],
+    };
+    for (const [how, [options, prepare]] of Object.entries(asks)) {
+      const context = await browser.newContext({ ...b.PHONE, ...options });
+      const page = await b.openGame(context, origin, prepare);
+      await waitForMirror(page, 'the first-run question', (parts) => parts.some((p) => p.name === 'easy'));
+      await key(page, 'Enter');
+      await waitForMirror(page, 'the menu', (parts) => parts.some((p) => p.id === 'settingsButton'));
+      for (const [screen, names] of Object.entries(texts)) {
+        if (screen === 'settings') {
+          await b.tap(page, 'settingsButton');
+          await waitForMirror(page, 'the settings page', (parts) => parts.some((p) => p.id === 'highContrastButton'));
+          check((await b.probe(page, 'spellspin_probe_text', 'highContrastText')) === 'on',
+            `${how}: the settings page shows high contrast off`);
+        }
+        await b.twoFrames(page);
+        for (const name of names) {
+          const text = await b.probe(page, 'spellspin_probe_plate', name);
+          check(text !== '', `${how}: ${name} has no plate`);
+          const [left, top, width, height] = text.split(' ').map(Number);
+          const seen = await contrastOnPlate(page, { left, top, width, height });
+          check(seen.letters * 50 > seen.area, `${how}: no letters on the plate of ${name} (${seen.letters} of ${seen.area})`);
+          check(seen.ratio >= 7, `${how}: ${name} stands ${seen.ratio.toFixed(2)}:1 from its plate #${seen.plate}`);
+        }
+      }
+      await screenshot(page, `high-contrast-${how.replace(/[^a-z]+/g, '-')}`);
       await context.close();
     }
   },

@@ -121,4 +121,41 @@ function whyNoGlyphsFor(page, text) {
   }, text);
 }
 
-module.exports = { distinctColours, whyNoTextIn, whyNoInkIn, picturePrint, whyNoGlyphsFor };
+// The contrast of the letters on a plate (canvas pixels) against the plate:
+// the plate is the colour most of it has, the letters' ink the pixel that
+// stands farthest from it, and a letter pixel one at least 3:1 from it.
+function contrastOnPlate(page, box) {
+  return page.evaluate((b) => {
+    const canvas = document.getElementById('game');
+    const inset = 2;
+    const left = Math.max(0, Math.round(b.left) + inset);
+    const top = Math.max(0, Math.round(b.top) + inset);
+    const width = Math.min(canvas.width - left, Math.round(b.width) - 2 * inset);
+    const height = Math.min(canvas.height - top, Math.round(b.height) - 2 * inset);
+    if (width <= 0 || height <= 0) return { ratio: 0, letters: 0, area: 0 };
+    const data = canvas.getContext('2d').getImageData(left, top, width, height).data;
+    const linear = (c) => { const v = c / 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; };
+    const luminance = new Float64Array(width * height);
+    const counts = new Map();
+    for (let i = 0, p = 0; i < data.length; i += 4, p += 1) {
+      luminance[p] = 0.2126 * linear(data[i]) + 0.7152 * linear(data[i + 1]) + 0.0722 * linear(data[i + 2]);
+      const rgb = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+      counts.set(rgb, (counts.get(rgb) || 0) + 1);
+    }
+    let plate = 0;
+    let most = 0;
+    counts.forEach((n, rgb) => { if (n > most) { most = n; plate = rgb; } });
+    const plateLuminance = 0.2126 * linear(plate >> 16) + 0.7152 * linear((plate >> 8) & 0xff) +
+      0.0722 * linear(plate & 0xff);
+    const ratio = (l) => (Math.max(l, plateLuminance) + 0.05) / (Math.min(l, plateLuminance) + 0.05);
+    let farthest = 1;
+    let letters = 0;
+    for (const l of luminance) {
+      farthest = Math.max(farthest, ratio(l));
+      if (ratio(l) >= 3) letters += 1;
+    }
+    return { ratio: farthest, letters, area: width * height, plate: plate.toString(16).padStart(6, '0') };
+  }, box);
+}
+
+module.exports = { contrastOnPlate, distinctColours, whyNoTextIn, whyNoInkIn, picturePrint, whyNoGlyphsFor };

@@ -42,6 +42,21 @@ EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_box(const char* name) {
     return probeReply.c_str();
 }
 
+// The window box of the plate high contrast draws under an object's text,
+// "left top width height" in canvas pixels, or the empty text when it has
+// none this frame.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_plate(const char* name) {
+    probeReply.clear();
+    for (const auto& item : spellspin::app::RunningGame().engine().CurrentDrawList().items) {
+        if (item.object->name() == name && item.plate) {
+            const auto& box = item.plate->window;
+            probeReply = std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.width) +
+                         " " + std::to_string(box.height);
+        }
+    }
+    return probeReply.c_str();
+}
+
 // The current screen's name.
 EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_screen() {
     auto* screen = spellspin::app::RunningGame().engine().screens().current();
