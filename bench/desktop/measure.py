@@ -166,17 +166,21 @@ TUXTYPE = "/usr/games/tuxtype"
 def first_pixels(build, env, data, runs):
     """The first picture as the X server holds it, the same measure for the
     game, the bare window and tuxtype (Debian's package, the fastest word game
-    measured beside it), the runs alternating between them. Rows of (program,
-    median ms)."""
-    programs = [("spellspin", program_args(build, "spellspin", "software", data)),
-                ("bare", program_args(build, "bare", "software", data))]
+    measured beside it), the runs alternating between them. The game keeps the
+    art it rasterised in its data folder, so it is measured twice: as a
+    player starts it again (the folder of the runs before), and at its first
+    start (a new folder each run). Rows of (program, median ms)."""
+    programs = [("spellspin", lambda k: program_args(build, "spellspin", "software", data)),
+                ("spellspin, first start",
+                 lambda k: program_args(build, "spellspin", "software", os.path.join(data, f"first-{k}"))),
+                ("bare", lambda k: program_args(build, "bare", "software", data))]
     if os.path.exists(TUXTYPE):
         # Its own settings folder, so no run finds another's.
-        programs.append(("tuxtype", [TUXTYPE]))
+        programs.append(("tuxtype", lambda k: [TUXTYPE]))
     times = {name: [] for name, _ in programs}
-    for _ in range(runs):
+    for k in range(runs):
         for name, args in programs:
-            out = subprocess.run([f"{build}/bench/desktop/spellspin-first-pixels", *args],
+            out = subprocess.run([f"{build}/bench/desktop/spellspin-first-pixels", *args(k)],
                                  env=dict(env, HOME=data), capture_output=True, text=True)
             if out.returncode != 0:
                 sys.exit(f"{name} showed no picture:\n{out.stderr}")
@@ -226,7 +230,7 @@ def main():
             print("\nstart to the first picture the X server holds (software renderer), alternating runs")
             for program, ms in first_pixels(args.build, env, data, args.runs):
                 shown = f"{ms:>8.0f} ms" if ms is not None else "  not installed (apt-get install tuxtype)"
-                print(f"{program:<12}{shown}")
+                print(f"{program:<24}{shown}")
             print("\none drawn frame at 1080 x 1920: wall time, processor time of all the program's threads")
             for name, (ms, cpu, label) in frame_times(args.build, env, args.runs).items():
                 print(f"{name:<28}{ms:>8.2f} ms{cpu:>8.2f} ms  {label}")
