@@ -90,9 +90,14 @@ void TileBehaviour::ShowRing() {
     if (ring_ == nullptr || !ring_->image) {
         return;
     }
-    const double sinceTick = static_cast<double>(services().scheduler().GameTimeUs() - lastTickUs_) / 1'000'000.0;
-    const auto sprite =
-        hard_ && host_->PickedTile(kind_) != &object() ? RingSprite(expiration, sinceTick) : std::nullopt;
+    // Every tile asks on every update; the clock is looked up only where a
+    // ring can show, since finding the service is most of the ask.
+    std::optional<std::string_view> sprite;
+    if (hard_ && host_->PickedTile(kind_) != &object()) {
+        const double sinceTick =
+            static_cast<double>(services().scheduler().GameTimeUs() - lastTickUs_) / 1'000'000.0;
+        sprite = RingSprite(expiration, sinceTick);
+    }
     ring_->SetActive(sprite.has_value());
     if (sprite && ring_->image->sprite != *sprite) {
         ring_->image->sprite = std::string(*sprite);
