@@ -47,7 +47,9 @@ def objects():
     # arrows and the close button on the page.
     return [{"name": "helpPageObject", "rect": list(PORTRAIT), "active": False, "covers": True,
              "behaviours": ["HelpPage"], "children": [
-        button("helpShade", "dialogShade", "HideHelp", 0, 0, SHADE, SHADE, color=(0.05, 0.07, 0.15, 0.6)),
+        # It bleeds as the menu's backdrop does, so a window of any shape
+        # darkens to its edges and not its fitted canvas alone.
+        button("helpShade", "dialogShade", "HideHelp", 0, 0, SHADE, SHADE, color=(0.05, 0.07, 0.15, 0.6), bleed=True),
         button("helpPageContainer", "helpPanel", "RightArrow", 0, 0, PAGE_W, PAGE_H, covers=True),
         label("helpTitleText", "how to play", -150, -385, 560, 80, size=56, color=BLACK),
         button("showMeHowButton", "menuButton", "ShowMeHow", 300, -385, 300, 84, covers=True, children=[
