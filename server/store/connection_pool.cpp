@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "server/store/migrations.h"
 #include "server/store/postgres_database.h"
@@ -169,13 +170,18 @@ struct Journal {
     std::int64_t copied = 0;
 };
 
-Journal PassiveCheckpoint(Database& db) {
-    auto passive = db.Prepare("PRAGMA wal_checkpoint(PASSIVE)");
-    if (!passive.Step()) {
+// `sql` is one of SQLite's checkpoint pragmas. A checkpoint that found another
+// process's checkpoint running, or gave up waiting for its writer or readers,
+// reports frames it could not count as -1.
+Journal RunCheckpoint(Database& db, std::string_view sql) {
+    auto checkpoint = db.Prepare(sql);
+    if (!checkpoint.Step()) {
         return {};
     }
-    return Journal{passive.Int(1), passive.Int(2)};
+    return Journal{checkpoint.Int(1), checkpoint.Int(2)};
 }
+
+Journal PassiveCheckpoint(Database& db) { return RunCheckpoint(db, "PRAGMA wal_checkpoint(PASSIVE)"); }
 
 }  // namespace
 
@@ -184,8 +190,17 @@ Journal PassiveCheckpoint(Database& db) {
 // But under writes without a pause it never copies everything, and only then
 // can the writer's next commit start the journal again from the top; so
 // past a size, one more passive checkpoint runs while this process's writer
-// waits at its gate. (A RESTART checkpoint instead held the write lock while
-// it copied everything, and stalled every request queued behind it.)
+// waits at its gate, and that last one is a RESTART checkpoint: it also takes
+// SQLite's write lock, waiting for another process's writer as a write of
+// ours would (the busy handler, at most a second), copies what that writer
+// added meanwhile, and waits for the readers of the old journal to finish,
+// so the next commit of either process starts the journal from the top.
+// Pausing only our own writer left another process's commits landing
+// between the copy and our next commit, and with two processes the journal
+// grew past 170 MiB. The rounds before have copied nearly everything, so the
+// lock covers only the last few milliseconds' frames. When another process's
+// checkpoint holds SQLite's checkpoint lock the RESTART gives up at once,
+// and the next round, or that process's own RESTART, starts the journal over.
 //
 // SQLite syncs the database file only after a checkpoint that copied the
 // whole journal, which under steady writes is only the one in the pause: that
@@ -210,7 +225,7 @@ void ConnectionPool::CheckpointOnce() {
         }
     }
     const std::lock_guard gate(writeGate_);
-    PassiveCheckpoint(db);
+    RunCheckpoint(db, "PRAGMA wal_checkpoint(RESTART)");
 }
 
 }  // namespace spellspin::server
