@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -173,17 +174,31 @@ std::map<std::string, double> LowestContrasts(const draw::DrawList& list, platfo
     return lowest;
 }
 
-class HighContrastTest : public ::testing::TestWithParam<int> {};
+// How the screen is shaped and how large its text is: upright at 100 %, and
+// turned at 150 %, where plates grow with the letters.
+struct Shape {
+    std::string name;
+    int width;
+    int height;
+    std::string textSize;
+};
+
+const std::vector<Shape>& Shapes() {
+    static const std::vector<Shape> shapes{{"portrait", 540, 960, "100"}, {"landscape-150", 960, 540, "150"}};
+    return shapes;
+}
+
+class HighContrastTest : public ::testing::TestWithParam<std::tuple<int, Shape>> {};
 
 // With high contrast on, every text of every screen reads at 7:1 or better
 // against what is painted behind it, in each theme. The lowest figure of each
 // stop is left in the build tree beside the tour's pictures.
 TEST_P(HighContrastTest, EveryTextStandsSevenToOneFromWhatIsBehindIt) {
-    const int theme = GetParam();
+    const auto& [theme, shape] = GetParam();
     const std::string t = std::to_string(theme);
     const std::filesystem::path pictures = SPELLSPIN_TOUR_PICTURES;
     std::filesystem::create_directories(pictures);
-    std::ofstream report(pictures / ("contrast-theme-" + t + ".txt"));
+    std::ofstream report(pictures / ("contrast-theme-" + t + "-" + shape.name + ".txt"));
     platform::sdl::SdlLibrary library(platform::sdl::SdlLibrary::Parts::NoWindow);
     platform::sdl::FontSet fonts;
     std::size_t visited = 0;
@@ -195,14 +210,16 @@ TEST_P(HighContrastTest, EveryTextStandsSevenToOneFromWhatIsBehindIt) {
         app::DriverOptions options;
         options.seed = 1;
         app::ScriptDriver driver(options);
-        const std::string script = "size 540x960\nset-int firstrun 1\nset-int high_contrast 1\nset-int theme " + t +
+        const std::string script = "size " + std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+                                   "\nset-int firstrun 1\nset-int high_contrast 1\nset-int text_size " + shape.textSize +
+                                   "\nset-int theme " + t +
                                    "\nset-int cur_theme " + t + "\nset-int cur_sound " + t + "\nset-text theme_" + t +
                                    " true\n" + stop.script;
         for (const std::string& line : Lines(script)) {
             Step(driver, line);
         }
         platform::Engine& engine = driver.engine();
-        platform::sdl::SoftwareCanvas canvas(540, 960, fonts, platform::JoinPath(engine.resourcesDir(), "art"),
+        platform::sdl::SoftwareCanvas canvas(shape.width, shape.height, fonts, platform::JoinPath(engine.resourcesDir(), "art"),
                                              engine.log());
         const auto lowest = LowestContrasts(engine.CurrentDrawList(), canvas);
         ASSERT_FALSE(lowest.empty()) << stop.name << ": no text found";
@@ -210,14 +227,22 @@ TEST_P(HighContrastTest, EveryTextStandsSevenToOneFromWhatIsBehindIt) {
                                             [](const auto& a, const auto& b) { return a.second < b.second; });
         report << stop.name << ": " << worst->first << " " << worst->second << ":1\n";
         for (const auto& [name, ratio] : lowest) {
-            EXPECT_GE(ratio, kLeast) << "theme " << theme << ", " << stop.name << ": " << name << " stands " << ratio
+            EXPECT_GE(ratio, kLeast) << "theme " << theme << ", " << shape.name << ", " << stop.name << ": " << name << " stands " << ratio
                                      << ":1 from what is behind it";
         }
     }
     EXPECT_EQ(visited, Chosen().size()) << "a chosen stop has left the tour";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, HighContrastTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Themes, HighContrastTest,
+                         ::testing::Combine(::testing::Range(0, 6), ::testing::ValuesIn(Shapes())),
+                         [](const auto& info) {
+                             std::string name = "theme" + std::to_string(std::get<0>(info.param)) + "_";
+                             for (const char c : std::get<1>(info.param).name) {
+                                 name += c == '-' ? '_' : c;
+                             }
+                             return name;
+                         });
 
 // The page paints a frame only when its list's digest changes: switching high
 // contrast on a still screen must change it, or the page keeps showing the
