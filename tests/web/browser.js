@@ -63,8 +63,8 @@ async function startServer(serverProgram, site, listen = '127.0.0.1:0') {
 
 // Chromium headless; playwright gives each launch a fresh profile of its
 // own. Chromium's background services are off: they open connections of
-// their own, which a closed network refuses.
-async function startBrowser() {
+// their own, which a closed network refuses. A benchmark may add switches.
+async function startBrowser(extraArgs = []) {
   let playwright;
   try {
     playwright = require('playwright-core');
@@ -78,7 +78,7 @@ async function startBrowser() {
     // Chromium's sandbox cannot start as root; for anyone else it stays on.
     chromiumSandbox: process.getuid() !== 0,
     args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+      '--disable-component-update', '--disable-sync', ...extraArgs],
   });
   return {
     browser,

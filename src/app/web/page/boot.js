@@ -45,11 +45,30 @@ document.getElementById('update-reload').addEventListener('click', function () {
   SpellSpinUpdate.reloading = true;
   SpellSpinUpdate.waiting.postMessage('activate');
 });
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.addEventListener('controllerchange', function () {
-    if (SpellSpinUpdate.reloading) window.location.reload();
-  });
-  navigator.serviceWorker.register('sw.js').then(SpellSpinUpdate.watch).catch(function (error) {
-    console.warn('spellspin: the game will not start offline (' + error.message + ')');
-  });
-}
+// The service worker fetches the whole build, which is no part of the first
+// screen: it is registered once the first game starts, or once the page has
+// drawn its first screen, fetched that screen's art and gone idle.
+var SpellSpinWorker = {
+  registered: false,
+  register: function () {
+    if (SpellSpinWorker.registered || !('serviceWorker' in navigator)) return;
+    SpellSpinWorker.registered = true;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (SpellSpinUpdate.reloading) window.location.reload();
+    });
+    navigator.serviceWorker.register('sw.js').then(SpellSpinUpdate.watch).catch(function (error) {
+      console.warn('spellspin: the game will not start offline (' + error.message + ')');
+    });
+  },
+  whenIdle: function () {
+    var later = window.requestIdleCallback || function (then) { setTimeout(then, 200); };
+    later(function () {
+      if (window.SpellSpinPage && SpellSpinPage.fetching > 0) SpellSpinWorker.whenIdle();
+      else SpellSpinWorker.register();
+    }, {timeout: 2000});
+  }
+};
+document.addEventListener('spellspin-screen', function () {
+  if (document.body.dataset.screen === 'Game') SpellSpinWorker.register();
+  else if (!SpellSpinWorker.registered) SpellSpinWorker.whenIdle();
+}, {passive: true});
