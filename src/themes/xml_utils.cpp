@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/files/read_file.h"
 #include "platform/log/log.h"
 #include "platform/xml/xml_document.h"
 
@@ -153,7 +153,7 @@ const XmlNode& RootOf(const std::vector<XmlNode>& document, std::string_view exp
 }
 
 // The whole file as bytes. Only an existing regular file is opened, for
-// reading, and the stream closes it on every way out.
+// reading, and it is closed on every way out.
 std::string ReadWholeFile(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -171,15 +171,11 @@ std::string ReadWholeFile(const std::string& path) {
         throw std::runtime_error("larger than " + std::to_string(platform::kXmlSizeLimit / (1024 * 1024)) +
                                  " MiB, more than a theme file holds");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(std::string("cannot open the file: ") + std::strerror(errno));
+    std::optional<std::string> bytes = platform::ReadFileBytes(path);
+    if (!bytes) {
+        throw std::runtime_error(std::string("cannot read the file: ") + std::strerror(errno));
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw std::runtime_error("cannot read the file");
-    }
-    return bytes;
+    return std::move(*bytes);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "platform/log/log.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 
 namespace spellspin::platform {
 
@@ -31,7 +31,7 @@ std::string_view LevelName(LogLevel level) {
 }
 
 void Log::SetFile(const std::string& path, std::uintmax_t maxBytes) {
-    file_.close();
+    file_.reset();
     path_ = path;
     maxBytes_ = maxBytes;
     std::error_code ec;
@@ -51,26 +51,27 @@ void Log::OpenFile() {
     if (ec) {
         fileBytes_ = 0;
     } else if (fileBytes_ >= maxBytes_) {
-        file_.close();
+        file_.reset();
         // Where the file cannot be moved it grows on, and the move is tried
         // again a full file later rather than at every line.
         std::filesystem::rename(path_, path_ + ".1", ec);
         fileBytes_ = 0;
     }
-    file_.open(path_, std::ios::app);
+    file_.reset(std::fopen(path_.c_str(), "a"));
 }
 
 std::string Log::Emit(LogLevel level, std::string_view message) {
     std::string line = std::string(LevelName(level)) + " " + OneLine(message);
     if (echo_) {
-        std::cerr << "spellspin: " << line << '\n';
+        std::fprintf(stderr, "spellspin: %s\n", line.c_str());
     }
     if (file_) {
-        file_ << line << '\n';
-        file_.flush();
+        std::fwrite(line.data(), 1, line.size(), file_.get());
+        std::fputc('\n', file_.get());
+        std::fflush(file_.get());
         fileBytes_ += line.size() + 1;
         if (fileBytes_ >= maxBytes_) {
-            file_.close();
+            file_.reset();
             OpenFile();
         }
     }

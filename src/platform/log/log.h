@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,9 @@ private:
     std::string path_;
     std::uintmax_t maxBytes_ = kMaxFileBytes;
     std::uintmax_t fileBytes_ = 0;
-    std::ofstream file_;
+    // The C library's file, not a stream: the browser build then carries no
+    // stream or locale code.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
     std::vector<std::string> pending_;
 };
 

@@ -1,23 +1,20 @@
 #include "platform/screens/layout_cache.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "platform/files/read_file.h"
 #include "platform/screens/load_error.h"
 
 namespace spellspin::platform {
 
 namespace {
 nlohmann::json ReadLayout(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadFileBytes(path);
+    if (!text) {
         throw LoadError(path + ": cannot read the layout file");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         throw LoadError(path + ": not valid JSON: " + e.what());
     }
