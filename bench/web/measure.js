@@ -155,12 +155,14 @@ async function playedGame(browser, origin, playMs) {
   }
   await page.evaluate(() => {
     window.frameSpacing = [];
+    window.frameCost = [];
     const run = SpellSpinPage.frame;
     let last = null;
     SpellSpinPage.frame = () => {
       const now = performance.now();
       if (last !== null) window.frameSpacing.push(now - last);
       const sleep = run();
+      window.frameCost.push(performance.now() - now);
       last = sleep <= 0 ? now : null;
       return sleep;
     };
@@ -189,6 +191,8 @@ async function playedGame(browser, origin, playMs) {
     }
   }
   const spacing = await page.evaluate(() => window.frameSpacing);
+  // The frame function with the canvas calls it makes, as the page runs it.
+  const cost = await page.evaluate(() => window.frameCost);
   const [frameMs, frames] = (await b.probe(page, 'spellspin_probe_frame_times')).split(' ').map(Number);
   await b.probe(page, 'spellspin_probe_time_scale', 40);
   await b.waitFor('the game-over screen', async () =>
@@ -201,7 +205,7 @@ async function playedGame(browser, origin, playMs) {
   const jsHeap = metrics.metrics.find((m) => m.name === 'JSHeapUsedSize').value;
   const wasmMemory = await page.evaluate(() => HEAPU8.length);
   await context.close();
-  return { spacing, made, frameMs, frames, jsHeap, wasmMemory };
+  return { spacing, cost, made, frameMs, frames, jsHeap, wasmMemory };
 }
 
 // The minimal page's frame spacing: a canvas filled each animation frame,
@@ -298,7 +302,7 @@ function wireLine(sum) { return `${kb(sum.bytes)} in ${sum.requests} requests`; 
     console.log(`frame spacing while a game is played by touch (${played.made} words): ${spacingLine(played.spacing)}`);
     console.log(`frame spacing of the minimal page filling its canvas each frame: ${spacingLine(anchor)}`);
     console.log(`game screen frame time (the frame function): median ${played.frameMs.toFixed(3)} ms of ` +
-      `${played.frames} frames`);
+      `${played.frames} frames; with its canvas calls, as the page runs it: ${spacingLine(played.cost)}`);
     console.log(`after one game: JS heap ${kib(played.jsHeap)}, wasm memory ${kib(played.wasmMemory)}`);
     const idle = await idleMenu(browser.browser, game.origin);
     console.log(`still menu over 10 s: main thread busy ${idle.taskMs.toFixed(0)} ms, ${idle.frames} game frames`);

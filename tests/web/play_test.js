@@ -38,6 +38,7 @@ const cases = {
   ...require('./measure_cases'),
   ...require('./update_cases'),
   ...require('./edge_cases'),
+  ...require('./paint_cases'),
 
   // Portrait phone: the menu, a word made by taps, the tiles drawn, a
   // practice game played to its end.

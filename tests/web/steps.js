@@ -99,6 +99,19 @@ async function tileTexts(page, kind) {
   return texts;
 }
 
+// An onset and a rime of the board (1 to 12) that make a word of the game's
+// word list.
+async function findWord(page, words = readWords()) {
+  const onsets = await tileTexts(page, 'onset');
+  const rimes = await tileTexts(page, 'rime');
+  for (let i = 0; i < 12; i += 1) {
+    for (let j = 0; j < 12; j += 1) {
+      if (words.has(onsets[i] + rimes[j])) return [i + 1, j + 1];
+    }
+  }
+  return b.fail(`no word on the board: ${onsets.join(',')} / ${rimes.join(',')}`);
+}
+
 // Makes words of the board's tiles, found in the game's word list, until the
 // score reaches `target`; returns the score.
 async function playUntilScore(page, target, timeoutMs = 90000) {
@@ -107,15 +120,7 @@ async function playUntilScore(page, target, timeoutMs = 90000) {
   let score = Number(await b.probe(page, 'spellspin_probe_text', 'score_text')) || 0;
   while (score < target) {
     check(Date.now() < until, `the score reached only ${score} of ${target}`);
-    const onsets = await tileTexts(page, 'onset');
-    const rimes = await tileTexts(page, 'rime');
-    let made = null;
-    for (let i = 0; i < 12 && !made; i += 1) {
-      for (let j = 0; j < 12 && !made; j += 1) {
-        if (words.has(onsets[i] + rimes[j])) made = [i + 1, j + 1];
-      }
-    }
-    check(made !== null, `no word on the board: ${onsets.join(',')} / ${rimes.join(',')}`);
+    const made = await findWord(page, words);
     await b.tap(page, `onset_${made[0]}`);
     await b.tap(page, `rime_${made[1]}`);
     const before = score;
@@ -129,5 +134,5 @@ async function playUntilScore(page, target, timeoutMs = 90000) {
 
 module.exports = {
   check, screenshot, chooseEasy, startSoloGame, waitForBoard, waitForGameOver, waitForText, checkInkIn,
-  playUntilScore, keysFocused,
+  playUntilScore, keysFocused, findWord,
 };

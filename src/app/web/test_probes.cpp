@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/web/web_game.h"
+#include "platform/backends/web/web_backend.h"
 #include "platform/scene/ui_object.h"
 #include "platform/screens/screen.h"
 #include "platform/time/scheduler.h"
@@ -105,6 +106,33 @@ EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_frame_times() {
         median = times[times.size() / 2];
     }
     probeReply = std::to_string(median) + " " + std::to_string(times.size());
+    return probeReply.c_str();
+}
+
+// The part of the canvas the last painted frame painted, from 0 to 1, as
+// decimal text.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_painted_share() {
+    auto& backend = static_cast<spellspin::platform::web::WebBackend&>(spellspin::app::RunningGame().engine().backend());
+    probeReply = std::to_string(backend.canvasRenderer().paintedShare());
+    return probeReply.c_str();
+}
+
+// Paints the tree as it stands now, at once, with no update between: as a
+// frame would (only where it changed since the last painted frame), or
+// whole. Answers the part of the canvas painted, as decimal text.
+EMSCRIPTEN_KEEPALIVE const char* spellspin_probe_paint(int whole) {
+    auto& engine = spellspin::app::RunningGame().engine();
+    auto& renderer = static_cast<spellspin::platform::web::WebBackend&>(engine.backend()).canvasRenderer();
+    struct Current final : spellspin::platform::draw::ListSource {
+        explicit Current(spellspin::platform::Engine& e) : engine(e) {}
+        const spellspin::platform::draw::DrawList& CurrentDrawList() override { return engine.CurrentDrawList(); }
+        spellspin::platform::Engine& engine;
+    } current(engine);
+    if (whole != 0) {
+        renderer.Invalidate();
+    }
+    renderer.Draw(current);
+    probeReply = std::to_string(renderer.still() ? 0.0f : renderer.paintedShare());
     return probeReply.c_str();
 }
 

@@ -43,6 +43,56 @@ private:
     uint64_t value_ = 14695981039346656037ull;
 };
 
+void AddItem(Digest& d, const draw::DrawList& list, const draw::Item& item) {
+    d.Number(item.layer);
+    d.Number(item.object->rotationY);
+    d.Box(item.window);
+    d.Number(item.clip.has_value());
+    if (item.clip) {
+        d.Box(*item.clip);
+    }
+    d.Number(item.bled.has_value());
+    if (item.bled) {
+        d.Box(*item.bled);
+    }
+    if (item.image) {
+        d.Text(item.image->sprite);
+        d.Colour(item.image->color);
+    }
+    if (item.label) {
+        d.Colour(item.label->color);
+        d.Number(item.textSize);
+        d.Number(item.label->align);
+        for (std::size_t k = 0; k < item.lines.lineCount; ++k) {
+            const draw::TextLine& line = list.lines[item.lines.firstLine + k];
+            d.Text(std::string_view(item.label->text).substr(line.begin, line.length));
+        }
+    }
+    if (item.texture) {
+        d.Text(item.texture->material);
+        d.Number(item.texture->offsetX);
+        d.Number(item.texture->offsetY);
+    }
+    if (item.input) {
+        const draw::InputPart& input = list.inputs[*item.input];
+        d.Text(input.shown);
+        d.Number(input.placeholder);
+        d.Number(input.focused);
+        d.Number(input.caret);
+        d.Number(input.composing);
+    }
+    d.Number(item.outlined);
+    d.Number(item.plate.has_value());
+    if (item.plate) {
+        d.Box(item.plate->window);
+        d.Colour(item.plate->colour);
+    }
+    d.Number(item.ink.has_value());
+    if (item.ink) {
+        d.Colour(*item.ink);
+    }
+}
+
 }  // namespace
 
 uint64_t DigestOf(const draw::DrawList& list) {
@@ -55,54 +105,14 @@ uint64_t DigestOf(const draw::DrawList& list) {
     d.Number(list.textScale);
     d.Number(list.items.size());
     for (const draw::Item& item : list.items) {
-        d.Number(item.layer);
-        d.Number(item.object->rotationY);
-        d.Box(item.window);
-        d.Number(item.clip.has_value());
-        if (item.clip) {
-            d.Box(*item.clip);
-        }
-        d.Number(item.bled.has_value());
-        if (item.bled) {
-            d.Box(*item.bled);
-        }
-        if (item.image) {
-            d.Text(item.image->sprite);
-            d.Colour(item.image->color);
-        }
-        if (item.label) {
-            d.Colour(item.label->color);
-            d.Number(item.textSize);
-            d.Number(item.label->align);
-            for (std::size_t k = 0; k < item.lines.lineCount; ++k) {
-                const draw::TextLine& line = list.lines[item.lines.firstLine + k];
-                d.Text(std::string_view(item.label->text).substr(line.begin, line.length));
-            }
-        }
-        if (item.texture) {
-            d.Text(item.texture->material);
-            d.Number(item.texture->offsetX);
-            d.Number(item.texture->offsetY);
-        }
-        if (item.input) {
-            const draw::InputPart& input = list.inputs[*item.input];
-            d.Text(input.shown);
-            d.Number(input.placeholder);
-            d.Number(input.focused);
-            d.Number(input.caret);
-            d.Number(input.composing);
-        }
-        d.Number(item.outlined);
-        d.Number(item.plate.has_value());
-        if (item.plate) {
-            d.Box(item.plate->window);
-            d.Colour(item.plate->colour);
-        }
-        d.Number(item.ink.has_value());
-        if (item.ink) {
-            d.Colour(*item.ink);
-        }
+        AddItem(d, list, item);
     }
+    return d.value();
+}
+
+uint64_t DigestOf(const draw::DrawList& list, const draw::Item& item) {
+    Digest d;
+    AddItem(d, list, item);
     return d.value();
 }
 

@@ -10,4 +10,8 @@ namespace spellspin::platform::sdl {
 // the same picture, so the window need not paint the second one again.
 uint64_t DigestOf(const draw::DrawList& list);
 
+// A digest of how one item of the list looks: where it stands, its clip, its
+// art, text and field, but not what is drawn around it.
+uint64_t DigestOf(const draw::DrawList& list, const draw::Item& item);
+
 }  // namespace spellspin::platform::sdl

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,31 @@ namespace {
 // fonts (DejaVu Sans, WenQuanYi) leave between lines.
 constexpr float kLineSkip = 1.17f;
 
-EM_JS(int, spellspin_art_arrived, (), { return SpellSpinPage.takeArtArrived() ? 1 : 0; });
-EM_JS(void, spellspin_begin, (int paper), { SpellSpinPage.begin(paper); });
-EM_JS(void, spellspin_end, (), { SpellSpinPage.end(); });
+// The names of the art that arrived since the last frame, one a line, in
+// memory the caller frees; null when none did.
+EM_JS(char*, spellspin_art_arrived, (), {
+    var arrived = SpellSpinPage.takeArtArrived();
+    if (arrived.length === 0) return 0;
+    var text = arrived.join('\n');
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+// A frame starts: the whole canvas, or only the boxes (x, y, w, h each)
+// that changed.
+EM_JS(void, spellspin_begin, (int paper, const float* boxes, int count), {
+    var areas = null;
+    if (count > 0) {
+        areas = [];
+        for (var i = 0; i < count; ++i) {
+            var at = (boxes >> 2) + 4 * i;
+            areas.push([HEAPF32[at], HEAPF32[at + 1], HEAPF32[at + 2], HEAPF32[at + 3]]);
+        }
+    }
+    SpellSpinPage.begin(paper, areas);
+});
+EM_JS(void, spellspin_end, (int whole), { SpellSpinPage.end(whole !== 0); });
 EM_JS(void, spellspin_item, (float x, float y, float w, float h, float squeeze, float pivot), {
     SpellSpinPage.item([x, y, w, h], squeeze, pivot);
 });
@@ -79,31 +102,177 @@ void FillBox(const draw::Box& box, const Color& c) {
     spellspin_fill(box.left, box.top, box.width, box.height, Channel(c.r), Channel(c.g), Channel(c.b), c.a);
 }
 
+// Where a label's lines stand: the point each line is drawn at, its
+// alignment and the spacing of lines; the page measures nothing for it.
+struct LabelPlace {
+    int px = 0;
+    float skip = 0.0f;
+    float x = 0.0f;
+    float firstMiddle = 0.0f;
+    int align = 0;
+};
+
+LabelPlace PlaceOf(const draw::DrawList& list, const draw::Item& item) {
+    const Label& label = *item.label;
+    LabelPlace place;
+    place.px = Pixels(item.textSize * list.canvas.scale);
+    place.skip = std::round(static_cast<float>(place.px) * kLineSkip);
+    const draw::Box& box = item.window;
+    place.firstMiddle =
+        box.top + (box.height - place.skip * static_cast<float>(item.lines.lineCount)) / 2.0f + place.skip / 2.0f;
+    place.x = box.left;
+    if (label.align == Align::Center) {
+        place.x = box.left + box.width / 2.0f;
+        place.align = 1;
+    } else if (label.align == Align::Right) {
+        place.x = box.right();
+        place.align = 2;
+    }
+    return place;
+}
+
+draw::Box Grown(const draw::Box& b, float by) {
+    return {b.left - by, b.top - by, b.width + 2.0f * by, b.height + 2.0f * by};
+}
+
+draw::Box Hull(const draw::Box& a, const draw::Box& b) {
+    const float left = std::min(a.left, b.left);
+    const float top = std::min(a.top, b.top);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
+bool Meets(const draw::Box& a, const std::vector<draw::Box>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const draw::Box& b) {
+        return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+    });
+}
+
+// An edge's anti-aliasing reaches a pixel past the box it is drawn in.
+constexpr float kInkMargin = 2.0f;
+
 }  // namespace
+
+void CanvasRenderer::SetWindow(int width, int height) {
+    const draw::Box window{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    if (!(window == window_)) {
+        window_ = window;
+        Invalidate();
+    }
+}
+
+draw::Box CanvasRenderer::LabelReach(const draw::DrawList& list, const draw::Item& item) const {
+    const LabelPlace place = PlaceOf(list, item);
+    draw::Box reach = item.window;
+    float middle = place.firstMiddle;
+    for (std::size_t k = 0; k < item.lines.lineCount; ++k, middle += place.skip) {
+        const draw::TextLine& line = list.lines[item.lines.firstLine + k];
+        const float width =
+            measurer_.Width(std::string_view(item.label->text).substr(line.begin, line.length),
+                            static_cast<float>(place.px));
+        const float left = place.x - width * static_cast<float>(place.align) / 2.0f;
+        reach = Hull(reach, {left, middle - place.skip / 2.0f, width, place.skip});
+    }
+    // Glyphs stand a little past their advance and their line.
+    return Grown(reach, static_cast<float>(place.px) / 4.0f);
+}
+
+std::vector<draw::PaintedItem> CanvasRenderer::Reaches(const draw::DrawList& list) const {
+    std::vector<draw::PaintedItem> out;
+    out.reserve(list.items.size());
+    for (const draw::Item& item : list.items) {
+        draw::Box reach = item.window;
+        if (item.label && item.lines.lineCount > 0) {
+            reach = Hull(reach, LabelReach(list, item));
+        }
+        if (item.input) {
+            // A field's text scrolls to its caret: its row, the width across.
+            reach = {window_.left, item.window.top, window_.width, item.window.height};
+        }
+        const draw::Squeeze squeeze = draw::SqueezeOf(list, item);
+        if (squeeze.factor != 1.0f) {
+            reach = Hull(reach, {squeeze.pivotX, reach.top, 0.0f, reach.height});
+        }
+        // Art that bleeds runs on to the window's edges.
+        if (item.bled) {
+            reach = Hull(reach, list.canvas.ToWindow(*item.bled));
+        }
+        // High contrast's plate under the text and a button's outline.
+        if (item.plate) {
+            reach = Hull(reach, item.plate->window);
+        }
+        if (item.outlined) {
+            for (const draw::Fill& bar : draw::OutlineOf(list, item)) {
+                reach = Hull(reach, bar.window);
+            }
+        }
+        reach = Grown(reach, kInkMargin).Intersect(list.canvas.ToWindow(draw::VisibleArea(list, item)));
+        // The turn counts in the look: a child turns with its tile.
+        const uint64_t look = sdl::DigestOf(list, item) ^
+                              (static_cast<uint64_t>(std::lround(squeeze.factor * 4096.0f)) * 0x9E3779B97F4A7C15ull) ^
+                              static_cast<uint64_t>(std::lround(squeeze.pivotX));
+        // Art that has just arrived shows where it was missing.
+        const bool newArt = (item.image && arrived_.contains(item.image->sprite)) ||
+                            (item.texture && arrived_.contains(item.texture->material));
+        out.push_back({item.object, newArt ? ~look : look, reach});
+    }
+    return out;
+}
+
 
 void CanvasRenderer::Draw(draw::ListSource& frame) {
     const draw::DrawList& list = frame.CurrentDrawList();
-    if (spellspin_art_arrived() != 0) {
-        Invalidate();
+    arrived_.clear();
+    if (char* names = spellspin_art_arrived(); names != nullptr) {
+        const std::string_view text(names);
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            arrived_.emplace(text.substr(at, end - at));
+            at = end + 1;
+        }
+        std::free(names);
     }
     const uint64_t digest = sdl::DigestOf(list);
-    still_ = digest_ == digest;
+    still_ = digest_ == digest && arrived_.empty();
     if (still_) {
         return;
     }
+    std::vector<draw::PaintedItem> now = Reaches(list);
+    draw::Repaint repaint =
+        digest_ && !painted_.empty() ? draw::ChangedAreas(painted_, now, window_) : draw::Repaint{true, {}};
+    // The picture changed where no item did (the canvas moved): all of it.
+    repaint.whole = repaint.whole || repaint.boxes.empty();
     digest_ = digest;
-    Paint(list);
+    painted_ = std::move(now);
+    Paint(list, repaint);
 }
 
-void CanvasRenderer::Paint(const draw::DrawList& list) {
-    spellspin_begin(Rgb(draw::kPaper));
+void CanvasRenderer::Paint(const draw::DrawList& list, const draw::Repaint& repaint) {
+    std::vector<float> boxes;
+    float area = 0.0f;
+    for (const draw::Box& b : repaint.boxes) {
+        boxes.insert(boxes.end(), {b.left, b.top, b.width, b.height});
+        area += b.width * b.height;
+    }
+    const float windowArea = window_.width * window_.height;
+    paintedShare_ = repaint.whole ? 1.0f : windowArea > 0.0f ? area / windowArea : 0.0f;
+    spellspin_begin(Rgb(draw::kPaper), boxes.data(), repaint.whole ? 0 : static_cast<int>(repaint.boxes.size()));
     std::vector<float> inputs;
     int focused = -1;
-    for (const draw::Item& item : list.items) {
+    for (std::size_t index = 0; index < list.items.size(); ++index) {
+        const draw::Item& item = list.items[index];
+        const draw::Box& box = item.window;
+        if (item.input) {
+            if (list.inputs[*item.input].focused) {
+                focused = static_cast<int>(inputs.size() / 4);
+            }
+            inputs.insert(inputs.end(), {box.left, box.top, box.width, box.height});
+        }
+        if (!repaint.whole && !Meets(painted_[index].reach, repaint.boxes)) {
+            continue;
+        }
         const draw::Box clip = list.canvas.ToWindow(draw::VisibleArea(list, item));
         const draw::Squeeze squeeze = draw::SqueezeOf(list, item);
         spellspin_item(clip.left, clip.top, clip.width, clip.height, squeeze.factor, squeeze.pivotX);
-        const draw::Box& box = item.window;
         // An empty id shows nothing; an offscreen id names a picture the game
         // draws itself (its particles), which the page does not make.
         if (item.image && !item.image->sprite.empty() && !item.image->sprite.starts_with("offscreen:")) {
@@ -125,13 +294,9 @@ void CanvasRenderer::Paint(const draw::DrawList& list) {
         }
         if (item.input) {
             PaintInput(list, item);
-            if (list.inputs[*item.input].focused) {
-                focused = static_cast<int>(inputs.size() / 4);
-            }
-            inputs.insert(inputs.end(), {box.left, box.top, box.width, box.height});
         }
     }
-    spellspin_end();
+    spellspin_end(repaint.whole ? 1 : 0);
     spellspin_inputs(inputs.data(), static_cast<int>(inputs.size() / 4), focused);
 }
 
@@ -170,28 +335,17 @@ void CanvasRenderer::PaintTexture(const draw::DrawList& list, const draw::Item& 
 void CanvasRenderer::PaintLabel(const draw::DrawList& list, const draw::Item& item) {
     const Label& label = *item.label;
     const Color ink = draw::InkOf(item, label.color);
-    const int px = Pixels(item.textSize * list.canvas.scale);
-    if (px <= 0 || item.lines.lineCount == 0 || ink.a <= 0.0f) {
+    const LabelPlace place = PlaceOf(list, item);
+    if (place.px <= 0 || item.lines.lineCount == 0 || ink.a <= 0.0f) {
         return;
     }
-    const float skip = std::round(static_cast<float>(px) * kLineSkip);
-    const draw::Box& box = item.window;
-    float middle = box.top + (box.height - skip * static_cast<float>(item.lines.lineCount)) / 2.0f + skip / 2.0f;
     // Each line stands where its alignment puts it, measured by the browser.
-    float x = box.left;
-    int align = 0;
-    if (label.align == Align::Center) {
-        x = box.left + box.width / 2.0f;
-        align = 1;
-    } else if (label.align == Align::Right) {
-        x = box.right();
-        align = 2;
-    }
-    for (std::size_t k = 0; k < item.lines.lineCount; ++k, middle += skip) {
+    float middle = place.firstMiddle;
+    for (std::size_t k = 0; k < item.lines.lineCount; ++k, middle += place.skip) {
         const draw::TextLine& line = list.lines[item.lines.firstLine + k];
         const std::string_view text = std::string_view(label.text).substr(line.begin, line.length);
-        spellspin_text(text.data(), static_cast<int>(text.size()), x, middle, px, align, Channel(ink.r),
-                       Channel(ink.g), Channel(ink.b), ink.a);
+        spellspin_text(text.data(), static_cast<int>(text.size()), place.x, middle, place.px, place.align,
+                       Channel(ink.r), Channel(ink.g), Channel(ink.b), ink.a);
     }
 }
 

@@ -7,7 +7,10 @@ var SpellSpinPage = {
   measureCtx: null,
   queue: [],
   art: {},
-  artArrived: false,
+  // The art that arrived since the last frame, by name.
+  artArrived: [],
+  // Art requests not answered yet: the service worker waits for them.
+  fetching: 0,
   tinted: new Map(),
   tintedUsed: new Set(),
   inputBoxes: [],
@@ -401,12 +404,15 @@ var SpellSpinPage = {
     var entry = page.art[sprite];
     if (entry) return entry.ready ? entry : null;
     entry = page.art[sprite] = {ready: false, image: new Image(), stretch: false};
+    page.fetching += 1;
     fetch('art/' + encodeURIComponent(sprite) + '.svg').then(function (reply) {
       if (!reply.ok) throw new Error('HTTP ' + reply.status);
       return reply.text();
+    }).finally(function () {
+      page.fetching -= 1;
     }).then(function (svg) {
       entry.stretch = /preserveAspectRatio\s*=\s*["']none["']/.test(svg);
-      entry.image.onload = function () { entry.ready = true; page.artArrived = true; page.wake(); };
+      entry.image.onload = function () { entry.ready = true; page.artArrived.push(sprite); page.wake(); };
       entry.image.src = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
     }).catch(function (error) {
       console.warn('spellspin: no art for ' + sprite + ' (' + error.message + ')');
@@ -416,7 +422,7 @@ var SpellSpinPage = {
 
   takeArtArrived: function () {
     var arrived = SpellSpinPage.artArrived;
-    SpellSpinPage.artArrived = false;
+    SpellSpinPage.artArrived = [];
     return arrived;
   },
 
@@ -456,9 +462,17 @@ var SpellSpinPage = {
 
   font: function (px) { return px + 'px ' + SpellSpinPage.fontFamily; },
 
+  // The measuring context's font is set only when the size changes: the
+  // browser parses a font each time one is set.
+  measuredPx: -1,
+
   measure: function (text, px) {
-    var c = SpellSpinPage.measureCtx;
-    c.font = SpellSpinPage.font(px);
+    var page = SpellSpinPage;
+    var c = page.measureCtx;
+    if (page.measuredPx !== px) {
+      c.font = page.font(px);
+      page.measuredPx = px;
+    }
     return c.measureText(text).width;
   },
 
@@ -467,25 +481,41 @@ var SpellSpinPage = {
   // the benchmarks read it.
   firstFrameMs: 0,
 
-  begin: function (paper) {
+  // A frame paints the whole canvas, or only the areas (boxes of whole
+  // pixels) where it differs from the last: everything outside them stays.
+  begin: function (paper, areas) {
     var page = SpellSpinPage;
     if (!page.firstFrameMs) page.firstFrameMs = performance.now();
     var c = page.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
+    c.save();
+    if (areas) {
+      c.beginPath();
+      areas.forEach(function (a) { c.rect(a[0], a[1], a[2], a[3]); });
+      c.clip();
+    }
     c.fillStyle = '#' + paper.toString(16).padStart(6, '0');
     c.fillRect(0, 0, page.canvas.width, page.canvas.height);
     c.save();
   },
 
-  end: function () {
+  // Tinted pictures no item used are let go after a whole frame; a frame
+  // that painted a part did not ask for the others, unless pictures of
+  // passing sizes (a tile growing) have piled up.
+  tintedKept: 300,
+
+  end: function (whole) {
     var page = SpellSpinPage;
     page.ctx.restore();
+    page.ctx.restore();
     page.ctx.setTransform(1, 0, 0, 1, 0, 0);
-    page.tinted.forEach(function (_, key) {
-      if (!page.tintedUsed.has(key)) page.tinted.delete(key);
-    });
-    page.tintedUsed.clear();
+    if (whole || page.tinted.size > page.tintedKept) {
+      page.tinted.forEach(function (_, key) {
+        if (!page.tintedUsed.has(key)) page.tinted.delete(key);
+      });
+      page.tintedUsed.clear();
+    }
   },
 
   // A tile turning about its vertical axis shows narrower about its middle.
@@ -556,8 +586,12 @@ var SpellSpinPage = {
     if (page.audio.state === 'suspended') page.audio.resume();
   },
 
+  // Before the player's first touch or key the page makes no audio context:
+  // it could not sound yet, and making one holds up the first frame (about
+  // 90 ms in Chromium). The game's sounds until then are silent, as they were.
   audioRate: function () {
-    SpellSpinPage.resumeAudio();
+    var activated = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (activated) SpellSpinPage.resumeAudio();
     return SpellSpinPage.audio ? SpellSpinPage.audio.sampleRate : 0;
   },
 

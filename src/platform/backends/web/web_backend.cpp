@@ -85,7 +85,7 @@ EM_JS(int, spellspin_page_returned, (), { return SpellSpinPage.takeReturned() ? 
 }  // namespace
 
 WebBackend::WebBackend(std::vector<ClipSource> clips)
-    : clips_(std::move(clips)), facebook_(ConfiguredIdentities()), apple_(ConfiguredIdentities()) {
+    : renderer_(measurer_), clips_(std::move(clips)), facebook_(ConfiguredIdentities()), apple_(ConfiguredIdentities()) {
     spellspin_start_page(KeyNamesJson().c_str());
 }
 
@@ -119,9 +119,11 @@ void WebBackend::UpdateDisplaySize() {
         display_->width = width;
         display_->height = height;
         display_->safeArea = safe;
-        // A canvas given a new size has lost its picture.
+        // A new safe area moves the canvas in the window.
         renderer_.Invalidate();
     }
+    // A canvas given a new size has lost its picture.
+    renderer_.SetWindow(width, height);
 }
 
 bool WebBackend::TakeReturned() { return spellspin_page_returned() != 0; }

@@ -35,6 +35,7 @@ public:
     void ProvideServices(Services& services) override;
     void PollInput(std::vector<InputEvent>& out) override;
     draw::Renderer& renderer() override { return renderer_; }
+    CanvasRenderer& canvasRenderer() { return renderer_; }
 
     // Whether the page is out of sight: the browser then runs no frames, and
     // the time away is not played when it returns.
