@@ -156,6 +156,7 @@ async function playedGame(browser, origin, playMs) {
   await page.evaluate(() => {
     window.frameSpacing = [];
     window.frameCost = [];
+    window.frameShare = [];
     const run = SpellSpinPage.frame;
     let last = null;
     SpellSpinPage.frame = () => {
@@ -163,6 +164,8 @@ async function playedGame(browser, origin, playMs) {
       if (last !== null) window.frameSpacing.push(now - last);
       const sleep = run();
       window.frameCost.push(performance.now() - now);
+      // The part of the canvas this frame painted (the test build's probe).
+      window.frameShare.push(Number(Module.ccall('spellspin_probe_painted_share', 'string', [], [])));
       last = sleep <= 0 ? now : null;
       return sleep;
     };
@@ -193,6 +196,7 @@ async function playedGame(browser, origin, playMs) {
   const spacing = await page.evaluate(() => window.frameSpacing);
   // The frame function with the canvas calls it makes, as the page runs it.
   const cost = await page.evaluate(() => window.frameCost);
+  const share = await page.evaluate(() => window.frameShare);
   const [frameMs, frames] = (await b.probe(page, 'spellspin_probe_frame_times')).split(' ').map(Number);
   await b.probe(page, 'spellspin_probe_time_scale', 40);
   await b.waitFor('the game-over screen', async () =>
@@ -205,7 +209,7 @@ async function playedGame(browser, origin, playMs) {
   const jsHeap = metrics.metrics.find((m) => m.name === 'JSHeapUsedSize').value;
   const wasmMemory = await page.evaluate(() => HEAPU8.length);
   await context.close();
-  return { spacing, cost, made, frameMs, frames, jsHeap, wasmMemory };
+  return { spacing, cost, share, made, frameMs, frames, jsHeap, wasmMemory };
 }
 
 // The minimal page's frame spacing: a canvas filled each animation frame,
@@ -300,6 +304,9 @@ function wireLine(sum) { return `${kb(sum.bytes)} in ${sum.requests} requests`; 
     const played = await playedGame(browser.browser, game.origin, playMs);
     const anchor = await minimalSpacing(browser.browser, minimal.origin, playMs);
     console.log(`frame spacing while a game is played by touch (${played.made} words): ${spacingLine(played.spacing)}`);
+    const whole = played.share.filter((v) => v >= 1).length;
+    console.log(`canvas painted per frame: median ${(median(played.share) * 100).toFixed(1)} %, ` +
+      `${whole} of ${played.share.length} frames whole`);
     console.log(`frame spacing of the minimal page filling its canvas each frame: ${spacingLine(anchor)}`);
     console.log(`game screen frame time (the frame function): median ${played.frameMs.toFixed(3)} ms of ` +
       `${played.frames} frames; with its canvas calls, as the page runs it: ${spacingLine(played.cost)}`);
