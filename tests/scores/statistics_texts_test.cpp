@@ -25,5 +25,25 @@ TEST(StatisticsTextsTest, ANameAndItsValueAreJoinedAsTheLanguageWritesThem) {
     }
 }
 
+TEST(StatisticsTextsTest, ATimePlayedIsWrittenInTheLanguagesUnits) {
+    struct Case {
+        int32_t seconds;
+        int32_t language;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{-5, 0, "0 s"},
+             Case{45, 0, "45 s"},
+             Case{720, 1, "12 min"},
+             Case{98765, 0, "27 h 26 min"},
+             Case{7500, 1, "2 h 05 min"},
+             Case{45, 2, "45 秒"},
+             Case{720, 2, "12 分钟"},
+             Case{98765, 2, "27 小时 26 分钟"},
+         }) {
+        EXPECT_EQ(TimePlayedText(c.seconds, c.language), c.text) << c.seconds << " in " << c.language;
+    }
+}
+
 }  // namespace
 }  // namespace spellspin::scores

@@ -86,7 +86,7 @@ void StatisticsPage::Fill() {
                                      ? std::string{}
                                      : statistics.bestWord + " (" + std::to_string(statistics.bestWordPoints) + ")";
     platform::SetText(*bestWord_, WithValue(texts.bestWord, bestWord, language));
-    platform::SetText(*timePlayed_, WithValue(texts.timePlayed, TimePlayedText(statistics.secondsPlayed), language));
+    platform::SetText(*timePlayed_, WithValue(texts.timePlayed, TimePlayedText(statistics.secondsPlayed, language), language));
     FillCharts(statistics);
 }
 

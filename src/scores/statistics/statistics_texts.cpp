@@ -23,7 +23,10 @@ constexpr std::array<StatisticsTexts, 3> kTexts{{
      "Cancel",
      "streak",
      "best",
-     ": "},
+     ": ",
+     "s",
+     "min",
+     "h"},
     {"statistiques",
      {"solo facile", "solo difficile", "entraînement", "défi du jour"},
      {"parties", "record", "moy. 10", "niveau", "mots"},
@@ -42,7 +45,10 @@ constexpr std::array<StatisticsTexts, 3> kTexts{{
      "Annuler",
      "série",
      "record",
-     "\u00a0: "},
+     "\u00a0: ",
+     "s",
+     "min",
+     "h"},
     {"统计",
      {"单人简单", "单人困难", "练习", "每日挑战"},
      {"局数", "最高", "近10均", "最高级", "单词"},
@@ -61,7 +67,10 @@ constexpr std::array<StatisticsTexts, 3> kTexts{{
      "取消",
      "连续天数",
      "最高",
-     "："},
+     "：",
+     "秒",
+     "分钟",
+     "小时"},
 }};
 
 }  // namespace
@@ -80,16 +89,18 @@ std::string StreakText(int32_t current, int32_t best, int32_t language) {
            LabelledValue(texts.bestStreak, std::to_string(best), language);
 }
 
-std::string TimePlayedText(int32_t seconds) {
+std::string TimePlayedText(int32_t seconds, int32_t language) {
+    const StatisticsTexts& texts = StatisticsTextsFor(language);
+    const auto in = [](int32_t count, std::string_view unit) { return std::to_string(count) + " " + std::string(unit); };
     if (seconds < 60) {
-        return std::to_string(seconds < 0 ? 0 : seconds) + " s";
+        return in(seconds < 0 ? 0 : seconds, texts.seconds);
     }
     const int32_t minutes = seconds / 60;
     if (minutes < 60) {
-        return std::to_string(minutes) + " min";
+        return in(minutes, texts.minutes);
     }
     const int32_t inHour = minutes % 60;
-    return std::to_string(minutes / 60) + " h " + (inHour < 10 ? "0" : "") + std::to_string(inHour) + " min";
+    return in(minutes / 60, texts.hours) + " " + (inHour < 10 ? "0" : "") + in(inHour, texts.minutes);
 }
 
 }  // namespace spellspin::scores

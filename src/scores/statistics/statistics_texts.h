@@ -33,6 +33,10 @@ struct StatisticsTexts {
     // What stands between a name and its value: French sets a no-break space
     // before its colon, Chinese a full-width colon.
     std::string_view colon;
+    // The units of a time played: seconds, minutes, hours.
+    std::string_view seconds;
+    std::string_view minutes;
+    std::string_view hours;
 };
 
 // The texts for the number stored under "lang"; English for any other.
@@ -44,7 +48,8 @@ std::string LabelledValue(std::string_view name, std::string_view value, int32_t
 // The daily page's and a daily's game-over screen's "streak: 3   best: 7".
 std::string StreakText(int32_t current, int32_t best, int32_t language);
 
-// A time played as the page shows it: "45 s", "12 min", "2 h 05 min".
-std::string TimePlayedText(int32_t seconds);
+// A time played as the page shows it: "45 s", "12 min", "2 h 05 min", in
+// the language's units ("2 小时 05 分钟").
+std::string TimePlayedText(int32_t seconds, int32_t language);
 
 }  // namespace spellspin::scores
