@@ -12,6 +12,8 @@ wait 1
 choose easy
 wait 1
 render $here/menu.png 540x960
+# A store picture shows the game itself, not the first game's guide.
+set-int guide_pending 0
 open Game
 wait 4
 press onset_1
