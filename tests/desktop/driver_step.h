@@ -16,6 +16,13 @@ inline void Step(app::ScriptDriver& driver, const std::string& line) {
     ASSERT_FALSE(outcome.error) << line << ": " << *outcome.error;
 }
 
+// Lines of a script run in turn, each needed to succeed.
+inline void Steps(app::ScriptDriver& driver, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        Step(driver, line);
+    }
+}
+
 // A script's text, a line each.
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

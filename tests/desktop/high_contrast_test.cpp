@@ -215,9 +215,7 @@ TEST_P(HighContrastTest, EveryTextStandsSevenToOneFromWhatIsBehindIt) {
                                    "\nset-int theme " + t +
                                    "\nset-int cur_theme " + t + "\nset-int cur_sound " + t + "\nset-text theme_" + t +
                                    " true\n" + stop.script;
-        for (const std::string& line : Lines(script)) {
-            Step(driver, line);
-        }
+        Steps(driver, Lines(script));
         platform::Engine& engine = driver.engine();
         platform::sdl::SoftwareCanvas canvas(shape.width, shape.height, fonts, platform::JoinPath(engine.resourcesDir(), "art"),
                                              engine.log());

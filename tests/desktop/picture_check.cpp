@@ -66,25 +66,28 @@ std::string Picture::WhyNoTextIn(const platform::draw::Box& box) const {
     return {};
 }
 
-float Picture::ContrastIn(const platform::draw::Box& box) const {
+std::optional<std::pair<float, float>> Picture::DarkAndLightIn(const platform::draw::Box& box) const {
     std::vector<float> middle = MiddleOf(box);
     if (middle.empty()) {
-        return 0.0f;
+        return std::nullopt;
     }
     std::sort(middle.begin(), middle.end());
     const std::size_t last = middle.size() - 1;
-    return middle[last * 99 / 100] - middle[last / 100];
+    return std::pair{middle[last / 100], middle[last * 99 / 100]};
+}
+
+float Picture::ContrastIn(const platform::draw::Box& box) const {
+    const auto ends = DarkAndLightIn(box);
+    return ends ? ends->second - ends->first : 0.0f;
 }
 
 float Picture::ContrastRatioIn(const platform::draw::Box& box) const {
-    std::vector<float> middle = MiddleOf(box);
-    if (middle.empty()) {
+    const auto ends = DarkAndLightIn(box);
+    if (!ends) {
         return 1.0f;
     }
-    std::sort(middle.begin(), middle.end());
-    const std::size_t last = middle.size() - 1;
     const auto linear = [](float l) { return std::pow(l / 255.0f, 2.2f); };
-    return (linear(middle[last * 99 / 100]) + 0.05f) / (linear(middle[last / 100]) + 0.05f);
+    return (linear(ends->second) + 0.05f) / (linear(ends->first) + 0.05f);
 }
 
 int Picture::NarrowStrokesAcross(const platform::draw::Box& box) const {

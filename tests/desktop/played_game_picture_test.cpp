@@ -15,6 +15,7 @@ namespace {
 using spellspin::app::ScriptDriver;
 using spellspin::desktop_test::Picture;
 using spellspin::desktop_test::Step;
+using spellspin::desktop_test::Steps;
 
 std::string Query(ScriptDriver& driver, const std::string& line) {
     const auto outcome = driver.Run(line);
@@ -70,10 +71,7 @@ TEST(PlayedGamePicture, EveryThemesTileLettersStandOutFromTheirFace) {
         spellspin::app::DriverOptions options;
         options.seed = 3;
         ScriptDriver driver(options);
-        Step(driver, "size 540x960");
-        Step(driver, "set-int cur_theme " + std::to_string(theme));
-        Step(driver, "open Game");
-        Step(driver, "wait 5");
+        Steps(driver, {"size 540x960", "set-int cur_theme " + std::to_string(theme), "open Game", "wait 5"});
         const std::string file = folder.File("theme" + std::to_string(theme) + ".png");
         Step(driver, "render " + file);
         const Picture picture(file);
@@ -93,11 +91,8 @@ TEST(PlayedGamePicture, DimmedTilesKeepTheirLettersReadable) {
         spellspin::app::DriverOptions options;
         options.seed = 3;
         ScriptDriver driver(options);
-        for (const std::string& line : std::vector<std::string>{"size 540x960", "set-int proMode 0",
-                                                                "set-int cur_theme " + std::to_string(theme),
-                                                                "open Game", "wait 5", "press onset_1", "frames 2"}) {
-            Step(driver, line);
-        }
+        Steps(driver, {"size 540x960", "set-int proMode 0", "set-int cur_theme " + std::to_string(theme), "open Game",
+                       "wait 5", "press onset_1", "frames 2"});
         const std::string file = folder.File("dimmed" + std::to_string(theme) + ".png");
         Step(driver, "render " + file);
         const Picture picture(file);

@@ -13,6 +13,7 @@ namespace {
 using spellspin::app::ScriptDriver;
 using spellspin::desktop_test::Picture;
 using spellspin::desktop_test::Step;
+using spellspin::desktop_test::Steps;
 
 // On a window wider or taller than the canvas the menu's backdrop runs on to
 // the edges; the help page's shade must darken those strips as well, or they
@@ -25,11 +26,8 @@ TEST(ShadePicture, TheHelpPageDarkensTheWholeWindow) {
     };
     for (const Shape& shape : {Shape{"2400x1080", true}, Shape{"1080x2400", false}}) {
         ScriptDriver driver({});
-        for (const std::string& line : std::vector<std::string>{"size " + shape.size, "set-int firstrun 1",
-                                                                "open MainMenu", "frames 3", "press settingsButton",
-                                                                "frames 3"}) {
-            Step(driver, line);
-        }
+        Steps(driver, {"size " + shape.size, "set-int firstrun 1", "open MainMenu", "frames 3",
+                       "press settingsButton", "frames 3"});
         const std::string before = folder.File("settings-" + shape.size + ".png");
         Step(driver, "render " + before);
         Step(driver, "press helpButton");

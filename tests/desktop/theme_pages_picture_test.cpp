@@ -16,6 +16,7 @@ namespace {
 using spellspin::app::ScriptDriver;
 using spellspin::desktop_test::Picture;
 using spellspin::desktop_test::Step;
+using spellspin::desktop_test::Steps;
 
 // The menu's pages write their titles in dark ink on the theme's panel, so
 // every theme's panel must be light enough to read them.
@@ -24,12 +25,9 @@ TEST(ThemePagesPicture, EveryThemesPageTitleStandsOutFromItsPanel) {
     for (int theme = 0; theme < 6; ++theme) {
         const std::string t = std::to_string(theme);
         ScriptDriver driver({});
-        const std::vector<std::string> steps = {"size 540x960", "set-int firstrun 1", "set-int theme " + t,
-                                                "set-int cur_theme " + t, "set-text theme_" + t + " true",
-                                                "open MainMenu", "frames 3", "press settingsButton", "frames 30"};
-        for (const std::string& line : steps) {
-            Step(driver, line);
-        }
+        Steps(driver, {"size 540x960", "set-int firstrun 1", "set-int theme " + t, "set-int cur_theme " + t,
+                       "set-text theme_" + t + " true", "open MainMenu", "frames 3", "press settingsButton",
+                       "frames 30"});
         const std::string file = folder.File("theme" + t + ".png");
         Step(driver, "render " + file);
         const Picture picture(file);
@@ -49,11 +47,8 @@ TEST(ThemePagesPicture, TheLogoShowsTheGamesName) {
     for (int theme = 0; theme < 6; ++theme) {
         const std::string t = std::to_string(theme);
         ScriptDriver driver({});
-        for (const std::string& line : std::vector<std::string>{
-                 "size 540x960", "set-int firstrun 1", "set-int theme " + t, "set-int cur_theme " + t,
-                 "set-text theme_" + t + " true", "open MainMenu", "frames 3"}) {
-            Step(driver, line);
-        }
+        Steps(driver, {"size 540x960", "set-int firstrun 1", "set-int theme " + t, "set-int cur_theme " + t,
+                       "set-text theme_" + t + " true", "open MainMenu", "frames 3"});
         const std::string file = folder.File("logo" + t + ".png");
         Step(driver, "render " + file);
         const Picture picture(file);
