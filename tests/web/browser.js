@@ -142,6 +142,12 @@ async function waitFor(what, check, timeoutMs = 15000) {
   }
 }
 
+// The picture stands: the page has gone to sleep and asks for no frames
+// until something changes.
+function settled(page) {
+  return waitFor('the picture to stand', () => page.evaluate(() => SpellSpinPage.sleeping !== null));
+}
+
 // A finger's tap in the middle of an object, as the touch screen sends it.
 async function tap(page, name) {
   const box = await waitFor(`${name} to be drawn`, () => boxOf(page, name));
@@ -180,5 +186,5 @@ async function drag(page, from, to, steps = 8) {
   await cdp.detach();
 }
 
-module.exports = { fail, findOnPath, startServer, startBrowser, openGame, pageState, probe, boxOf, waitFor, tap, drag, twoFrames,
-  countGameFrames, PHONE, LANDSCAPE, execFileSync };
+module.exports = { fail, findOnPath, startServer, startBrowser, openGame, pageState, probe, boxOf, waitFor, settled, tap,
+  drag, twoFrames, countGameFrames, PHONE, LANDSCAPE, execFileSync };

@@ -74,8 +74,7 @@ module.exports = {
     const context = await browser.newContext(b.PHONE);
     const page = await b.openGame(context, origin);
     await chooseEasy(page);
-    // Settled: the page has gone to sleep on a still picture.
-    await b.waitFor('the page to sleep', () => page.evaluate(() => SpellSpinPage.sleeping !== null));
+    await b.settled(page);
     await b.countGameFrames(page);
     await page.waitForTimeout(2000);
     const frames = await page.evaluate(() => window.gameFrames);

@@ -4,11 +4,6 @@
 const b = require('./browser');
 const { check, chooseEasy, startSoloGame, waitForBoard, findWord } = require('./steps');
 
-// The picture stands: the page asks for no frames until something changes.
-function settled(page) {
-  return b.waitFor('the picture to stand', () => page.evaluate(() => SpellSpinPage.sleeping !== null));
-}
-
 // In one task of the page, so no frame comes between: the tree painted as a
 // frame paints it, then whole; how many pixels differ, and the box they lie in.
 function partAgainstWhole(page) {
@@ -49,7 +44,7 @@ module.exports = {
     const [onset, rime] = await findWord(page);
     for (const tile of ['onset_1', `onset_${onset}`, `rime_${rime}`, 'onset_1']) {
       await b.tap(page, tile);
-      await settled(page);
+      await b.settled(page);
       const share = Number(await b.probe(page, 'spellspin_probe_painted_share'));
       check(share > 0 && share < 0.5, `a tap on ${tile} painted ${share} of the canvas, not a part`);
       const diff = await partAgainstWhole(page);

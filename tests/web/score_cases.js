@@ -24,17 +24,23 @@ async function reloadGame(page) {
   await b.waitFor('the game to play', async () => (await b.pageState(page)) === 'playing', 30000);
 }
 
+// An easy solo game played until it scores, then left to run out.
+async function playedToGameOver(page) {
+  await chooseEasy(page);
+  await startSoloGame(page);
+  await waitForBoard(page);
+  const score = await playUntilScore(page, 1);
+  await waitForGameOver(page);
+  return score;
+}
+
 module.exports = {
   // The game-over screen's share: a browser without a share sheet puts the
   // result's line on the clipboard, and the button says so.
   async shareResult(browser, origin) {
     const context = await browser.newContext({ ...b.PHONE, permissions: ['clipboard-read', 'clipboard-write'] });
     const page = await b.openGame(context, origin);
-    await chooseEasy(page);
-    await startSoloGame(page);
-    await waitForBoard(page);
-    const score = await playUntilScore(page, 1);
-    await waitForGameOver(page);
+    const score = await playedToGameOver(page);
     const sheet = await page.evaluate(() => typeof navigator.share === 'function');
     await b.tap(page, 'shareButton');
     await waitForText(page, 'shareText', sheet ? 'shared' : 'copied');
@@ -52,11 +58,7 @@ module.exports = {
   async saveScore(browser, origin) {
     const context = await browser.newContext(b.PHONE);
     const page = await b.openGame(context, origin);
-    await chooseEasy(page);
-    await startSoloGame(page);
-    await waitForBoard(page);
-    const score = await playUntilScore(page, 1);
-    await waitForGameOver(page);
+    const score = await playedToGameOver(page);
     await waitForText(page, 'scoreText', String(score));
     await b.tap(page, 'nameInput');
     check(await keysFocused(page), "the name field was tapped but the page's text input has no focus");
