@@ -95,8 +95,12 @@ void GameAnimations::ShowRevealFrame(const Reveal& reveal) {
 
 // A reveal started by a delayed call of this very update (a countdown's
 // end) shows its first frame before it steps, as one started by a tap
-// between updates (a word) does.
+// between updates (a word) does. Most updates have none, and need not look
+// up the clock.
 void GameAnimations::StepReveals() {
+    if (reveals_.empty()) {
+        return;
+    }
     const int64_t now = services().scheduler().RunningTimeUs();
     for (Reveal& reveal : reveals_) {
         if (reveal.startedUs != now) {
