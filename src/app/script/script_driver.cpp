@@ -91,6 +91,20 @@ void ScriptDriver::Query(const std::string& name, std::size_t arity, std::functi
     };
 }
 
+void ScriptDriver::ListQuery(const std::string& name, std::size_t arity,
+                             std::function<std::vector<std::string>(const Args&)> fn) {
+    verbs_[name] = [name, arity, fn = std::move(fn)](const Args& args) -> Outcome {
+        if (args.size() != arity) {
+            return {{}, name + " takes " + std::to_string(arity) + " argument(s)"};
+        }
+        std::vector<std::string> lines = fn(args);
+        if (lines.empty()) {
+            lines.emplace_back("none");
+        }
+        return {std::move(lines), std::nullopt};
+    };
+}
+
 platform::Screen& ScriptDriver::CurrentScreen() {
     platform::Screen* screen = engine_.screens().current();
     if (screen == nullptr) {

@@ -71,6 +71,9 @@ private:
     void RegisterRenderVerbs();
     void Command(const std::string& name, std::size_t arity, std::function<std::optional<std::string>(const Args&)> fn);
     void Query(const std::string& name, std::size_t arity, std::function<std::string(const Args&)> fn);
+    // A verb that answers with a line each, or "none" when it has nothing.
+    void ListQuery(const std::string& name, std::size_t arity,
+                   std::function<std::vector<std::string>(const Args&)> fn);
 
     Outcome Expect(const Args& args);
     void Emit(Outcome& out, std::string line);

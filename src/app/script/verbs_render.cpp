@@ -53,37 +53,25 @@ void ScriptDriver::RegisterRenderVerbs() {
     });
     // fonts: every label with a text drawn in the frame, as "NAME SIZE" a
     // line in drawing order, or "none".
-    verbs_["fonts"] = [this](const Args& a) -> Outcome {
-        if (!a.empty()) {
-            return {{}, "fonts takes nothing"};
-        }
-        Outcome out;
+    ListQuery("fonts", 0, [this](const Args&) {
+        std::vector<std::string> lines;
         for (const platform::draw::Item& item : engine_.CurrentDrawList().items) {
             if (item.label != nullptr && item.label->text.find_first_not_of(" \n") != std::string::npos) {
-                out.output.push_back(QuoteToken(item.object->name()) + " " + platform::FormatFloat(item.textSize));
+                lines.push_back(QuoteToken(item.object->name()) + " " + platform::FormatFloat(item.textSize));
             }
         }
-        if (out.output.empty()) {
-            out.output.emplace_back("none");
-        }
-        return out;
-    };
+        return lines;
+    });
     // audit: what the layout audit finds in the frame as it stands, a line
     // each, or "none".
-    verbs_["audit"] = [this](const Args& a) -> Outcome {
-        if (!a.empty()) {
-            return {{}, "audit takes nothing"};
-        }
+    ListQuery("audit", 0, [this](const Args&) {
         const auto& measurer = engine_.services().Get<platform::draw::TextMeasurer>();
-        Outcome out;
+        std::vector<std::string> lines;
         for (const auto& finding : platform::draw::AuditLayout(engine_.CurrentDrawList(), measurer)) {
-            out.output.push_back(finding.Describe());
+            lines.push_back(finding.Describe());
         }
-        if (out.output.empty()) {
-            out.output.emplace_back("none");
-        }
-        return out;
-    };
+        return lines;
+    });
 }
 
 }  // namespace spellspin::app

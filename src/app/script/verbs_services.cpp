@@ -64,21 +64,9 @@ void ScriptDriver::RegisterServiceVerbs() {
         server->SetReply(a[0], a[1]);
         return std::nullopt;
     });
-    verbs_["net"] = [this](const Args& a) -> Outcome {
-        if (!a.empty()) {
-            return {{}, "net takes 0 argument(s)"};
-        }
-        std::vector<std::string> sent = engine_.services().Get<platform::WebRequests>().DrainSent();
-        return {sent.empty() ? std::vector<std::string>{"none"} : std::move(sent), std::nullopt};
-    };
+    ListQuery("net", 0, [this](const Args&) { return engine_.services().Get<platform::WebRequests>().DrainSent(); });
     // The addresses the game opened in the browser since the last call.
-    verbs_["opened"] = [this](const Args& a) -> Outcome {
-        if (!a.empty()) {
-            return {{}, "opened takes 0 argument(s)"};
-        }
-        std::vector<std::string> opened = scripted_.device().DrainOpened();
-        return {opened.empty() ? std::vector<std::string>{"none"} : std::move(opened), std::nullopt};
-    };
+    ListQuery("opened", 0, [this](const Args&) { return scripted_.device().DrainOpened(); });
     // The text last shared (the window's clipboard), or "none".
     verbs_["clipboard"] = [this](const Args& a) -> Outcome {
         if (!a.empty()) {
