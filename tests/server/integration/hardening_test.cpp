@@ -154,12 +154,7 @@ TEST_P(HttpAbuseTest, TricklingConnectionsFromManyAddressesNeverKeepAPlayerOut) 
     trickles.back()->Receive(100ms, &closed);
     EXPECT_FALSE(closed) << "the newest trickling connection was closed before older ones";
     // The counted warning comes out within a second or so.
-    const auto waited = std::chrono::steady_clock::now();
-    while (server_->Output().find("connections ran short") == std::string::npos &&
-           std::chrono::steady_clock::now() - waited < 5s) {
-        std::this_thread::sleep_for(50ms);
-    }
-    EXPECT_NE(server_->Output().find("connections ran short"), std::string::npos) << server_->Output();
+    EXPECT_TRUE(server_->WaitForOutput("connections ran short", 5s)) << server_->Output();
 }
 
 // Started with the usual soft limit of open files, the server raises it and

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "fake_relay.h"
 #include "server/store/sqlite_database.h"
@@ -135,7 +134,6 @@ TEST_P(OperationsTest, MailGoesThroughAnSmtpRelayWhenOneIsSet) {
     EXPECT_TRUE(Mails().empty());
 }
 
-// A port nothing listens on, for a relay that is not there yet.
 int Count(const std::string& text, const std::string& part) {
     int count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -151,11 +149,7 @@ TEST_P(OperationsTest, MailTheRelayCannotTakeYetGoesOutOnceItCan) {
     FakeRelay relay(FakeRelay::Opens::Later);
     Start({"--smtp", relay.url()});
     EXPECT_EQ(Body("/email_register_user.php", {{"email", "ann@x.y"}, {"password", "pw"}}), "success");
-    const auto waited = std::chrono::steady_clock::now();
-    while (server_->Output().find("did not take") == std::string::npos &&
-           std::chrono::steady_clock::now() - waited < 10s) {
-        std::this_thread::sleep_for(50ms);
-    }
+    server_->WaitForOutput("did not take", 10s);
     EXPECT_EQ(Count(server_->Output(), "did not take"), 1) << server_->Output();
     relay.Open();
     const std::string message = relay.WaitForMessage();

@@ -141,6 +141,12 @@ std::string ServerProcess::Output() {
     return text_;
 }
 
+bool ServerProcess::WaitForOutput(const std::string& text, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, limit, [&] { return closed_ || text_.find(text) != std::string::npos; });
+    return text_.find(text) != std::string::npos;
+}
+
 std::pair<int, std::string> ServerProcess::RunToEnd(const std::vector<std::string>& arguments) {
     std::vector<std::string> all = {SPELLSPIN_SERVER_BINARY};
     all.insert(all.end(), arguments.begin(), arguments.end());

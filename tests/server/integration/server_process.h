@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -30,6 +31,9 @@ public:
     bool Running();
     // Everything written to standard error so far.
     std::string Output();
+    // Waits until `text` is in the output, or the server has closed its
+    // standard error, or `limit` has passed; whether it is there.
+    bool WaitForOutput(const std::string& text, std::chrono::milliseconds limit);
 
     // Runs the program with exactly these arguments until it ends, for the
     // ways it refuses to start: the exit status and what it wrote.
