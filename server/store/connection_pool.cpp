@@ -189,8 +189,8 @@ Journal PassiveCheckpoint(Database& db) { return RunCheckpoint(db, "PRAGMA wal_c
 // few frames written since the last one, so it keeps up with the writes.
 // But under writes without a pause it never copies everything, and only then
 // can the writer's next commit start the journal again from the top; so
-// past a size, one more passive checkpoint runs while this process's writer
-// waits at its gate, and that last one is a RESTART checkpoint: it also takes
+// past a size, one more checkpoint runs while this process's writer waits
+// at its gate, and that last one is a RESTART checkpoint: it also takes
 // SQLite's write lock, waiting for another process's writer as a write of
 // ours would (the busy handler, at most a second), copies what that writer
 // added meanwhile, and waits for the readers of the old journal to finish,

@@ -57,7 +57,7 @@ public:
     WriteQueue& operator=(const WriteQueue&) = delete;
 
     // `key` names the row the write changes (an account's key). False when
-    // its writer's queue is full or stopping.
+    // the writers' queues together hold `maxQueued` writes, or when stopping.
     bool Submit(Write write, Done done, std::string_view key = {});
     // Commits what is queued, then ends the writers; later writes are refused.
     void Stop();
