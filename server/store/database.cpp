@@ -29,7 +29,7 @@ std::int64_t Database::RunCall(const StatementCall& call) {
 // A statement that ends the transaction itself (SQLite rolls back on some
 // errors of the disk) must not leave the calls after it to commit alone.
 std::vector<std::int64_t> Database::CommitCalls(std::span<const StatementCall> calls) {
-    WriteTransaction transaction(*this, WriteTransaction::Parts::WholeOnly);
+    WriteTransaction transaction(*this);
     std::vector<std::int64_t> changed;
     changed.reserve(calls.size());
     for (const StatementCall& call : calls) {
@@ -42,17 +42,11 @@ std::vector<std::int64_t> Database::CommitCalls(std::span<const StatementCall> c
     return changed;
 }
 
-WriteTransaction::WriteTransaction(Database& db, Parts parts)
-    : db_(db),
-      kind_(!db.InTransaction() ? Kind::Outermost : db.wholeOnly_ ? Kind::Part : Kind::Savepoint) {
-    switch (kind_) {
-        case Kind::Outermost:
-            db_.BeginWrite();
-            db_.wholeOnly_ = parts == Parts::WholeOnly;
-            db_.partUndone_ = false;
-            break;
-        case Kind::Savepoint: db_.Prepare("SAVEPOINT part").Run(); break;
-        case Kind::Part: break;
+WriteTransaction::WriteTransaction(Database& db) : db_(db), nested_(db.InTransaction()) {
+    if (nested_) {
+        db_.Prepare("SAVEPOINT part").Run();
+    } else {
+        db_.BeginWrite();
     }
     open_ = true;
 }
@@ -62,16 +56,11 @@ WriteTransaction::~WriteTransaction() {
         return;
     }
     try {
-        switch (kind_) {
-            case Kind::Outermost:
-                db_.wholeOnly_ = false;
-                db_.EndWrite(false);
-                break;
-            case Kind::Savepoint:
-                db_.Prepare("ROLLBACK TO part").Run();
-                db_.Prepare("RELEASE part").Run();
-                break;
-            case Kind::Part: db_.partUndone_ = true; break;
+        if (nested_) {
+            db_.Prepare("ROLLBACK TO part").Run();
+            db_.Prepare("RELEASE part").Run();
+        } else {
+            db_.EndWrite(false);
         }
     } catch (const DatabaseError&) {
         // The back end has rolled back on its own after the error that brought us here.
@@ -79,16 +68,10 @@ WriteTransaction::~WriteTransaction() {
 }
 
 void WriteTransaction::Commit() {
-    switch (kind_) {
-        case Kind::Outermost:
-            if (db_.partUndone_) {
-                throw DatabaseError("a part of the transaction failed, so none of it is kept");
-            }
-            db_.EndWrite(true);
-            db_.wholeOnly_ = false;
-            break;
-        case Kind::Savepoint: db_.Prepare("RELEASE part").Run(); break;
-        case Kind::Part: break;
+    if (nested_) {
+        db_.Prepare("RELEASE part").Run();
+    } else {
+        db_.EndWrite(true);
     }
     open_ = false;
 }

@@ -134,32 +134,16 @@ protected:
     void ForgetStatements() { statements_.clear(); }
 
 private:
-    friend class WriteTransaction;
-
     std::unordered_map<std::string, std::unique_ptr<PreparedStatement>> statements_;
-    // Of the open outermost write transaction (see WriteTransaction::Parts).
-    bool wholeOnly_ = false;
-    bool partUndone_ = false;
 };
 
 // Begins a write on construction, rolls back unless Commit() was called, so
 // a write that fails half-way leaves the stored data as it was. Inside
-// another write transaction it is a part of it, and the outer transaction
-// decides for the whole.
+// another write transaction it is a savepoint of it: it commits or rolls back
+// its own part, and the outer transaction decides for the whole.
 class WriteTransaction {
 public:
-    enum class Parts {
-        // Each part is a savepoint: one that fails undoes its own part alone.
-        Savepoints,
-        // A part is no savepoint, and one that fails (left without Commit)
-        // spoils the whole: the outer Commit() throws and everything is
-        // undone. A savepoint costs PostgreSQL two round trips per part,
-        // which would take most of a batch of small writes' time.
-        WholeOnly,
-    };
-
-    // `parts` applies to an outermost transaction; a part follows its outer one.
-    explicit WriteTransaction(Database& db, Parts parts = Parts::Savepoints);
+    explicit WriteTransaction(Database& db);
     ~WriteTransaction();
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;
@@ -167,10 +151,8 @@ public:
     void Commit();
 
 private:
-    enum class Kind { Outermost, Savepoint, Part };
-
     Database& db_;
-    Kind kind_;
+    bool nested_;
     bool open_ = false;
 };
 

@@ -86,42 +86,6 @@ TEST_P(DatabaseTest, ATransactionInsideAnotherUndoesOnlyItsOwnPart) {
     EXPECT_EQ(kept, (std::vector<std::string>{"kept", "also kept"}));
 }
 
-// A batch of the write queue: its parts are no savepoints, and one part
-// left without its commit spoils the whole, even when no error reached the
-// outer transaction.
-TEST_P(DatabaseTest, APartLeftUncommittedInAWholeOnlyTransactionUndoesTheWhole) {
-    {
-        WriteTransaction outer(db(), WriteTransaction::Parts::WholeOnly);
-        {
-            WriteTransaction part(db());
-            db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('first', 'apple', 1)").Run();
-            part.Commit();
-        }
-        {
-            WriteTransaction part(db());
-            db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('left', 'apple', 1)").Run();
-        }
-        EXPECT_THROW(outer.Commit(), DatabaseError);
-    }
-    auto count = db().Prepare("SELECT count(*) FROM players");
-    ASSERT_TRUE(count.Step());
-    EXPECT_EQ(count.Int(0), 0);
-    // The next transaction has savepoints again.
-    {
-        WriteTransaction outer(db());
-        {
-            WriteTransaction part(db());
-            db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('undone', 'apple', 1)").Run();
-        }
-        db().Prepare("INSERT INTO players (key, kind, created_at) VALUES ('kept', 'apple', 1)").Run();
-        outer.Commit();
-    }
-    auto keys = db().Prepare("SELECT key FROM players");
-    ASSERT_TRUE(keys.Step());
-    EXPECT_EQ(keys.Text(0), "kept");
-    EXPECT_FALSE(keys.Step());
-}
-
 TEST_P(DatabaseTest, ValuesAreBoundNeverSpliced) {
     const std::string hostile = "x'); DROP TABLE players; --";
     db().Prepare("INSERT INTO players (key, kind, created_at) VALUES (?1, 'apple', 1)").Bind(1, hostile).Run();
