@@ -12,6 +12,12 @@ Box Box::Intersect(const Box& other) const {
     return {l, t, std::max(0.0f, r - l), std::max(0.0f, b - t)};
 }
 
+Box Box::Hull(const Box& other) const {
+    const float l = std::min(left, other.left);
+    const float t = std::min(top, other.top);
+    return {l, t, std::max(right(), other.right()) - l, std::max(bottom(), other.bottom()) - t};
+}
+
 Canvas Canvas::For(const Display& display) {
     Canvas c;
     if (!display.IsPortrait()) {

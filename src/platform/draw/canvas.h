@@ -18,6 +18,8 @@ struct Box {
     float bottom() const { return top + height; }
     bool Contains(float x, float y) const { return x >= left && x < right() && y >= top && y < bottom(); }
     Box Intersect(const Box& other) const;
+    // The smallest box holding both.
+    Box Hull(const Box& other) const;
 };
 
 // The reference canvas the layouts are written for (1080 x 1920 when the

@@ -1,6 +1,5 @@
 #include "platform/draw/changed_areas.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
@@ -17,12 +16,6 @@ Box Outward(const Box& b) {
     return {left, top, std::ceil(b.right()) - left, std::ceil(b.bottom()) - top};
 }
 
-Box Hull(const Box& a, const Box& b) {
-    const float left = std::min(a.left, b.left);
-    const float top = std::min(a.top, b.top);
-    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
-}
-
 bool Touch(const Box& a, const Box& b) {
     return a.left <= b.right() && b.left <= a.right() && a.top <= b.bottom() && b.top <= a.bottom();
 }
@@ -37,7 +30,7 @@ std::vector<Box> Merged(std::vector<Box> boxes) {
         for (std::size_t i = 0; i < boxes.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                 if (Touch(boxes[i], boxes[j])) {
-                    boxes[i] = Hull(boxes[i], boxes[j]);
+                    boxes[i] = boxes[i].Hull(boxes[j]);
                     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
                     joined = true;
                     break;

@@ -135,12 +135,6 @@ draw::Box Grown(const draw::Box& b, float by) {
     return {b.left - by, b.top - by, b.width + 2.0f * by, b.height + 2.0f * by};
 }
 
-draw::Box Hull(const draw::Box& a, const draw::Box& b) {
-    const float left = std::min(a.left, b.left);
-    const float top = std::min(a.top, b.top);
-    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
-}
-
 bool Meets(const draw::Box& a, const std::vector<draw::Box>& boxes) {
     return std::any_of(boxes.begin(), boxes.end(), [&](const draw::Box& b) {
         return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
@@ -170,7 +164,7 @@ draw::Box CanvasRenderer::LabelReach(const draw::DrawList& list, const draw::Ite
             measurer_.Width(std::string_view(item.label->text).substr(line.begin, line.length),
                             static_cast<float>(place.px));
         const float left = place.x - width * static_cast<float>(place.align) / 2.0f;
-        reach = Hull(reach, {left, middle - place.skip / 2.0f, width, place.skip});
+        reach = reach.Hull({left, middle - place.skip / 2.0f, width, place.skip});
     }
     // Glyphs stand a little past their advance and their line.
     return Grown(reach, static_cast<float>(place.px) / 4.0f);
@@ -182,7 +176,7 @@ std::vector<draw::PaintedItem> CanvasRenderer::Reaches(const draw::DrawList& lis
     for (const draw::Item& item : list.items) {
         draw::Box reach = item.window;
         if (item.label && item.lines.lineCount > 0) {
-            reach = Hull(reach, LabelReach(list, item));
+            reach = reach.Hull(LabelReach(list, item));
         }
         if (item.input) {
             // A field's text scrolls to its caret: its row, the width across.
@@ -190,19 +184,19 @@ std::vector<draw::PaintedItem> CanvasRenderer::Reaches(const draw::DrawList& lis
         }
         const draw::Squeeze squeeze = draw::SqueezeOf(list, item);
         if (squeeze.factor != 1.0f) {
-            reach = Hull(reach, {squeeze.pivotX, reach.top, 0.0f, reach.height});
+            reach = reach.Hull({squeeze.pivotX, reach.top, 0.0f, reach.height});
         }
         // Art that bleeds runs on to the window's edges.
         if (item.bled) {
-            reach = Hull(reach, list.canvas.ToWindow(*item.bled));
+            reach = reach.Hull(list.canvas.ToWindow(*item.bled));
         }
         // High contrast's plate under the text and a button's outline.
         if (item.plate) {
-            reach = Hull(reach, item.plate->window);
+            reach = reach.Hull(item.plate->window);
         }
         if (item.outlined) {
             for (const draw::Fill& bar : draw::OutlineOf(list, item)) {
-                reach = Hull(reach, bar.window);
+                reach = reach.Hull(bar.window);
             }
         }
         reach = Grown(reach, kInkMargin).Intersect(list.canvas.ToWindow(draw::VisibleArea(list, item)));
