@@ -11,9 +11,6 @@
 
 namespace spellspin::platform::sdl {
 
-// The game's two faces at every pixel size asked for. A text is drawn in
-// runs: DejaVu Sans for what it has glyphs for, WenQuanYi Micro Hei for
-// Chinese and anything else DejaVu lacks.
 // The files of the two faces, as fontconfig finds them. Throws
 // std::runtime_error naming the missing font package.
 struct FontFiles {
@@ -22,6 +19,9 @@ struct FontFiles {
 };
 FontFiles FindFontFiles();
 
+// The game's two faces at every pixel size asked for. A text is drawn in
+// runs: DejaVu Sans for what it has glyphs for, WenQuanYi Micro Hei for
+// Chinese and anything else DejaVu lacks.
 class FontSet {
 public:
     // Throws as FindFontFiles does.
