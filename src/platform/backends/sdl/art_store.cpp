@@ -105,7 +105,12 @@ bool ArtStore::Save(std::string_view sprite, std::string_view svg, SDL_Surface& 
         fs::remove(partial, error);
         return false;
     }
-    Trim();
+    if (bytes_) {
+        *bytes_ += sizeof(Header) + RowBytes(picture.w) * static_cast<std::uintmax_t>(picture.h);
+    }
+    if (!bytes_ || *bytes_ > maxBytes_) {
+        Trim();
+    }
     return true;
 }
 
@@ -138,6 +143,7 @@ void ArtStore::Trim() const {
             total -= oldest.bytes;
         }
     }
+    bytes_ = total;
 }
 
 }  // namespace spellspin::platform::sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,10 @@ private:
 
     std::string folder_;
     std::uintmax_t maxBytes_;
+    // The folder's size as this run has seen it: read once, then counted up
+    // with each picture kept, so the folder is listed again only when a
+    // picture takes it past the bound, not at every picture of a start-up.
+    mutable std::optional<std::uintmax_t> bytes_;
 };
 
 }  // namespace spellspin::platform::sdl
