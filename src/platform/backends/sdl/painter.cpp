@@ -22,6 +22,13 @@ int Pixels(float v) { return static_cast<int>(std::lround(v)); }
 
 SDL_FRect ToRect(const draw::Box& b) { return {b.left, b.top, b.width, b.height}; }
 
+// A box as a turn squeezes it across, towards its pivot.
+SDL_FRect Squeezed(SDL_FRect r, const draw::Squeeze& squeeze) {
+    r.x = squeeze.pivotX + (r.x - squeeze.pivotX) * squeeze.factor;
+    r.w *= squeeze.factor;
+    return r;
+}
+
 // Text comes from the cache in its own colour; the copy only fades it.
 SDL_Color Opaque(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), 255}; }
 Color FadeOnly(const Color& c) { return {1.0f, 1.0f, 1.0f, c.a}; }
@@ -83,8 +90,7 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect targe
     if (texture == nullptr || tint.a <= 0.0f) {
         return;
     }
-    target.x = squeeze.pivotX + (target.x - squeeze.pivotX) * squeeze.factor;
-    target.w *= squeeze.factor;
+    target = Squeezed(target, squeeze);
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     const Uint8 alpha = Channel(tint.a);
     SDL_SetTextureAlphaMod(texture, alpha);
@@ -105,9 +111,7 @@ void Painter::PaintFill(const draw::Fill& fill, const Squeeze& squeeze) {
     if (fill.colour.a <= 0.0f) {
         return;
     }
-    SDL_FRect target = ToRect(fill.window);
-    target.x = squeeze.pivotX + (target.x - squeeze.pivotX) * squeeze.factor;
-    target.w *= squeeze.factor;
+    const SDL_FRect target = Squeezed(ToRect(fill.window), squeeze);
     SetDrawColour(renderer_, fill.colour);
     SDL_RenderFillRectF(&renderer_, &target);
 }
@@ -153,8 +157,7 @@ void Painter::Fill(SDL_Color flat, SDL_FRect target, const Squeeze& squeeze, con
     if (alpha == 0) {
         return;
     }
-    target.x = squeeze.pivotX + (target.x - squeeze.pivotX) * squeeze.factor;
-    target.w *= squeeze.factor;
+    target = Squeezed(target, squeeze);
     SDL_SetRenderDrawBlendMode(&renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&renderer_, times(flat.r, tint.r), times(flat.g, tint.g), times(flat.b, tint.b), alpha);
     SDL_RenderFillRectF(&renderer_, &target);
@@ -242,8 +245,7 @@ void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, con
         SDL_FRect line =
             ToRect(draw::CompositionUnderline(look.caret, widthOf(part.caret - part.composing), toCaret));
         line.x -= scroll;
-        line.x = squeeze.pivotX + (line.x - squeeze.pivotX) * squeeze.factor;
-        line.w *= squeeze.factor;
+        line = Squeezed(line, squeeze);
         SDL_RenderFillRectF(&renderer_, &line);
     }
 }
