@@ -15,7 +15,13 @@ SdlAudio::SdlAudio(Log& log, const std::vector<ClipSource>& clips)
               made.emplace(std::move(clip.id), VoiceMixer::FromLevels(clip.samples));
           }
           return made;
-      })) {
+      })) {}
+
+void SdlAudio::Open() {
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Warn(std::string("no sound: SDL audio does not start (") + SDL_GetError() + "); the game plays silently");
         return;
@@ -48,6 +54,7 @@ SdlAudio::~SdlAudio() {
 // A clip that cannot sound still ends what the player sounded: the player
 // holds the new clip now, and the old one is not what the game asked for.
 void SdlAudio::Play(SoundPlayerId player, std::string_view clip) {
+    Open();
     const ClipMap& clips = Clips();
     auto it = clips.find(clip);
     if (it == clips.end()) {

@@ -21,7 +21,9 @@ namespace spellspin::platform::sdl {
 // The clips the program hands in, synthesised as the game starts, played
 // through SDL audio. They are made on a thread of their own while the window
 // opens (a seventh of the work before the first frame) and taken at the
-// first sound.
+// first sound. The device is opened once the window shows its first picture,
+// or at the first sound if that comes sooner: finding and opening it was a
+// twentieth of the time before that picture.
 // Each sound player has a voice of its own (see VoiceMixer), mixed as the
 // device asks. Without an audio device the game plays silently and says so
 // once.
@@ -34,6 +36,8 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Opens the audio device, the first time only.
+    void Open();
     void Play(SoundPlayerId player, std::string_view clip) override;
     void Stop(SoundPlayerId player) override;
 
@@ -50,6 +54,7 @@ private:
     // Touched by the device's thread under the device lock only.
     VoiceMixer mixer_;
     SDL_AudioDeviceID device_ = 0;
+    bool opened_ = false;
     bool audioStarted_ = false;
 };
 

@@ -7,7 +7,6 @@
 #include "platform/device/display.h"
 #include "platform/files/paths.h"
 #include "platform/log/log.h"
-#include "platform/net/curl_web_requests.h"
 #include "platform/signin/standin_identities.h"
 #include "platform/time/scheduler.h"
 
@@ -82,7 +81,7 @@ void SdlBackend::ProvideServices(Services& services) {
         scripted_->Provide(services);
     } else {
         services.Use<Audio>(*audio_);
-        requests_ = std::make_unique<CurlWebRequests>(log);
+        requests_ = std::make_unique<CurlWebRequests>(log, /*held=*/true);
         services.Use<WebRequests>(*requests_);
         services.Use<Device>(*device_);
         services.Use<ShareSheet>(shareSheet_);
@@ -94,6 +93,13 @@ void SdlBackend::ProvideServices(Services& services) {
     display_ = &services.display();
     scheduler_ = &services.scheduler();
     UpdateDisplaySize();
+}
+
+void SdlBackend::FirstFrameShown() {
+    audio_->Open();
+    if (requests_) {
+        requests_->Release();
+    }
 }
 
 void SdlBackend::UpdateDisplaySize() {

@@ -20,7 +20,7 @@
 #include "platform/backends/sdl/ttf_measurer.h"
 #include "platform/backends/sdl/window.h"
 #include "platform/device/system_device.h"
-#include "platform/net/web_requests.h"
+#include "platform/net/curl_web_requests.h"
 #include "platform/signin/local_apple_sign_in.h"
 #include "platform/signin/local_facebook.h"
 
@@ -74,6 +74,9 @@ public:
     void PollInput(std::vector<InputEvent>& out) override;
     draw::Renderer& renderer() override { return *renderer_; }
 
+    // Called once the first picture is on the screen: what it did not need
+    // (the audio device, the network library) starts now.
+    void FirstFrameShown();
     // Takes one event the frame loop waited for.
     void Handle(const SDL_Event& event);
     // Takes the window's events that have arrived (a new size, focus, being
@@ -107,7 +110,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<WindowRenderer> renderer_;
     // The player's own: the scripted services stand in for both in a script.
-    std::unique_ptr<WebRequests> requests_;
+    std::unique_ptr<CurlWebRequests> requests_;
     std::unique_ptr<SystemDevice> device_;
     ScriptedServices* scripted_ = nullptr;
     std::unique_ptr<TeeAudio> heardAndRecorded_;
