@@ -50,7 +50,6 @@ void BM_GameScreenFrame(benchmark::State& state) {
         state.SkipWithError(failed->c_str());
         return;
     }
-    window.FirstFrameShown();
     for (int i = 0; i < 6 * 60; ++i) {
         engine.RunFrame(sdl::FrameLoop::kFrameUs);
     }

@@ -64,7 +64,6 @@ int64_t FrameLoop::Run(int64_t maxFrames) {
         // The start-up figure of bench/desktop is read from this line.
         if (++frames == 1) {
             engine_.log().Info("first frame shown");
-            backend_.FirstFrameShown();
         }
     }
     return frames;

@@ -22,6 +22,14 @@ void SdlAudio::Open() {
         return;
     }
     opened_ = true;
+    OpenDevice();
+    // Without a device the clips are still looked up, so an unknown one is told.
+    for (auto& [player, clip] : std::exchange(waiting_, {})) {
+        Play(player, clip);
+    }
+}
+
+void SdlAudio::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Warn(std::string("no sound: SDL audio does not start (") + SDL_GetError() + "); the game plays silently");
         return;
@@ -54,7 +62,11 @@ SdlAudio::~SdlAudio() {
 // A clip that cannot sound still ends what the player sounded: the player
 // holds the new clip now, and the old one is not what the game asked for.
 void SdlAudio::Play(SoundPlayerId player, std::string_view clip) {
-    Open();
+    if (!opened_) {
+        std::erase_if(waiting_, [player](const auto& waiting) { return waiting.first == player; });
+        waiting_.emplace_back(player, clip);
+        return;
+    }
     const ClipMap& clips = Clips();
     auto it = clips.find(clip);
     if (it == clips.end()) {
@@ -81,6 +93,7 @@ const SdlAudio::ClipMap& SdlAudio::Clips() {
 }
 
 void SdlAudio::Stop(SoundPlayerId player) {
+    std::erase_if(waiting_, [player](const auto& waiting) { return waiting.first == player; });
     if (device_ == 0) {
         return;
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -21,9 +22,9 @@ namespace spellspin::platform::sdl {
 // The clips the program hands in, synthesised as the game starts, played
 // through SDL audio. They are made on a thread of their own while the window
 // opens (a seventh of the work before the first frame) and taken at the
-// first sound. The device is opened once the window shows its first picture,
-// or at the first sound if that comes sooner: finding and opening it was a
-// twentieth of the time before that picture.
+// first sound. The device is opened once the window shows its first picture
+// (finding and opening it was a twentieth of the time before it); a sound
+// the game starts before then begins as the device opens.
 // Each sound player has a voice of its own (see VoiceMixer), mixed as the
 // device asks. Without an audio device the game plays silently and says so
 // once.
@@ -44,6 +45,7 @@ public:
 private:
     using ClipMap = std::map<std::string, VoiceMixer::Samples, std::less<>>;
 
+    void OpenDevice();
     static void Callback(void* self, Uint8* stream, int bytes);
     const ClipMap& Clips();
 
@@ -55,6 +57,8 @@ private:
     VoiceMixer mixer_;
     SDL_AudioDeviceID device_ = 0;
     bool opened_ = false;
+    // What plays once the device opens: a player and its clip.
+    std::vector<std::pair<SoundPlayerId, std::string>> waiting_;
     bool audioStarted_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
+#include <utility>
+
 #include <SDL_image.h>
 
 #include "platform/backends/sdl/draw_list_hash.h"
@@ -22,7 +24,14 @@ void WindowRenderer::Show(const draw::DrawList& list) {
     // A field's focus or place changes the picture too, so a still frame moves nothing.
     textInput_.Follow(list, window_.PixelsPerPoint());
     painter_->Paint(list);
+    Present();
+}
+
+void WindowRenderer::Present() {
     SDL_RenderPresent(&window_.renderer());
+    if (firstShown_) {
+        std::exchange(firstShown_, nullptr)();
+    }
 }
 
 std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list, const std::string& file) {
@@ -38,7 +47,7 @@ std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list
     } else if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         failed = "cannot write " + file + ": " + IMG_GetError();
     }
-    SDL_RenderPresent(&window_.renderer());
+    Present();
     digest_ = DigestOf(list);
     return failed;
 }
@@ -89,7 +98,8 @@ void SdlBackend::ProvideServices(Services& services) {
     services.Use<Facebook>(facebook_);
     services.Use<AppleSignIn>(apple_);
     renderer_ = std::make_unique<WindowRenderer>(
-        window_, std::make_unique<Painter>(window_.renderer(), fonts_, JoinPath(resourcesDir_, "art"), log, artStore_));
+        window_, std::make_unique<Painter>(window_.renderer(), fonts_, JoinPath(resourcesDir_, "art"), log, artStore_),
+        [this] { FirstFrameShown(); });
     display_ = &services.display();
     scheduler_ = &services.scheduler();
     UpdateDisplaySize();

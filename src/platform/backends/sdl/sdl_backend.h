@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -34,7 +35,9 @@ namespace spellspin::platform::sdl {
 // Paints each frame into the window, unless it shows what the last one did.
 class WindowRenderer final : public draw::Renderer {
 public:
-    WindowRenderer(Window& window, std::unique_ptr<Painter> painter) : window_(window), painter_(std::move(painter)) {}
+    // `firstShown` is called once, when the first frame is on the screen.
+    WindowRenderer(Window& window, std::unique_ptr<Painter> painter, std::function<void()> firstShown)
+        : window_(window), painter_(std::move(painter)), firstShown_(std::move(firstShown)) {}
     void Draw(draw::ListSource& frame) override { Show(frame.CurrentDrawList()); }
     void Show(const draw::DrawList& list);
     // The next frame is painted even when unchanged (the window was exposed).
@@ -46,8 +49,11 @@ public:
     std::optional<std::string> Screenshot(const draw::DrawList& list, const std::string& file);
 
 private:
+    void Present();
+
     Window& window_;
     std::unique_ptr<Painter> painter_;
+    std::function<void()> firstShown_;
     TextInputPlace textInput_;
     std::optional<uint64_t> digest_;
     bool still_ = false;
@@ -74,9 +80,6 @@ public:
     void PollInput(std::vector<InputEvent>& out) override;
     draw::Renderer& renderer() override { return *renderer_; }
 
-    // Called once the first picture is on the screen: what it did not need
-    // (the audio device, the network library) starts now.
-    void FirstFrameShown();
     // Takes one event the frame loop waited for.
     void Handle(const SDL_Event& event);
     // Takes the window's events that have arrived (a new size, focus, being
@@ -94,6 +97,9 @@ public:
 private:
     SdlBackend(const WindowOptions& options, std::string resourcesDir, std::vector<ClipSource> clips,
                std::unique_ptr<SystemDevice> device, ScriptedServices* scripted);
+    // What the first picture did not need (the audio device, the network
+    // library) starts once it is on the screen.
+    void FirstFrameShown();
     void UpdateDisplaySize();
     void LeaveWindow();
 
