@@ -34,8 +34,11 @@ sdl::RendererKind KindOf(const benchmark::State& state) {
     return state.range(0) == 0 ? sdl::RendererKind::Software : sdl::RendererKind::Gpu;
 }
 
-// The game screen after its count-down, every frame painted as if it changed.
-void BM_GameScreenFrame(benchmark::State& state) {
+// The game screen after its count-down, frames as the game's clock runs:
+// `whole` paints every frame whole, as if all of it changed; else a frame is
+// painted where it changed (only the software renderer's window keeps its
+// picture for that; the GPU one paints whole either way).
+void GameScreen(benchmark::State& state, bool whole) {
     auto backend = std::make_unique<sdl::SdlBackend>(Tall(KindOf(state)), platform::ResourcesDir(),
                                                      themes::GameClips(), "http://127.0.0.1:9");
     sdl::SdlBackend& window = *backend;
@@ -54,13 +57,31 @@ void BM_GameScreenFrame(benchmark::State& state) {
         engine.RunFrame(sdl::FrameLoop::kFrameUs);
     }
     state.SetLabel(window.window().rendererName());
+    double drawn = 0;
+    double painted = 0;
     for (auto _ : state) {
-        window.windowRenderer().Invalidate();
+        if (whole) {
+            window.windowRenderer().Invalidate();
+        }
         engine.RunFrame(sdl::FrameLoop::kFrameUs);
         engine.log().Drain();
+        if (!window.windowRenderer().still()) {
+            ++drawn;
+            painted += window.windowRenderer().paintedShare();
+        }
     }
+    // Frames drawn, and the part of the window a drawn frame painted.
+    state.counters["drawn"] = drawn / static_cast<double>(state.iterations());
+    state.counters["painted"] = drawn > 0 ? painted / drawn : 0.0;
 }
-BENCHMARK(BM_GameScreenFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+
+void BM_GameScreenFrame(benchmark::State& state) { GameScreen(state, true); }
+// 20 s of the game's 60, so the game does not end under the benchmark.
+constexpr int kGameFrames = 20 * 60;
+BENCHMARK(BM_GameScreenFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kGameFrames)->MeasureProcessCPUTime();
+
+void BM_GameScreenChangedFrame(benchmark::State& state) { GameScreen(state, false); }
+BENCHMARK(BM_GameScreenChangedFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kGameFrames)->MeasureProcessCPUTime();
 
 // The yardstick: the same window and renderer, cleared and shown.
 void BM_BareWindowFrame(benchmark::State& state) {

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/backends/sdl/draw_list_hash.h"
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
 #include "platform/draw/high_contrast.h"
+#include "platform/draw/ink_reach.h"
 
 namespace spellspin::platform::sdl {
 
@@ -33,6 +35,15 @@ SDL_FRect Squeezed(SDL_FRect r, const draw::Squeeze& squeeze) {
 SDL_Color Opaque(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), 255}; }
 Color FadeOnly(const Color& c) { return {1.0f, 1.0f, 1.0f, c.a}; }
 
+// Each line stands where its alignment puts it: so a centred line is
+// centred even where the layout was measured with other widths.
+float LineLeft(Align align, const draw::Box& box, float width) {
+    if (align == Align::Center) {
+        return box.left + (box.width - width) / 2.0f;
+    }
+    return align == Align::Right ? box.right() - width : box.left;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, FontSet& fonts, std::string artDir, Log& log, std::string artStore)
@@ -47,29 +58,28 @@ void Painter::Paint(const draw::DrawList& list) {
     SetDrawColour(renderer_, draw::kPaper);
     SDL_RenderClear(&renderer_);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-
     for (const draw::Item& item : list.items) {
-        const Squeeze squeeze = draw::SqueezeOf(list, item);
-        SetClip(list, item);
-        if (item.image) {
-            PaintImage(list, item, squeeze);
-        }
-        if (item.texture) {
-            PaintTexture(list, item, squeeze);
-        }
-        if (item.outlined) {
-            for (const draw::Fill& bar : draw::OutlineOf(list, item)) {
-                PaintFill(bar, squeeze);
+        PaintItem(list, item, nullptr);
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    art_.EndFrame();
+    text_.EndFrame();
+}
+
+void Painter::Paint(const draw::DrawList& list, const draw::Repaint& repaint,
+                    const std::vector<draw::PaintedItem>& painted) {
+    for (const draw::Box& box : repaint.boxes) {
+        const SDL_Rect within{Pixels(box.left), Pixels(box.top), Pixels(box.width), Pixels(box.height)};
+        SDL_RenderSetClipRect(&renderer_, &within);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SetDrawColour(renderer_, draw::kPaper);
+        SDL_RenderFillRect(&renderer_, &within);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+        const std::vector<draw::Box> only{box};
+        for (std::size_t index = 0; index < list.items.size(); ++index) {
+            if (draw::Meets(painted[index].reach, only)) {
+                PaintItem(list, list.items[index], &within);
             }
-        }
-        if (item.plate) {
-            PaintFill(*item.plate, squeeze);
-        }
-        if (item.label) {
-            PaintLabel(list, item, squeeze);
-        }
-        if (item.input) {
-            PaintInput(list, item, squeeze);
         }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -77,12 +87,57 @@ void Painter::Paint(const draw::DrawList& list) {
     text_.EndFrame();
 }
 
-void Painter::SetClip(const draw::DrawList& list, const draw::Item& item) {
+std::vector<draw::PaintedItem> Painter::Painted(const draw::DrawList& list, const draw::Box& window) {
+    std::vector<draw::PaintedItem> out;
+    out.reserve(list.items.size());
+    for (const draw::Item& item : list.items) {
+        const draw::Box reach = draw::InkReach(list, item, window, LabelReach(list, item));
+        out.push_back(draw::PaintedItemOf(list, item, DigestOf(list, item), reach));
+    }
+    return out;
+}
+
+void Painter::PaintItem(const draw::DrawList& list, const draw::Item& item, const SDL_Rect* within) {
+    if (!SetClip(list, item, within)) {
+        return;
+    }
+    const Squeeze squeeze = draw::SqueezeOf(list, item);
+    if (item.image) {
+        PaintImage(list, item, squeeze);
+    }
+    if (item.texture) {
+        PaintTexture(list, item, squeeze);
+    }
+    if (item.outlined) {
+        for (const draw::Fill& bar : draw::OutlineOf(list, item)) {
+            PaintFill(bar, squeeze);
+        }
+    }
+    if (item.plate) {
+        PaintFill(*item.plate, squeeze);
+    }
+    if (item.label) {
+        PaintLabel(list, item, squeeze);
+    }
+    if (item.input) {
+        PaintInput(list, item, squeeze);
+    }
+}
+
+bool Painter::SetClip(const draw::DrawList& list, const draw::Item& item, const SDL_Rect* within) {
     const draw::Box w = list.canvas.ToWindow(draw::VisibleArea(list, item));
     const int left = Pixels(w.left);
     const int top = Pixels(w.top);
-    const SDL_Rect clip{left, top, std::max(0, Pixels(w.right()) - left), std::max(0, Pixels(w.bottom()) - top)};
+    SDL_Rect clip{left, top, std::max(0, Pixels(w.right()) - left), std::max(0, Pixels(w.bottom()) - top)};
+    if (within != nullptr) {
+        SDL_Rect both{};
+        if (SDL_IntersectRect(&clip, within, &both) == SDL_FALSE) {
+            return false;
+        }
+        clip = both;
+    }
     SDL_RenderSetClipRect(&renderer_, &clip);
+    return true;
 }
 
 void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const Squeeze& squeeze,
@@ -200,18 +255,31 @@ void Painter::PaintLabel(const draw::DrawList& list, const draw::Item& item, con
         if (drawn.texture == nullptr) {
             continue;
         }
-        // Each line stands where its alignment puts it: so a centred line is
-        // centred even where the layout was measured with other widths.
         const auto w = static_cast<float>(drawn.width);
-        float left = box.left;
-        if (label.align == Align::Center) {
-            left = box.left + (box.width - w) / 2.0f;
-        } else if (label.align == Align::Right) {
-            left = box.right() - w;
-        }
+        const float left = LineLeft(label.align, box, w);
         const float y = top + (skip - static_cast<float>(drawn.height)) / 2.0f;
         Copy(drawn.texture, nullptr, {left, y, w, static_cast<float>(drawn.height)}, squeeze, FadeOnly(ink));
     }
+}
+
+std::optional<draw::Box> Painter::LabelReach(const draw::DrawList& list, const draw::Item& item) {
+    const int pixels = item.label ? Pixels(item.textSize * list.canvas.scale) : 0;
+    if (pixels <= 0 || item.lines.lineCount == 0) {
+        return std::nullopt;
+    }
+    const Label& label = *item.label;
+    const auto skip = static_cast<float>(fonts_.LineSkip(pixels));
+    const draw::Box& box = item.window;
+    float top = box.top + (box.height - skip * static_cast<float>(item.lines.lineCount)) / 2.0f;
+    draw::Box reach = box;
+    for (std::size_t k = 0; k < item.lines.lineCount; ++k, top += skip) {
+        const draw::TextLine& line = list.lines[item.lines.firstLine + k];
+        const auto w = static_cast<float>(fonts_.Width(std::string_view(label.text).substr(line.begin, line.length), pixels));
+        const float left = LineLeft(label.align, box, w);
+        reach = reach.Hull({left, top, w, skip});
+    }
+    const auto margin = static_cast<float>(pixels) / 4.0f;
+    return draw::Box{reach.left - margin, reach.top - margin, reach.width + 2.0f * margin, reach.height + 2.0f * margin};
 }
 
 void Painter::PaintInput(const draw::DrawList& list, const draw::Item& item, const Squeeze& squeeze) {

@@ -14,6 +14,20 @@
 
 namespace spellspin::platform::sdl {
 
+WindowRenderer::WindowRenderer(Window& window, std::unique_ptr<Painter> painter, std::function<void()> firstShown)
+    : window_(window), painter_(std::move(painter)), firstShown_(std::move(firstShown)) {
+    if (window_.keepsPicture()) {
+        parts_.emplace(*painter_);
+    }
+}
+
+void WindowRenderer::Invalidate() {
+    digest_.reset();
+    if (parts_) {
+        parts_->Forget();
+    }
+}
+
 void WindowRenderer::Show(const draw::DrawList& list) {
     const uint64_t digest = DigestOf(list);
     still_ = digest_ == digest;
@@ -23,8 +37,19 @@ void WindowRenderer::Show(const draw::DrawList& list) {
     digest_ = digest;
     // A field's focus or place changes the picture too, so a still frame moves nothing.
     textInput_.Follow(list, window_.PixelsPerPoint());
-    painter_->Paint(list);
+    PaintFrame(list);
     Present();
+}
+
+void WindowRenderer::PaintFrame(const draw::DrawList& list) {
+    if (!parts_) {
+        painter_->Paint(list);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    window_.PixelSize(width, height);
+    parts_->Paint(list, width, height);
 }
 
 void WindowRenderer::Present() {
@@ -35,7 +60,8 @@ void WindowRenderer::Present() {
 }
 
 std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list, const std::string& file) {
-    painter_->Paint(list);
+    Invalidate();
+    PaintFrame(list);
     int width = 0;
     int height = 0;
     window_.PixelSize(width, height);

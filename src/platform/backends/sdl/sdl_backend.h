@@ -14,6 +14,7 @@
 #include "platform/backends/sdl/focus_pause.h"
 #include "platform/backends/sdl/font_set.h"
 #include "platform/backends/sdl/painter.h"
+#include "platform/backends/sdl/part_painter.h"
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_library.h"
 #include "platform/backends/sdl/sdl_share_sheet.h"
@@ -36,24 +37,29 @@ namespace spellspin::platform::sdl {
 class WindowRenderer final : public draw::Renderer {
 public:
     // `firstShown` is called once, when the first frame is on the screen.
-    WindowRenderer(Window& window, std::unique_ptr<Painter> painter, std::function<void()> firstShown)
-        : window_(window), painter_(std::move(painter)), firstShown_(std::move(firstShown)) {}
+    WindowRenderer(Window& window, std::unique_ptr<Painter> painter, std::function<void()> firstShown);
     void Draw(draw::ListSource& frame) override { Show(frame.CurrentDrawList()); }
     void Show(const draw::DrawList& list);
-    // The next frame is painted even when unchanged (the window was exposed).
-    void Invalidate() { digest_.reset(); }
+    // The next frame is painted whole even when unchanged (the window was exposed).
+    void Invalidate();
     // Whether the last frame was the same picture as the one before.
     bool still() const { return still_; }
+    // The part of the window the last painted frame covered, from 0 to 1.
+    float paintedShare() const { return parts_ ? parts_->paintedShare() : 1.0f; }
     // Paints the list and writes what the window shows into a PNG; the
     // reason when it cannot.
     std::optional<std::string> Screenshot(const draw::DrawList& list, const std::string& file);
 
 private:
+    void PaintFrame(const draw::DrawList& list);
     void Present();
 
     Window& window_;
     std::unique_ptr<Painter> painter_;
     std::function<void()> firstShown_;
+    // Only the software renderer's window keeps its pixels from one frame to
+    // the next; a GPU renderer's back buffer is painted whole each frame.
+    std::optional<PartPainter> parts_;
     TextInputPlace textInput_;
     std::optional<uint64_t> digest_;
     bool still_ = false;

@@ -32,7 +32,13 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, FontSet& fonts, std::strin
       painter_(*renderer_, fonts, std::move(artDir), log) {}
 
 void SoftwareCanvas::Paint(const draw::DrawList& list) {
+    parts_.Forget();
     painter_.Paint(list);
+    SDL_RenderPresent(renderer_.get());
+}
+
+void SoftwareCanvas::PaintChanged(const draw::DrawList& list) {
+    parts_.Paint(list, surface_->w, surface_->h);
     SDL_RenderPresent(renderer_.get());
 }
 

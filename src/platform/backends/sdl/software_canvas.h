@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/backends/sdl/painter.h"
+#include "platform/backends/sdl/part_painter.h"
 #include "platform/backends/sdl/sdl_handles.h"
 
 namespace spellspin::platform::sdl {
@@ -17,6 +18,11 @@ public:
     SoftwareCanvas(int width, int height, FontSet& fonts, std::string artDir, Log& log);
 
     void Paint(const draw::DrawList& list);
+    // Paints only where the list differs from the one painted before, as
+    // the software renderer's window does (the first list whole).
+    void PaintChanged(const draw::DrawList& list);
+    // The part of the picture the last PaintChanged covered, from 0 to 1.
+    float paintedShare() const { return parts_.paintedShare(); }
     // ARGB8888, row by row.
     SDL_Surface& surface() { return *surface_; }
 
@@ -24,6 +30,7 @@ private:
     SurfacePtr surface_;
     RendererPtr renderer_;
     Painter painter_;
+    PartPainter parts_{painter_};
 };
 
 }  // namespace spellspin::platform::sdl

@@ -33,6 +33,9 @@ public:
     bool vsync() const { return vsync_; }
     // The renderer SDL made, for the log ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
+    // Whether what a frame painted is still there for the next: the software
+    // renderer draws into the window's own picture, which stays.
+    bool keepsPicture() const { return rendererName_ == "software"; }
     // Drawable size in pixels: more than the window's size on a high-DPI screen.
     void PixelSize(int& width, int& height) const;
     // Pixels per window coordinate, for mouse positions.

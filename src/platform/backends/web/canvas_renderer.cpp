@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
 #include "platform/draw/high_contrast.h"
+#include "platform/draw/ink_reach.h"
 #include "platform/draw/turn.h"
 
 namespace spellspin::platform::web {
@@ -135,15 +137,6 @@ draw::Box Grown(const draw::Box& b, float by) {
     return {b.left - by, b.top - by, b.width + 2.0f * by, b.height + 2.0f * by};
 }
 
-bool Meets(const draw::Box& a, const std::vector<draw::Box>& boxes) {
-    return std::any_of(boxes.begin(), boxes.end(), [&](const draw::Box& b) {
-        return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
-    });
-}
-
-// An edge's anti-aliasing reaches a pixel past the box it is drawn in.
-constexpr float kInkMargin = 2.0f;
-
 }  // namespace
 
 void CanvasRenderer::SetWindow(int width, int height) {
@@ -174,44 +167,19 @@ std::vector<draw::PaintedItem> CanvasRenderer::Reaches(const draw::DrawList& lis
     std::vector<draw::PaintedItem> out;
     out.reserve(list.items.size());
     for (const draw::Item& item : list.items) {
-        draw::Box reach = item.window;
-        if (item.label && item.lines.lineCount > 0) {
-            reach = reach.Hull(LabelReach(list, item));
-        }
-        if (item.input) {
-            // A field's text scrolls to its caret: its row, the width across.
-            reach = {window_.left, item.window.top, window_.width, item.window.height};
-        }
-        const draw::Squeeze squeeze = draw::SqueezeOf(list, item);
-        if (squeeze.factor != 1.0f) {
-            reach = reach.Hull({squeeze.pivotX, reach.top, 0.0f, reach.height});
-        }
-        // Art that bleeds runs on to the window's edges.
-        if (item.bled) {
-            reach = reach.Hull(list.canvas.ToWindow(*item.bled));
-        }
-        // High contrast's plate under the text and a button's outline.
-        if (item.plate) {
-            reach = reach.Hull(item.plate->window);
-        }
-        if (item.outlined) {
-            for (const draw::Fill& bar : draw::OutlineOf(list, item)) {
-                reach = reach.Hull(bar.window);
-            }
-        }
-        reach = Grown(reach, kInkMargin).Intersect(list.canvas.ToWindow(draw::VisibleArea(list, item)));
-        // The turn counts in the look: a child turns with its tile.
-        const uint64_t look = sdl::DigestOf(list, item) ^
-                              (static_cast<uint64_t>(std::lround(squeeze.factor * 4096.0f)) * 0x9E3779B97F4A7C15ull) ^
-                              static_cast<uint64_t>(std::lround(squeeze.pivotX));
+        const std::optional<draw::Box> label =
+            item.label && item.lines.lineCount > 0 ? std::optional(LabelReach(list, item)) : std::nullopt;
+        draw::PaintedItem painted =
+            draw::PaintedItemOf(list, item, sdl::DigestOf(list, item), draw::InkReach(list, item, window_, label));
         // Art that has just arrived shows where it was missing.
-        const bool newArt = (item.image && arrived_.contains(item.image->sprite)) ||
-                            (item.texture && arrived_.contains(item.texture->material));
-        out.push_back({item.object, newArt ? ~look : look, reach});
+        if ((item.image && arrived_.contains(item.image->sprite)) ||
+            (item.texture && arrived_.contains(item.texture->material))) {
+            painted.look = ~painted.look;
+        }
+        out.push_back(painted);
     }
     return out;
 }
-
 
 void CanvasRenderer::Draw(draw::ListSource& frame) {
     const draw::DrawList& list = frame.CurrentDrawList();
@@ -261,7 +229,7 @@ void CanvasRenderer::Paint(const draw::DrawList& list, const draw::Repaint& repa
             }
             inputs.insert(inputs.end(), {box.left, box.top, box.width, box.height});
         }
-        if (!repaint.whole && !Meets(painted_[index].reach, repaint.boxes)) {
+        if (!repaint.whole && !draw::Meets(painted_[index].reach, repaint.boxes)) {
             continue;
         }
         const draw::Box clip = list.canvas.ToWindow(draw::VisibleArea(list, item));
