@@ -3,7 +3,8 @@
 # installs no SDL and a player's machine no libpq) and the
 # architecture-independent data they share. Library dependencies come from
 # dpkg-shlibdeps on the programs each package holds; what no library names
-# (the data package, the fonts fontconfig finds by name, the server's user)
+# (the data package, the fonts fontconfig finds by name, libcurl opened at
+# the first request, the server's user)
 # is declared here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -21,10 +22,12 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 set(data_depends "spellspin-data (= ${PROJECT_VERSION})")
 set(font_depends "fonts-dejavu-core, fonts-wqy-microhei")
+# libcurl is opened when the first request goes out, so no program names it.
+set(curl_depends "libcurl4")
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME spellspin)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "${data_depends}, ${font_depends}")
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "${data_depends}, ${font_depends}, ${curl_depends}")
 set(CPACK_COMPONENT_GAME_DESCRIPTION "timed word-building game with onset and rime tiles
 Spell Spin pairs onset tiles (the leading consonants of a word) with rime
 tiles (the vowel and what follows) into words against the clock. Every 50
@@ -34,7 +37,7 @@ keyboard, in English, French and Chinese.")
 
 set(CPACK_DEBIAN_SCRIPT_PACKAGE_NAME spellspin-script)
 set(CPACK_DEBIAN_SCRIPT_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_SCRIPT_PACKAGE_DEPENDS "${data_depends}, ${font_depends}")
+set(CPACK_DEBIAN_SCRIPT_PACKAGE_DEPENDS "${data_depends}, ${font_depends}, ${curl_depends}")
 set(CPACK_COMPONENT_SCRIPT_DESCRIPTION "Spell Spin without a window, driven by a script
 spellspin-script plays the word-building game Spell Spin headless from a
 script of one command a line: press a button, wait, read a label, render a

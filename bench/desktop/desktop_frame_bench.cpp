@@ -1,6 +1,7 @@
 // One drawn frame at 1080 x 1920 in a real window, under each renderer: the
 // game screen, and beside it the same window only cleared and shown. Needs a
 // display; run.sh starts an Xvfb for it.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -11,10 +12,12 @@
 
 #include "app/behaviours.h"
 #include "platform/backends/sdl/frame_loop.h"
+#include "platform/backends/sdl/pushed_click.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/backends/sdl/sdl_library.h"
 #include "platform/engine.h"
 #include "platform/files/paths.h"
+#include "platform/scene/ui_object.h"
 #include "themes/theme_tunes.h"
 
 namespace {
@@ -82,6 +85,52 @@ BENCHMARK(BM_GameScreenFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::k
 
 void BM_GameScreenChangedFrame(benchmark::State& state) { GameScreen(state, false); }
 BENCHMARK(BM_GameScreenChangedFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kGameFrames)->MeasureProcessCPUTime();
+
+// A frame after a click on a tile, which picks it or lets it go: each one
+// changes a little of the screen and is drawn.
+void BM_GameScreenTappedFrame(benchmark::State& state) {
+    auto backend = std::make_unique<sdl::SdlBackend>(Tall(KindOf(state)), platform::ResourcesDir(),
+                                                     themes::GameClips(), "http://127.0.0.1:9");
+    sdl::SdlBackend& window = *backend;
+    platform::EngineConfig config;
+    config.logToStderr = false;
+    config.backend = std::move(backend);
+    platform::Engine engine(std::move(config));
+    app::RegisterAllBehaviours(engine.registry());
+    engine.services().random().Seed(7);
+    engine.screens().Open("Game");
+    if (auto failed = engine.screens().ApplyPending()) {
+        state.SkipWithError(failed->c_str());
+        return;
+    }
+    for (int i = 0; i < 6 * 60; ++i) {
+        engine.RunFrame(sdl::FrameLoop::kFrameUs);
+    }
+    const platform::draw::DrawList& list = engine.CurrentDrawList();
+    const auto tile = std::find_if(list.items.begin(), list.items.end(),
+                                   [](const platform::draw::Item& item) { return item.object->name() == "onset_1"; });
+    if (tile == list.items.end()) {
+        state.SkipWithError("the game screen has no tile onset_1");
+        return;
+    }
+    const float x = tile->window.left + tile->window.width / 2.0f;
+    const float y = tile->window.top + tile->window.height / 2.0f;
+    state.SetLabel(window.window().rendererName());
+    double drawn = 0;
+    double painted = 0;
+    for (auto _ : state) {
+        sdl::PushClick(window.window(), x, y);
+        engine.RunFrame(sdl::FrameLoop::kFrameUs);
+        engine.log().Drain();
+        if (!window.windowRenderer().still()) {
+            ++drawn;
+            painted += window.windowRenderer().paintedShare();
+        }
+    }
+    state.counters["drawn"] = drawn / static_cast<double>(state.iterations());
+    state.counters["painted"] = drawn > 0 ? painted / drawn : 0.0;
+}
+BENCHMARK(BM_GameScreenTappedFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kGameFrames)->MeasureProcessCPUTime();
 
 // The yardstick: the same window and renderer, cleared and shown.
 void BM_BareWindowFrame(benchmark::State& state) {

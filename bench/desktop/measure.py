@@ -195,7 +195,7 @@ def frame_times(build, env, runs):
     """Each run in a process of its own: SDL started again in the same
     process after a window was closed does not always find the display."""
     medians = {}
-    for bench in ("GameScreenFrame", "BareWindowFrame"):
+    for bench in ("GameScreenFrame", "GameScreenChangedFrame", "GameScreenTappedFrame", "BareWindowFrame"):
         for renderer, arg in (("software", 0), ("gpu", 1)):
             walls, cpus, label = [], [], ""
             for _ in range(runs):
@@ -206,6 +206,8 @@ def frame_times(build, env, runs):
                 walls.append(result["real_time"])
                 cpus.append(result["cpu_time"])
                 label = result.get("label", "")
+                if "drawn" in result:
+                    label += f", drawn {result['drawn'] * 100:.1f} % of frames, painting {result['painted'] * 100:.1f} %"
             medians[f"{bench} {renderer}"] = (statistics.median(walls), statistics.median(cpus), label)
     return medians
 
@@ -231,7 +233,8 @@ def main():
             for program, ms in first_pixels(args.build, env, data, args.runs):
                 shown = f"{ms:>8.0f} ms" if ms is not None else "  not installed (apt-get install tuxtype)"
                 print(f"{program:<24}{shown}")
-            print("\none drawn frame at 1080 x 1920: wall time, processor time of all the program's threads")
+            print("\none frame at 1080 x 1920: wall time, processor time of all the program's threads; the game"
+                  "\nscreen painted whole, as its clock runs, and after a click on a tile")
             for name, (ms, cpu, label) in frame_times(args.build, env, args.runs).items():
                 print(f"{name:<28}{ms:>8.2f} ms{cpu:>8.2f} ms  {label}")
             print(f"\npeak memory after one game played to the game-over screen ({GAME_SECONDS} s)")

@@ -60,6 +60,10 @@ case "$command" in
     # PostgreSQL client, a server host no SDL.
     depends spellspin | has 'libsdl2-2.0-0' || fail "spellspin does not depend on SDL: $(depends spellspin)"
     depends spellspin | has 'spellspin-data (= '"$version"')' || fail "spellspin lacks its data: $(depends spellspin)"
+    # libcurl is opened at the first request, so no linked library brings it.
+    for name in spellspin spellspin-script; do
+      depends $name | has 'libcurl4' || fail "$name does not depend on libcurl4: $(depends $name)"
+    done
     if depends spellspin | has -E 'libpq5|libmicrohttpd|libsodium'; then
       fail "spellspin depends on the server's libraries: $(depends spellspin)"
     fi
