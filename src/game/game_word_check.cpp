@@ -161,7 +161,13 @@ void GameGen::showVFX() {
     Invoke("finishVFX", kLevelBannerSeconds);
 }
 
-void GameGen::finishVFX() { refs_.vfxWordMade->SetActive(false); }
+// A second level (or the title bonus) inside the first one's 2.4 s keeps
+// the sunburst for its own time.
+void GameGen::finishVFX() {
+    if (services().scheduler().PendingFor(*this, "finishVFX") == 0) {
+        refs_.vfxWordMade->SetActive(false);
+    }
+}
 
 // A level reached while the last one's "+30" still shows keeps it for a time
 // of its own.

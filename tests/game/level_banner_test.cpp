@@ -8,7 +8,7 @@
 #include "platform/screens/screen.h"
 
 // The level on the board and the "+30" a level puts by the clock, when two
-// levels come close together: each "+30" stands its own 2.4 s.
+// levels come close together: each "+30" and each sunburst stands its own 2.4 s.
 namespace spellspin::game {
 namespace {
 
@@ -36,20 +36,23 @@ protected:
     }
 
     bool BonusShows() { return Object("timeBonusText").ActiveInHierarchy(); }
+    bool SunburstShows() { return Object("vfxWordMade").ActiveInHierarchy(); }
 
     platform::Screen* screen_ = nullptr;
 };
 
-TEST_F(LevelBannerTest, ALevelReachedWhileTheLastPlusThirtyShowsKeepsItForItsOwnTime) {
+TEST_F(LevelBannerTest, ALevelReachedWhileTheLastOneShowsKeepsPlusThirtyAndSunburstForTheirOwnTime) {
     screen_ = &Open("Game");
     Frames(4 * kFramesPerSecond);
     EXPECT_EQ(platform::Text(Object("level_text")), "1");
     EXPECT_FALSE(BonusShows());
+    EXPECT_FALSE(SunburstShows());
 
     // The seed-1 board: "b" + "ell" and "r" + "at", 2 points each.
     MakeWordFrom(49, "onset_4", "rime_1");
     EXPECT_EQ(platform::Text(Object("level_text")), "2");
     EXPECT_TRUE(BonusShows());
+    EXPECT_TRUE(SunburstShows());
     EXPECT_EQ(platform::Text(Object("timeBonusText")), "+30");
 
     Frames(kFramesPerSecond);
@@ -59,8 +62,10 @@ TEST_F(LevelBannerTest, ALevelReachedWhileTheLastPlusThirtyShowsKeepsItForItsOwn
     // The first level's 2.4 s are over; the second's are not.
     Frames(2 * kFramesPerSecond);
     EXPECT_TRUE(BonusShows());
+    EXPECT_TRUE(SunburstShows());
     Frames(kFramesPerSecond / 2);
     EXPECT_FALSE(BonusShows());
+    EXPECT_FALSE(SunburstShows());
     EXPECT_EQ(platform::Text(Object("level_text")), "3");
 }
 
