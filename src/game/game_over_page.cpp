@@ -73,6 +73,7 @@ void GameOverPage::Load() {
              {&jewelsText, "jewelsText"},
              {&textRight, "textRight"},
              {&iconRight, "iconRight"},
+             {&notSavedText, "notSavedText"},
          }) {
         *field = &Require(name);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,10 @@ private:
     void RegisterSharing();
     void LoadSharing();
     void ShowDailyStreak();
+    // The menu language stored under "lang", and one of the screens' own
+    // words in it.
+    int32_t Lang() const;
+    std::string_view Word(std::string_view english) const;
 
     platform::UiObject* titleText = nullptr;
     platform::UiObject* scoreText = nullptr;
@@ -70,6 +75,8 @@ private:
     platform::UiObject* iconRight = nullptr;
     platform::UiObject* shareText = nullptr;
     platform::UiObject* dailyStreakText = nullptr;
+    // In the name panel's place when there is no score to save: why not.
+    platform::UiObject* notSavedText = nullptr;
     std::string jewelSprite = "jewelSprite";
     std::string trophySprite = "trophySprite";
     scores::HighScoreManager* highScoreManager = nullptr;

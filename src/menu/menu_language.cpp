@@ -1,6 +1,9 @@
 #include "contracts/settings_keys.h"
 #include "menu/main_menu_controller.h"
+#include "contracts/screen_words.h"
 #include "menu/rules/menu_language.h"
+#include "platform/scene/screen_language.h"
+#include "platform/screens/screen.h"
 #include "platform/scene/ui_access.h"
 #include "platform/store/settings_store.h"
 
@@ -28,6 +31,13 @@ void MainMenuController::UpdateLanguage(std::string_view code) {
     curLang = std::string(code);
     if (const LanguageTexts* texts = TextsOf(code)) {
         store().SetInt(keys::kLang, texts->stored);
+        // The pages' own words first: the table below writes its labels over
+        // them. A signed-in player's name is no word to turn, whatever it is,
+        // so the lines that show it are written again.
+        platform::ShowInLanguage(screen().root(), texts->stored);
+        if (loggedIn) {
+            ShowSignedInName(store().GetText(keys::kUsername));
+        }
         SetSprite(langImageTop, texts->picture);
         platform::SetText(*langPageText, texts->prompt);
         platform::SetText(*langPageTextShadow, texts->prompt);
@@ -40,6 +50,10 @@ void MainMenuController::UpdateLanguage(std::string_view code) {
         ShowListNotes();
     }
     langPageObject->SetActive(false);
+}
+
+std::string_view MainMenuController::Word(std::string_view english) const {
+    return contracts::Translated(english, store().GetInt(keys::kLang));
 }
 
 // A stored number outside 0 to 2 selects nothing: the labels keep the

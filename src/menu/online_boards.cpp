@@ -57,7 +57,7 @@ void MainMenuController::ShowTable(ScoreTable shown) {
         SetInteractable(looks[i].button, !current);
         SetSprite(looks[i].button, current ? kChosenTab : kTab);
         if (current) {
-            platform::SetText(*highScoreTitleText, looks[i].title);
+            platform::SetText(*highScoreTitleText, Word(looks[i].title));
         }
     }
 }

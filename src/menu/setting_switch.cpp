@@ -1,5 +1,6 @@
 #include "menu/setting_switch.h"
 
+#include "contracts/screen_words.h"
 #include "contracts/settings_keys.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/load_error.h"
@@ -34,6 +35,9 @@ void SettingSwitch::Toggle() {
     Show();
 }
 
-void SettingSwitch::Show() { platform::SetText(*stateText_, store().GetInt(key) == 1 ? onText : offText); }
+void SettingSwitch::Show() {
+    platform::SetText(*stateText_,
+                      contracts::Translated(store().GetInt(key) == 1 ? onText : offText, store().GetInt(keys::kLang)));
+}
 
 }  // namespace spellspin::menu

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "app/script/script_driver.h"
 #include "desktop/driver_step.h"
+#include "desktop/screen_words_check.h"
 #include "desktop/tour_stops.h"
 
 namespace spellspin::desktop_test {
@@ -225,13 +227,15 @@ class LayoutTourTest : public ::testing::TestWithParam<std::tuple<Stop, int>> {}
 
 // Every state of the tour in both orientations, the three languages and
 // both text sizes: the layout audit finds nothing there but the faults the
-// tour knows of, and each state's picture is left in the build tree to look at.
+// tour knows of, a French or Chinese player meets no English text, and each
+// state's picture is left in the build tree to look at.
 TEST_P(LayoutTourTest, ShowsNothingAPlayerWouldCallBroken) {
     const auto& [stop, textSize] = GetParam();
     const std::string name = AtSize(stop.name, textSize);
     const std::filesystem::path pictures = SPELLSPIN_TOUR_PICTURES;
     std::filesystem::create_directories(pictures);
     std::ofstream report(pictures / (name + ".txt"));
+    std::map<std::string, ShownTexts> english;  // by orientation
     for (const Look& look : Looks()) {
         const std::string picture = (pictures / (name + "-" + look.code + "-" + look.orientation + ".png")).string();
         app::DriverOptions options;
@@ -251,6 +255,15 @@ TEST_P(LayoutTourTest, ShowsNothingAPlayerWouldCallBroken) {
         }
         if (!reached) {
             continue;
+        }
+        const ShownTexts shown{driver.Run("texts").output};
+        if (look.code == "en") {
+            english[look.orientation] = shown;
+        } else {
+            for (const std::string& finding : EnglishOnScreen(look.code, shown, english[look.orientation], stop.script)) {
+                report << look.code << " " << look.orientation << ": " << finding << "\n";
+                ADD_FAILURE() << look.code << " " << look.orientation << ": " << finding;
+            }
         }
         for (const std::string& finding : driver.Run("audit").output) {
             if (finding == "none") {

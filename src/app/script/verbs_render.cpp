@@ -62,6 +62,29 @@ void ScriptDriver::RegisterRenderVerbs() {
         }
         return lines;
     });
+    // texts: every text the frame shows, as "NAME TEXT" a line in drawing
+    // order (a label's text, or an empty field's placeholder), whole, with
+    // "\n" for a line break; or "none".
+    ListQuery("texts", 0, [this](const Args&) {
+        const platform::draw::DrawList& list = engine_.CurrentDrawList();
+        std::vector<std::string> lines;
+        for (const platform::draw::Item& item : list.items) {
+            std::string_view text;
+            if (item.label != nullptr) {
+                text = item.label->text;
+            } else if (item.input && list.inputs[*item.input].placeholder) {
+                text = list.inputs[*item.input].shown;
+            }
+            if (text.find_first_not_of(" \n") != std::string_view::npos) {
+                std::string line = QuoteToken(item.object->name()) + " ";
+                for (const char c : text) {
+                    line += c == '\n' ? std::string("\\n") : std::string(1, c);
+                }
+                lines.push_back(std::move(line));
+            }
+        }
+        return lines;
+    });
     // audit: what the layout audit finds in the frame as it stands, a line
     // each, or "none".
     ListQuery("audit", 0, [this](const Args&) {

@@ -5,10 +5,14 @@
 #include <memory>
 #include <numeric>
 
+#include "contracts/screen_words.h"
+#include "contracts/settings_keys.h"
 #include "platform/draw/text_measurer.h"
 #include "platform/draw/text_size.h"
+#include "platform/scene/screen_language.h"
 #include "platform/scene/ui_access.h"
 #include "platform/services.h"
+#include "platform/store/settings_store.h"
 #include "platform/screens/screen.h"
 #include "platform/widgets/table_press.h"
 
@@ -138,7 +142,7 @@ void DataTable::EnsureHeaderCells() {
     for (std::size_t j = 0; j < headerCells_.size(); ++j) {
         headerCells_[j]->SetActive(j < columns_.size());
         if (j < columns_.size()) {
-            SetText(*headerCells_[j], columns_[j].name);
+            SetText(*headerCells_[j], contracts::Translated(columns_[j].name, store().GetInt(contracts::keys::kLang)));
         }
     }
 }
@@ -157,6 +161,7 @@ void DataTable::EnsureRows() {
         while (parts.cells.size() < columns_.size()) {
             UiObject& cell = MakePart(*parts.row, parts.row->name() + "Cell" + std::to_string(parts.cells.size()));
             cell.label = CellLabel(fontSize_, kCellText);
+            cell.SetTag(std::string(kPlayerTextTag));
             parts.cells.push_back(&cell);
         }
     }

@@ -9,20 +9,29 @@ from parts import button, image, label, wrapped
 
 PANEL_W, PANEL_H = 960, 1000
 BUTTON_W, BUTTON_H = 420, 150
-SMALL_W, SMALL_H = 200, 110
+SMALL_H = 110
 
 # In landscape the panel is a little shorter (its contents keep their
 # places, 435 pixels above and below its middle) so that it ends clear of
 # the bottom band of gameover/themes.py.
 LANDSCAPE_PANEL_H = 940
 
-LANDSCAPE = {
-    "gameover_panel": [620, 510, PANEL_W, LANDSCAPE_PANEL_H],
-    "newGameButton": [1500, 400, BUTTON_W, BUTTON_H],
-    "menuButton": [1500, 680, BUTTON_W, BUTTON_H],
-    "shareButton": [1390, 900, SMALL_W, SMALL_H],
-    "statisticsButton": [1610, 900, SMALL_W, SMALL_H],
-}
+# In landscape the four buttons stand in one column beside the panel, as
+# wide as upright, 45 pixels apart and centred on the panel's height.
+COLUMN_X, COLUMN_GAP = 1500, 45
+
+
+def column():
+    places = {}
+    top = 510 - (2 * BUTTON_H + 2 * SMALL_H + 3 * COLUMN_GAP) // 2
+    for name, height in (("newGameButton", BUTTON_H), ("menuButton", BUTTON_H),
+                         ("shareButton", SMALL_H), ("statisticsButton", SMALL_H)):
+        places[name] = [COLUMN_X, top + height // 2, BUTTON_W, height]
+        top += height + COLUMN_GAP
+    return places
+
+
+LANDSCAPE = {"gameover_panel": [620, 510, PANEL_W, LANDSCAPE_PANEL_H], **column()}
 
 
 def result():
@@ -58,12 +67,19 @@ def name_panel():
         # scrolled to keep the caret in view;
         # nameInputText holds a copy for the screen's rules and is not drawn,
         # or the name would show twice.
-        image("nameInput", "inputField", -120, 0, 560, 110, input={"text": "", "placeholder": "your name", "maxCharacters": 24},
-              children=[label("nameInputText", "", 0, 0, 540, 100, size=44, active=False)]),
-        button("saveOfflineButton", "saveButton", "SaveScoreOffline", 320, 0, 200, 110, children=[
-            label("saveOfflineText", "save", 0, 0, 200, 100, size=40),
+        image("nameInput", "inputField", -140, 0, 520, 110, input={"text": "", "placeholder": "your name", "maxCharacters": 24},
+              children=[label("nameInputText", "", 0, 0, 500, 100, size=44, active=False)]),
+        # Wide enough for the French "enregistrer".
+        button("saveOfflineButton", "saveButton", "SaveScoreOffline", 300, 0, 260, 110, children=[
+            label("saveOfflineText", "save", 0, 0, 250, 100, size=40),
         ]),
     ]}
+
+
+def not_saved():
+    """In the name panel's place after a practice game or one that scored
+    nothing: why no name is asked for."""
+    return wrapped(label("notSavedText", "", 0, 380, 900, 110, size=38, active=False))
 
 
 def objects():
@@ -75,6 +91,7 @@ def objects():
             *reward("Right", 260, "jewelsText", "textRight", "total jewels"),
             streak(),
             name_panel(),
+            not_saved(),
         ]),
         button("newGameButton", "newGameButton", "NewGame", 300, 1560, BUTTON_W, BUTTON_H, children=[
             label("newGameText", "new game", 0, 0, BUTTON_W - 20, BUTTON_H - 10, size=48),
@@ -83,9 +100,9 @@ def objects():
             label("menuText", "menu", 0, 0, BUTTON_W - 20, BUTTON_H - 10, size=48),
         ]),
         button("shareButton", "menuButton", "ShareResult", 300, 1740, BUTTON_W, SMALL_H, children=[
-            label("shareText", "share", 0, 0, SMALL_W - 16, SMALL_H - 20, size=36),
+            label("shareText", "share", 0, 0, BUTTON_W - 20, SMALL_H - 20, size=36),
         ]),
         button("statisticsButton", "menuButton", "ShowStatistics", 780, 1740, BUTTON_W, SMALL_H, children=[
-            label("statisticsText", "statistics", 0, 0, SMALL_W - 16, SMALL_H - 20, size=36),
+            label("statisticsText", "statistics", 0, 0, BUTTON_W - 20, SMALL_H - 20, size=36),
         ]),
     ]

@@ -1,6 +1,6 @@
 """The settings page: the difficulty toggle, the sound switch, high contrast,
 the text size, calm motion, the reset and the way to the help pages."""
-from parts import BLACK, WHITE, button, image, label
+from parts import BLACK, WHITE, button, image, label, wrapped
 from menu.page import LANDSCAPE as PAGE, page
 
 LANDSCAPE = {"settingsPageObject": PAGE}
@@ -30,14 +30,15 @@ def objects():
         button("resetButton", "menuButton", "ResetSettings", 0, 260, 600, 110, children=[
             label("resetText", "reset", 0, 0, 560, 90, size=52, color=WHITE),
         ]),
-        button("helpButton", "menuButton", "ShowHelp", -290, 375, 260, 100, children=[
-            label("helpButtonText", "how to play", 0, 0, 240, 80, size=34, color=WHITE),
+        # Each of these two takes a second line where a language needs one.
+        button("helpButton", "menuButton", "ShowHelp", -290, 375, 300, 100, children=[
+            wrapped(label("helpButtonText", "how to play", 0, 0, 280, 84, size=34, color=WHITE)),
         ]),
-        button("reducedMotionButton", "menuButton", "Toggle", 290, 375, 260, 100,
+        button("reducedMotionButton", "menuButton", "Toggle", 290, 375, 300, 100,
                behaviours=[{"type": "SettingSwitch", "fields": {
                    "key": "reduced_motion", "text": "reducedMotionText",
                    "onText": "motion: calm", "offText": "motion: full"}}],
                children=[
-                   label("reducedMotionText", "motion: full", 0, 0, 240, 80, size=30, color=WHITE),
+                   wrapped(label("reducedMotionText", "motion: full", 0, 0, 280, 84, size=30, color=WHITE)),
                ]),
     ])]

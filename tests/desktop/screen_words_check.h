@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace spellspin::desktop_test {
+
+// What one look of a screen shows: each text as the driver's `texts` verb
+// lists it, "NAME TEXT" a line.
+struct ShownTexts {
+    std::vector<std::string> lines;
+};
+
+// The texts of a French (`code` "fr") or Chinese ("zh") look that a player
+// of that language would read as English, a line each: a French text that is
+// word for word the English look's text of the same object, or Latin words
+// on a Chinese screen. Words of the game (a tile, a word made, anything in
+// quotation marks), what the stop's script typed or the server sent (the
+// quoted parts of `script`: names, addresses), numbers and a few names of
+// other companies' sign-in services are not English to anyone. An English
+// text added to any screen and not translated shows up here.
+std::vector<std::string> EnglishOnScreen(const std::string& code, const ShownTexts& shown, const ShownTexts& english,
+                                         const std::string& script);
+
+}  // namespace spellspin::desktop_test
