@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <mutex>
 #include <stdexcept>
 
 #include "server/store/copy_tables.h"
@@ -15,7 +14,7 @@ namespace spellspin::server {
 int RunMigration(const MigrateOptions& options, Logger& log) {
     try {
         const auto started = std::chrono::steady_clock::now();
-        std::mutex writeGate;
+        JournalGate writeGate;
         SqliteDatabase from(options.from, writeGate);
         PostgresDatabase to(options.to);
         Migrate(from);

@@ -15,10 +15,14 @@ namespace {
 
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(20);
 constexpr std::int64_t kMaxJournalFrames = 4096;  // 16 MiB of 4 KiB pages
-// Before the writer's pause, rounds run back to back until one copies no
-// more than this (0.25 MiB), or this many have run.
+// Before the writer's pause, the writers are held this close (0.25 MiB), for
+// at most this many rounds; and a round that found more than this to copy is
+// followed at once by the next.
 constexpr std::int64_t kFramesForThePause = 64;
 constexpr int kCatchUpRounds = 4;
+// How long a batch waits at most for those rounds: no longer than the pause
+// itself took when it copied and synced all the rounds left.
+constexpr auto kLongestCatchUpWait = std::chrono::milliseconds(20);
 // A second for a statement, 1.3 s for a connection or any answer at all, so a request meets "server busy" within two seconds of an
 // outage (see PostgresLimits).
 constexpr auto kAnswerTime = std::chrono::milliseconds(1000);
@@ -151,11 +155,16 @@ Database& ConnectionPool::Find() {
     return *connections_.emplace(id, std::move(opened)).first->second;
 }
 
+// A round that found much to copy is followed at once by the next: under
+// steady writes the copy runs all the time, and the writers go at its pace.
 void ConnectionPool::Checkpoint() {
     std::unique_lock lock(stopMutex_);
-    while (!stop_.wait_for(lock, kCheckpointInterval, [this] { return stopping_; })) {
+    bool busy = false;
+    while (!stop_.wait_for(lock, busy ? std::chrono::milliseconds(0) : kCheckpointInterval,
+                           [this] { return stopping_; })) {
+        busy = false;
         try {
-            CheckpointOnce();
+            busy = CheckpointOnce();
         } catch (const DatabaseError&) {
             // Another process is checkpointing; the next round will do.
         }
@@ -164,10 +173,12 @@ void ConnectionPool::Checkpoint() {
 
 namespace {
 
-// Frames in the journal, and how many of them are copied into the database file.
+// Frames in the journal, and how many of them are copied into the database
+// file; `whole` when the checkpoint did all its kind does.
 struct Journal {
     std::int64_t frames = 0;
     std::int64_t copied = 0;
+    bool whole = false;
 };
 
 // `sql` is one of SQLite's checkpoint pragmas. A checkpoint that found another
@@ -178,10 +189,33 @@ Journal RunCheckpoint(Database& db, std::string_view sql) {
     if (!checkpoint.Step()) {
         return {};
     }
-    return Journal{checkpoint.Int(1), checkpoint.Int(2)};
+    return Journal{checkpoint.Int(1), checkpoint.Int(2), checkpoint.Int(0) == 0};
 }
 
-Journal PassiveCheckpoint(Database& db) { return RunCheckpoint(db, "PRAGMA wal_checkpoint(PASSIVE)"); }
+// A passive checkpoint and the sync of what it copied, which the writers
+// waiting at `gate` hear of.
+Journal CheckpointRound(Database& db, FileSync& file, JournalGate& gate) {
+    const Journal journal = RunCheckpoint(db, "PRAGMA wal_checkpoint(PASSIVE)");
+    file.Sync();
+    if (journal.copied >= 0) {
+        gate.Copied(journal.copied);
+    }
+    return journal;
+}
+
+// Writers held closer behind the copy while it lives.
+class HeldClose {
+public:
+    HeldClose(JournalGate& gate, std::int64_t frames, std::chrono::microseconds longest) : gate_(gate) {
+        gate_.HoldBehind(frames, longest);
+    }
+    ~HeldClose() { gate_.HoldBehind(JournalGate::kBehind, JournalGate::kLongest); }
+    HeldClose(const HeldClose&) = delete;
+    HeldClose& operator=(const HeldClose&) = delete;
+
+private:
+    JournalGate& gate_;
+};
 
 }  // namespace
 
@@ -197,35 +231,39 @@ Journal PassiveCheckpoint(Database& db) { return RunCheckpoint(db, "PRAGMA wal_c
 // so the next commit of either process starts the journal from the top.
 // Pausing only our own writer left another process's commits landing
 // between the copy and our next commit, and with two processes the journal
-// grew past 170 MiB. The rounds before have copied nearly everything, so the
-// lock covers only the last few milliseconds' frames. When another process's
-// checkpoint holds SQLite's checkpoint lock the RESTART gives up at once,
-// and the next round, or that process's own RESTART, starts the journal over.
+// grew past 170 MiB. When another process's checkpoint holds SQLite's
+// checkpoint lock the RESTART gives up at once, and the next round, or that
+// process's own RESTART, starts the journal over.
 //
 // SQLite syncs the database file only after a checkpoint that copied the
 // whole journal, which under steady writes is only the one in the pause: that
 // one sync then wrote out every page the rounds before had copied, about
 // 16 MiB, while the writer waited. So each round's copied pages are synced
-// here, outside the pause, and before the pause rounds run back to back
-// until little is left, so the pause copies and syncs only the last few
-// milliseconds of writes.
-void ConnectionPool::CheckpointOnce() {
+// here, outside the pause. And the pause copies and syncs only what the last
+// round left: the writers are held close behind the copy all along (see
+// JournalGate), and closer still for the rounds just before the pause.
+bool ConnectionPool::CheckpointOnce() {
     Database& db = ForThisThread();
-    Journal journal = PassiveCheckpoint(db);
-    databaseFile_->Sync();
-    if (journal.frames <= kMaxJournalFrames) {
-        return;
+    const bool busy = writeGate_.Behind() > kFramesForThePause;
+    const Journal journal = CheckpointRound(db, *databaseFile_, writeGate_);
+    // No commit since the last pause's RESTART, which starts the journal
+    // over at the next: another would only hold the writer again.
+    if (journal.frames < kMaxJournalFrames || journal.frames == startedOverAt_) {
+        return busy;
     }
-    for (int round = 0; round < kCatchUpRounds; ++round) {
-        const std::int64_t before = journal.copied;
-        journal = PassiveCheckpoint(db);
-        databaseFile_->Sync();
-        if (journal.copied - before <= kFramesForThePause) {
-            break;
+    const HeldClose held(writeGate_, kFramesForThePause, kLongestCatchUpWait);
+    for (int round = 0; round < kCatchUpRounds && writeGate_.Behind() > kFramesForThePause; ++round) {
+        CheckpointRound(db, *databaseFile_, writeGate_);
+    }
+    {
+        const std::lock_guard pause(writeGate_);
+        const Journal last = RunCheckpoint(db, "PRAGMA wal_checkpoint(RESTART)");
+        if (last.copied >= 0) {
+            writeGate_.Copied(last.copied);
         }
+        startedOverAt_ = last.whole ? last.frames : -1;
     }
-    const std::lock_guard gate(writeGate_);
-    RunCheckpoint(db, "PRAGMA wal_checkpoint(RESTART)");
+    return busy;
 }
 
 }  // namespace spellspin::server

@@ -13,6 +13,7 @@
 #include "server/store/database.h"
 #include "server/store/database_reach.h"
 #include "server/store/file_sync.h"
+#include "server/store/journal_gate.h"
 
 namespace spellspin::server {
 
@@ -29,8 +30,9 @@ namespace spellspin::server {
 // by a few threads that would spend most of their time waiting.
 //
 // For SQLite, checkpoints (copying the journal into the database file, with
-// its fsync) run every 20 ms on a thread of the pool's own, never inside a
-// commit, so no write waits for the disk (see CheckpointOnce).
+// its fsync) run on a thread of the pool's own, every 20 ms or back to back
+// under steady writes, never inside a commit, so no write waits for the disk;
+// the writer only keeps to their pace (see CheckpointOnce and JournalGate).
 //
 // For PostgreSQL, every connection that serves requests waits a bounded time
 // for the server (see PostgresLimits); once one has given up, the others
@@ -45,13 +47,21 @@ public:
     ConnectionPool& operator=(const ConnectionPool&) = delete;
 
     Database& ForThisThread();
+    // For a writer about to gather a batch: waits, briefly, while the
+    // writes are far ahead of the checkpoints (see JournalGate).
+    void WaitForCheckpoints() {
+        if (dialect_ == Dialect::Sqlite) {
+            writeGate_.WaitWhileBehind();
+        }
+    }
     Dialect dialect() const { return dialect_; }
 
 private:
     std::unique_ptr<Database> Open(bool bounded = true);
     Database& Find();
     void Checkpoint();
-    void CheckpointOnce();
+    // True when the next round should follow at once.
+    bool CheckpointOnce();
     void WatchReach();
 
     std::string location_;
@@ -61,13 +71,14 @@ private:
     // pool that lived at the same address before.
     std::uint64_t serial_;
     DatabaseReach reach_;
-    std::mutex writeGate_;
+    JournalGate writeGate_;
     std::mutex connectionsMutex_;
     std::unordered_map<std::thread::id, std::unique_ptr<Database>> connections_;
     std::mutex stopMutex_;
     std::condition_variable stop_;
     bool stopping_ = false;
     std::optional<FileSync> databaseFile_;  // SQLite's, synced by the checkpointer
+    std::int64_t startedOverAt_ = -1;       // the journal's frames at the last whole RESTART
     std::thread checkpointer_;
     std::thread reachWatcher_;
 };

@@ -37,6 +37,11 @@ void CreatePrivateFile(const std::string& path) {
     }
 }
 
+int NoteJournal(void* gate, sqlite3*, const char*, int frames) {
+    static_cast<JournalGate*>(gate)->Written(frames);
+    return SQLITE_OK;
+}
+
 bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 class SqliteStatement final : public PreparedStatement {
@@ -101,7 +106,7 @@ DatabaseError SqliteError(sqlite3* db) {
     return DatabaseError(sqlite3_errmsg(db), IsBusy(sqlite3_extended_errcode(db)));
 }
 
-SqliteDatabase::SqliteDatabase(const std::string& path, std::mutex& writeGate) : writeGate_(writeGate) {
+SqliteDatabase::SqliteDatabase(const std::string& path, JournalGate& writeGate) : writeGate_(writeGate) {
     CreatePrivateFile(path);
     const int result = sqlite3_open_v2(path.c_str(), &db_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
@@ -117,6 +122,9 @@ SqliteDatabase::SqliteDatabase(const std::string& path, std::mutex& writeGate) :
     // make them durable (see ConnectionPool), so a commit never waits for one.
     Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
         "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864;");
+    // After the pragmas: SQLite's automatic checkpoint is a hook of this kind
+    // too, and setting it, even to none, replaces the hook.
+    sqlite3_wal_hook(db_, &NoteJournal, &writeGate_);
 }
 
 SqliteDatabase::~SqliteDatabase() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/store/database.h"
+#include "server/store/journal_gate.h"
 
 namespace spellspin::server {
 
@@ -14,9 +15,10 @@ namespace spellspin::server {
 class SqliteDatabase final : public Database {
 public:
     // Opens the file, creating it readable by its owner alone when missing.
-    // Writers of the same process take `writeGate` before BEGIN IMMEDIATE, so
-    // they queue on a mutex instead of sleeping in the busy handler.
-    SqliteDatabase(const std::string& path, std::mutex& writeGate);
+    // Writers of the same process pass `writeGate` before BEGIN IMMEDIATE, so
+    // they queue on a mutex instead of sleeping in the busy handler; each
+    // commit tells it how long the journal has grown.
+    SqliteDatabase(const std::string& path, JournalGate& writeGate);
     ~SqliteDatabase() override;
 
     void Run(std::string_view script) override;
@@ -33,8 +35,8 @@ private:
 
     sqlite3* db_ = nullptr;
     std::chrono::steady_clock::time_point busySince_;
-    std::mutex& writeGate_;
-    std::unique_lock<std::mutex> gate_;
+    JournalGate& writeGate_;
+    std::unique_lock<JournalGate> gate_;
 };
 
 // The error SQLite reports for its connection, as a DatabaseError.

@@ -63,6 +63,8 @@ void WriteQueue::Stop() {
 
 void WriteQueue::Work(Lane& lane) {
     for (;;) {
+        // Before gathering, so that what comes in meanwhile joins the batch.
+        pool_.WaitForCheckpoints();
         std::vector<Job> batch;
         {
             std::unique_lock lock(lane.mutex);

@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "server/log/log_throttle.h"
+#include "server/log/logger.h"
 #include "server/store/players.h"
+#include "server/store/write_queue.h"
 #include "store_fixture.h"
 
 namespace spellspin::server {
@@ -81,6 +88,65 @@ TEST(ConnectionPool, TwoPoolsOnOneFileKeepTheJournalBounded) {
     auto firstLargest = std::async(std::launch::async, write, std::ref(first), 0);
     auto secondLargest = std::async(std::launch::async, write, std::ref(second), 7);
     const std::uintmax_t largest = std::max(firstLargest.get(), secondLargest.get());
+    EXPECT_LT(largest, kBound) << "the journal reached " << (largest >> 20) << " MiB";
+}
+
+// One process with many accounts: each score write dirties pages no other
+// write in its batch shares, so copying them into the database file and
+// syncing it takes the disk longer than the writer takes to write them. A
+// writer left to run ahead of the copy grew the journal far past the size
+// where it is started over (30 to 100 MiB at a million accounts), and the
+// pause that started it over had all that difference to copy and sync.
+TEST(ConnectionPool, AWriterFasterThanTheCopyKeepsTheJournalBounded) {
+    constexpr int kAccounts = 200000;
+    constexpr int kInFlight = 64;  // a server's connections, each waiting for its reply
+    constexpr int kWrites = 60000;
+    // 16 MiB, and what the writer adds while the last rounds catch up.
+    constexpr std::uintmax_t kBound = std::uintmax_t{24} << 20;
+
+    test_support::TempFolder folder;
+    const std::string file = folder.File("server.sqlite3");
+    ConnectionPool pool(file);
+    pool.ForThisThread().Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             std::to_string(kAccounts) +
+                             ") INSERT INTO players (key, kind, created_at) SELECT 'k' || i, 'apple', 1 FROM n; "
+                             "PRAGMA wal_checkpoint(TRUNCATE)");
+
+    std::mutex mutex;
+    std::condition_variable replied;
+    int inFlight = 0;
+    int unchanged = 0;
+    std::uintmax_t largest = 0;
+    std::ostringstream logged;
+    Logger logger(logged);
+    LogThrottle log(logger);
+    WriteQueue queue(pool, 4 * kInFlight, log);
+    std::mt19937 random(7);
+    for (int i = 1; i <= kWrites; ++i) {
+        {
+            std::unique_lock lock(mutex);
+            replied.wait(lock, [&] { return inFlight < kInFlight; });
+            ++inFlight;
+        }
+        const std::string key = "k" + std::to_string(random() % kAccounts + 1);
+        const bool queued = queue.Submit(
+            Players::WriteCall(key, Counter::BestScore, i),
+            [&](std::optional<std::int64_t> changed) {
+                std::error_code error;
+                const std::uintmax_t size = std::filesystem::file_size(file + "-wal", error);
+                {
+                    const std::lock_guard lock(mutex);
+                    --inFlight;
+                    unchanged += changed != 1;
+                    largest = std::max(largest, error ? 0 : size);
+                }
+                replied.notify_one();
+            },
+            key);
+        ASSERT_TRUE(queued);
+    }
+    queue.Stop();
+    EXPECT_EQ(unchanged, 0);
     EXPECT_LT(largest, kBound) << "the journal reached " << (largest >> 20) << " MiB";
 }
 

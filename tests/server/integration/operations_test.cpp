@@ -218,7 +218,7 @@ TEST(ServerStart, RefusesADatabaseOfANewerProgram) {
         ServerProcess first(folder.File("s.sqlite3"));
     }
     {
-        std::mutex gate;
+        JournalGate gate;
         SqliteDatabase db(folder.File("s.sqlite3"), gate);
         db.Run("PRAGMA user_version = 999");
     }
