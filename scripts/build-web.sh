@@ -3,10 +3,14 @@
 # with the emscripten toolchain (make web). With --test-build it also builds
 # the browser tests' build, the same game with the probes they read it
 # through, into build/web/test-site; the site players get never has them.
+# With --profile-build it builds only the game whole and counting the
+# functions it runs, into build/web/profile-site (tools/web/deferred_functions.js).
 set -euo pipefail
 targets=(spellspin-web)
 if [ "${1:-}" = --test-build ]; then
   targets+=(spellspin-web-test)
+elif [ "${1:-}" = --profile-build ]; then
+  targets=(spellspin-web-profile)
 fi
 if ! command -v emcmake >/dev/null 2>&1; then
   echo "build-web: emscripten is not installed; run scripts/setup-deps.sh" >&2

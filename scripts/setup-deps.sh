@@ -19,13 +19,13 @@ run=(fonts-dejavu-core fonts-wqy-microhei fontconfig)
 # display, the database servers, network namespaces and lossy links
 # (iproute2, nftables, vde), the word list's source, load tools, a game the
 # desktop bench compares with (tuxtype), the
-# emscripten toolchain and Chromium, the packages' checkers (lintian,
+# emscripten toolchain (with binaryen, which splits the game's code) and Chromium, the packages' checkers (lintian,
 # appstream, desktop-file-utils) and brotli for the browser build's files.
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth postgresql sqlite3 iproute2 nftables vde-switch vde-wirefilter
   scowl wrk nginx-light curl python3 tuxtype
-  emscripten chromium brotli
+  emscripten binaryen chromium brotli
   lintian appstream desktop-file-utils man-db binutils
 )
 

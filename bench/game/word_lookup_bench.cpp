@@ -25,7 +25,7 @@ std::vector<std::string> Probes(const std::vector<std::string>& list) {
 }
 
 void BM_WordSetContains(benchmark::State& state) {
-    const auto list = ParseWordListText(spellspin::board::EmbeddedWordListText());
+    const auto list = ParseWordListText(spellspin::board::WordListText());
     const WordSet set(list);
     const auto probes = Probes(list);
     std::size_t i = 0;
@@ -36,7 +36,7 @@ void BM_WordSetContains(benchmark::State& state) {
 BENCHMARK(BM_WordSetContains);
 
 void BM_LinearScanContains(benchmark::State& state) {
-    const auto list = ParseWordListText(spellspin::board::EmbeddedWordListText());
+    const auto list = ParseWordListText(spellspin::board::WordListText());
     const auto probes = Probes(list);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -49,7 +49,7 @@ BENCHMARK(BM_LinearScanContains);
 // Paid once per process, by the first game screen.
 void BM_BuildWordSet(benchmark::State& state) {
     for (auto _ : state) {
-        WordSet set(ParseWordListText(spellspin::board::EmbeddedWordListText()));
+        WordSet set(ParseWordListText(spellspin::board::WordListText()));
         benchmark::DoNotOptimize(set.size());
     }
 }

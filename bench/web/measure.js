@@ -102,7 +102,8 @@ async function firstVisit(browser, proxy, path_, waitForWorker) {
   const ms = await b.waitFor('the first frame', () => page.evaluate(() =>
     window.SpellSpinPage && SpellSpinPage.firstFrameMs), 30000);
   const frameAt = await page.evaluate(() => performance.timeOrigin + SpellSpinPage.firstFrameMs);
-  const before = sumOf(proxy.answers.slice(from).filter((a) => a.at <= frameAt));
+  const beforeList = proxy.answers.slice(from).filter((a) => a.at <= frameAt);
+  const before = sumOf(beforeList);
   let all = null;
   if (waitForWorker) {
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -110,7 +111,7 @@ async function firstVisit(browser, proxy, path_, waitForWorker) {
     all = sumOf(proxy.answers.slice(from));
   }
   await context.close();
-  return { ms, before, all };
+  return { ms, before, beforeList, all };
 }
 
 // The words on the board: an onset and a rime tile that make one.
@@ -299,7 +300,10 @@ function wireLine(sum) { return `${kb(sum.bytes)} in ${sum.requests} requests`; 
     console.log(`on the wire before the first frame (brotli over HTTPS): game ${wireLine(visits.game[0].before)}, ` +
       `minimal page ${wireLine(visits.minimal[0].before)}`);
     console.log(`on the wire until the service worker is ready: ${wireLine(visits.game[0].all)}`);
+    for (const a of visits.game[0].beforeList) console.log(`  before the first frame: ${a.path} ${kb(a.bytes)}`);
 
+    // SPELLSPIN_BENCH_LOAD_ONLY=1 stops after the loads, for a quick look at them.
+    if (process.env.SPELLSPIN_BENCH_LOAD_ONLY) return;
     const playMs = Number(process.env.SPELLSPIN_BENCH_PLAY_MS || 8000);
     const played = await playedGame(browser.browser, game.origin, playMs);
     const anchor = await minimalSpacing(browser.browser, minimal.origin, playMs);

@@ -81,7 +81,7 @@ namespace {
 }  // namespace
 
 std::string_view ContentTypeOf(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kTypes{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kTypes{{
         {".html", "text/html; charset=utf-8"},
         {".js", "text/javascript; charset=utf-8"},
         {".wasm", "application/wasm"},
@@ -91,6 +91,7 @@ std::string_view ContentTypeOf(std::string_view name) {
         {".json", "application/json"},
         {".png", "image/png"},
         {".css", "text/css; charset=utf-8"},
+        {".txt", "text/plain; charset=utf-8"},
     }};
     for (const auto& [ending, type] : kTypes) {
         if (name.ends_with(ending)) {

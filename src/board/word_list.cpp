@@ -26,6 +26,10 @@ void WordList::Load() {
     if (auto problem = CheckInventories(inventories_)) {
         throw platform::LoadError(screen().file() + ": object \"" + object().name() + "\": " + *problem);
     }
+    // Nothing could be made into a word: no game starts on it.
+    if (words_.size() == 0) {
+        throw platform::LoadError("the word list (words.txt) is empty or could not be read");
+    }
     auto controllers = screen().FindTagged("GameGen");
     gameGen = controllers.empty() ? nullptr : controllers.front();
 }

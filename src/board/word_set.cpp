@@ -96,7 +96,7 @@ std::vector<std::string> ParseWordListText(std::string_view text) {
 }
 
 const WordSet& EmbeddedWordSet() {
-    static const WordSet words(ParseWordListText(EmbeddedWordListText()));
+    static const WordSet words(ParseWordListText(WordListText()));
     return words;
 }
 

@@ -4,8 +4,11 @@
 
 namespace spellspin::board {
 
-// The text of Resources/words.txt, compiled into the program: '#' lines are
-// comments, every other non-empty line is one entry of the word list.
-std::string_view EmbeddedWordListText();
+// The text of Resources/words.txt: '#' lines are comments, every other
+// non-empty line is one entry of the word list. The desktop programs have it
+// compiled in. The browser build reads the file, which the page fetches only
+// after the first screen is drawn; the game screen waits for it at the
+// page's ScreenGate, so it is there before anything asks.
+std::string_view WordListText();
 
 }  // namespace spellspin::board

@@ -69,7 +69,7 @@ protected:
 
     std::size_t FamiliesEnd() const { return entries_.size() - std::min(entries_.size(), kClosingWords.size()); }
 
-    const std::vector<std::string> entries_ = ParseWordListText(EmbeddedWordListText());
+    const std::vector<std::string> entries_ = ParseWordListText(WordListText());
     const Inventories inventories_ = Inventories::Standard();
     const std::vector<std::string> order_ = FamilyOrder(inventories_);
     const std::set<std::string, std::less<>> onsets_ = [this] {
@@ -153,7 +153,7 @@ TEST_F(WordListDataTest, AyFamilyHoldsItsThirtySixWords) {
 }
 
 TEST_F(WordListDataTest, TextCarriesTheSourceNoticeInComments) {
-    std::string_view text = EmbeddedWordListText();
+    std::string_view text = WordListText();
     std::vector<std::string_view> comments;
     while (!text.empty()) {
         std::string_view line = text.substr(0, text.find('\n'));

@@ -30,7 +30,7 @@ std::vector<std::string> NearMisses(const std::string& word) {
 }
 
 TEST(WordSetTest, EmbeddedSetAnswersLikeTheSortedList) {
-    const std::vector<std::string> entries = ParseWordListText(EmbeddedWordListText());
+    const std::vector<std::string> entries = ParseWordListText(WordListText());
     const WordSet& words = EmbeddedWordSet();
     ASSERT_FALSE(entries.empty());
     // The plain answer to compare with: a sorted copy of the list, searched.

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/scene/ui_access.h"
 #include "platform/screens/screen.h"
+#include "platform/screens/screen_gate.h"
 #include "platform/time/frame_clock.h"
 #include "probe_behaviour.h"
 #include "support/temp_folder.h"
@@ -147,6 +150,51 @@ TEST_F(ScreensTest, ScreenCanBeReopened) {
     Frames(1);
     EXPECT_EQ(Current(), "B");
     EXPECT_THAT(Steps(journal, {"load", "destroy"}), ElementsAre("load b_ctl", "destroy b_ctl", "load b_ctl"));
+}
+
+// The browser's gate: "B" waits for files that come later, or cannot come.
+class FakeGate final : public ScreenGate {
+public:
+    State Check(std::string_view screen) override {
+        asked.emplace_back(screen);
+        return screen == "B" ? state : State::kOpen;
+    }
+    State state = State::kWaiting;
+    std::vector<std::string> asked;
+};
+
+TEST_F(ScreensTest, AScreenWaitsAtTheGateUntilItsFilesHaveCome) {
+    auto& gate = static_cast<FakeGate&>(engine.services().Add<ScreenGate>(std::make_unique<FakeGate>()));
+    OpenNow("A");
+    engine.screens().Open("B");
+    Frames(3);
+    EXPECT_EQ(Current(), "A");
+    EXPECT_TRUE(engine.screens().HasPending());
+    EXPECT_THAT(journal, Not(Contains("load b_ctl")));
+    EXPECT_THAT(gate.asked, Contains("B"));
+
+    gate.state = ScreenGate::State::kOpen;
+    Frames(1);
+    EXPECT_EQ(Current(), "B");
+}
+
+TEST_F(ScreensTest, ARefusedScreenIsDroppedAndAskedForAgainOnTheNextRequest) {
+    auto& gate = static_cast<FakeGate&>(engine.services().Add<ScreenGate>(std::make_unique<FakeGate>()));
+    gate.state = ScreenGate::State::kRefused;
+    OpenNow("A");
+    engine.screens().Open("B");
+    Frames(1);
+    EXPECT_EQ(Current(), "A");
+    EXPECT_FALSE(engine.screens().HasPending());
+    gate.asked.clear();
+    gate.state = ScreenGate::State::kOpen;
+    Frames(2);
+    EXPECT_EQ(Current(), "A") << "a refused request does not come back by itself";
+    EXPECT_THAT(gate.asked, IsEmpty());
+
+    engine.screens().Open("B");
+    Frames(1);
+    EXPECT_EQ(Current(), "B");
 }
 
 struct BrokenScreen {

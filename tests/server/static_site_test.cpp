@@ -44,6 +44,7 @@ protected:
         folder_.Write("spellspin.js", std::string(4000, 'a') + "var Module;");
         folder_.Write("spellspin.wasm", std::string("\0asm", 4) + std::string(4000, '\0'));
         folder_.Write("art/jewelSprite.svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>");
+        folder_.Write("words.txt", "# the word list\ncat\n");
     }
 
     Reply Get(std::string_view path, std::string_view encodings = "", std::string_view etag = "") {
@@ -74,6 +75,7 @@ TEST_F(StaticSiteTest, ServesTheBuildUnderPlayWithItsTypes) {
     EXPECT_EQ(Get("/play/spellspin.wasm").contentType, "application/wasm");
     EXPECT_EQ(Get("/play/spellspin.js").contentType, "text/javascript; charset=utf-8");
     EXPECT_EQ(Get("/play/art/jewelSprite.svg").contentType, "image/svg+xml");
+    EXPECT_EQ(Get("/play/words.txt").contentType, "text/plain; charset=utf-8");
     EXPECT_EQ(Get("/play/missing.js").status, 404u);
     EXPECT_EQ(Get("/play/../CMakeLists.txt").status, 404u);
 

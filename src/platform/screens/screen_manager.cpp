@@ -6,6 +6,7 @@
 #include "platform/scene/grid_layout.h"
 #include "platform/screens/layout_loader.h"
 #include "platform/screens/load_error.h"
+#include "platform/screens/screen_gate.h"
 #include "platform/screens/screen.h"
 
 namespace spellspin::platform {
@@ -18,6 +19,17 @@ ScreenManager::~ScreenManager() = default;
 std::optional<std::string> ScreenManager::ApplyPending() {
     if (!pending_) {
         return std::nullopt;
+    }
+    if (auto* gate = services_.Find<ScreenGate>()) {
+        switch (gate->Check(*pending_)) {
+            case ScreenGate::State::kOpen:
+                break;
+            case ScreenGate::State::kWaiting:
+                return std::nullopt;
+            case ScreenGate::State::kRefused:
+                pending_.reset();
+                return std::nullopt;
+        }
     }
     std::string name = std::move(*pending_);
     pending_.reset();

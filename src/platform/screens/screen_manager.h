@@ -16,7 +16,8 @@ class Screen;
 // Opens screens by name. A request takes effect between frames: the old
 // screen ends (its behaviours and their delayed calls with it), then the new
 // layout is read from "<screens folder>/<name>.json", its behaviours load,
-// then they start.
+// then they start. A screen whose files have not all come waits at the
+// platform's ScreenGate, if it has one.
 class ScreenManager {
 public:
     ScreenManager(Services& services, const BehaviourRegistry& registry, std::string screensDir);

@@ -485,7 +485,11 @@ var SpellSpinPage = {
   // pixels) where it differs from the last: everything outside them stays.
   begin: function (paper, areas) {
     var page = SpellSpinPage;
-    if (!page.firstFrameMs) page.firstFrameMs = performance.now();
+    if (!page.firstFrameMs) {
+      page.firstFrameMs = performance.now();
+      // The rest of the game comes once this frame is on its way.
+      setTimeout(SpellSpinLater.fetch, 0);
+    }
     var c = page.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;

@@ -104,6 +104,7 @@ void WebBackend::ProvideServices(Services& services) {
     services.Use<ShareSheet>(shareSheet_);
     services.Use<Facebook>(facebook_);
     services.Use<AppleSignIn>(apple_);
+    services.Use<ScreenGate>(gate_);
     display_ = &services.display();
     scheduler_ = &services.scheduler();
     UpdateDisplaySize();

@@ -11,6 +11,7 @@
 #include "platform/backends/web/browser_share_sheet.h"
 #include "platform/backends/web/canvas_measurer.h"
 #include "platform/backends/web/canvas_renderer.h"
+#include "platform/backends/web/later_files_gate.h"
 #include "platform/backends/web/web_audio.h"
 #include "platform/net/web_requests.h"
 #include "platform/signin/local_apple_sign_in.h"
@@ -61,6 +62,7 @@ private:
     BrowserShareSheet shareSheet_;
     LocalFacebook facebook_;
     LocalAppleSignIn apple_;
+    LaterFilesGate gate_;
     sdl::FocusPause pause_;
     Display* display_ = nullptr;
     Scheduler* scheduler_ = nullptr;

@@ -1,0 +1,91 @@
+// What the first screen does not need comes after it is drawn: the half of
+// the game's code the menu never runs (spellspin.deferred.wasm), the other
+// screens' layouts and the word list. The game screen waits for all of it at
+// the page's gate (later_files_gate.cpp), which asks laterState each frame.
+var SpellSpinLater = {
+  FILES: ['words.txt', 'screens/Game.json', 'screens/GameOver.json'],
+  // 'unasked', 'fetching', 'here' or 'failed' (with its reason).
+  state: 'unasked',
+  problem: '',
+  deferred: null,
+
+  fetch: function () {
+    var later = SpellSpinLater;
+    if (later.state === 'fetching' || later.state === 'here') return;
+    later.state = 'fetching';
+    SpellSpinPage.fetching += 1;
+    var files = later.FILES.map(function (name) {
+      return fetch(name).then(function (reply) {
+        if (!reply.ok) throw new Error(name + ': HTTP ' + reply.status);
+        return reply.arrayBuffer();
+      }).then(function (bytes) {
+        FS.writeFile('/Resources/' + name, new Uint8Array(bytes));
+      });
+    });
+    files.push(later.deferred ? Promise.resolve() : fetch('spellspin.deferred.wasm').then(function (reply) {
+      if (!reply.ok) throw new Error('spellspin.deferred.wasm: HTTP ' + reply.status);
+      return WebAssembly.compileStreaming(reply);
+    }).then(later.join));
+    Promise.all(files).then(function () {
+      later.state = 'here';
+    }, function (error) {
+      later.state = 'failed';
+      later.problem = error.message;
+    }).finally(function () {
+      SpellSpinPage.fetching -= 1;
+      SpellSpinPage.wake();
+    });
+  },
+
+  // The deferred code's functions take their places in the running code's
+  // table as it is instantiated, once.
+  join: function (module) {
+    var later = SpellSpinLater;
+    if (!later.deferred) later.deferred = new WebAssembly.Instance(module, {primary: Module.asm});
+    return later.deferred;
+  },
+
+  // 0: here; 1: still coming (fetched now if it was not asked for yet);
+  // 2: it could not be fetched, which the player is told; asking again
+  // fetches it again.
+  laterState: function () {
+    var later = SpellSpinLater;
+    if (later.state === 'here') {
+      later.notice(null);
+      return 0;
+    }
+    if (later.state === 'failed') {
+      later.state = 'unasked';
+      later.notice('Spell Spin could not fetch the rest of the game (' + later.problem +
+        '). Check the connection and try again.');
+      return 2;
+    }
+    later.fetch();
+    later.notice('Fetching the rest of the game…');
+    return 1;
+  },
+
+  notice: function (text) {
+    var notice = document.getElementById('later');
+    if (!notice) return;
+    notice.hidden = text === null;
+    if (text !== null) notice.textContent = text;
+  }
+};
+
+// A deferred function called before its half has come (a tap in the first
+// moments): that half is fetched and joined at once, the only way a call can
+// go on. Its time is kept for the tests.
+Module['loadSplitModule'] = function (file) {
+  SpellSpinLater.joinedEarlyMs = performance.now();
+  var xhr = new XMLHttpRequest();
+  xhr.open('GET', file, false);
+  xhr.overrideMimeType('text/plain; charset=x-user-defined');
+  xhr.send(null);
+  if (xhr.status !== 200) throw new Error('the rest of the game could not be fetched (' + file + ': HTTP ' + xhr.status + ')');
+  var text = xhr.responseText;
+  var bytes = new Uint8Array(text.length);
+  for (var i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i) & 0xff;
+  var module = new WebAssembly.Module(bytes);
+  return [SpellSpinLater.join(module), module];
+};
