@@ -39,6 +39,7 @@ const cases = {
   ...require('./update_cases'),
   ...require('./edge_cases'),
   ...require('./paint_cases'),
+  ...require('./later_cases'),
 
   // Portrait phone: the menu, a word made by taps, the tiles drawn, a
   // practice game played to its end.
