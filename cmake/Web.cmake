@@ -24,6 +24,11 @@ if(NOT SPELLSPIN_HAS_SOURCE_LOCATION)
   include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-compat)
 endif()
 
+# Built for size, across the whole program: a phone fetches the game on each
+# new version, and the first screen waits for its half of the code.
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto)
+
 foreach(dir contracts platform net board scores themes game menu)
   if(EXISTS ${PROJECT_SOURCE_DIR}/src/${dir}/CMakeLists.txt)
     add_subdirectory(src/${dir})

@@ -89,3 +89,30 @@ Module['loadSplitModule'] = function (file) {
   var module = new WebAssembly.Module(bytes);
   return [SpellSpinLater.join(module), module];
 };
+
+// A page the service worker keeps has the whole build at hand, and may be
+// offline, where a deferred call could not fetch its half at once (the
+// worker answers no synchronous request): both halves are read from its
+// cache and joined before the game starts.
+Module['instantiateWasm'] = function (imports, done) {
+  var kept = 'serviceWorker' in navigator && navigator.serviceWorker.controller !== null;
+  var fetched = function (name) {
+    return fetch(name, {credentials: 'same-origin'}).then(function (reply) {
+      if (!reply.ok) throw new Error(name + ': HTTP ' + reply.status);
+      return reply;
+    });
+  };
+  var deferred = kept ? fetched('spellspin.deferred.wasm').then(WebAssembly.compileStreaming) : null;
+  WebAssembly.instantiateStreaming(fetched('spellspin.wasm'), imports).then(function (result) {
+    if (!deferred) return result;
+    return deferred.then(function (module) {
+      SpellSpinLater.deferred = new WebAssembly.Instance(module, {primary: result.instance.exports});
+      return result;
+    });
+  }).then(function (result) {
+    done(result.instance, result.module);
+  }, function (error) {
+    SpellSpinPage.fail('the game\'s code could not be loaded (' + error.message + ')');
+  });
+  return {};
+};
