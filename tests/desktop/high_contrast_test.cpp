@@ -16,7 +16,7 @@
 #include "app/script/script_driver.h"
 #include "desktop/driver_step.h"
 #include "desktop/tour_stops.h"
-#include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/draw/list_digest.h"
 #include "platform/backends/sdl/font_set.h"
 #include "platform/backends/sdl/sdl_library.h"
 #include "platform/backends/sdl/software_canvas.h"
@@ -250,11 +250,11 @@ TEST(HighContrastDigest, SwitchingTheSettingRepaintsAStillScreen) {
     for (const std::string line : {"set-int firstrun 1", "open MainMenu", "call SettingsPressed", "frames 2"}) {
         Step(driver, line);
     }
-    const uint64_t off = platform::sdl::DigestOf(driver.engine().CurrentDrawList());
+    const uint64_t off = platform::draw::DigestOf(driver.engine().CurrentDrawList());
     // Set in the store, not by the switch, so the switch's word stays and
     // the frames differ by high contrast alone.
     Step(driver, "set-int high_contrast 1");
-    EXPECT_NE(platform::sdl::DigestOf(driver.engine().CurrentDrawList()), off);
+    EXPECT_NE(platform::draw::DigestOf(driver.engine().CurrentDrawList()), off);
 }
 
 }  // namespace

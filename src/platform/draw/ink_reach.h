@@ -18,7 +18,7 @@ bool Meets(const Box& box, const std::vector<Box>& boxes);
 Box InkReach(const DrawList& list, const Item& item, const Box& window, const std::optional<Box>& label);
 
 // The item as a frame paints it, for ChangedAreas: `look` is a digest of
-// how it looks (see sdl::DigestOf) to which its turn is added here, since a
+// how it looks (see draw::DigestOf) to which its turn is added here, since a
 // child turns with its tile.
 PaintedItem PaintedItemOf(const DrawList& list, const Item& item, uint64_t look, const Box& reach);
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/draw/list_digest.h"
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
 #include "platform/draw/high_contrast.h"
@@ -92,7 +92,7 @@ std::vector<draw::PaintedItem> Painter::Painted(const draw::DrawList& list, cons
     out.reserve(list.items.size());
     for (const draw::Item& item : list.items) {
         const draw::Box reach = draw::InkReach(list, item, window, LabelReach(list, item));
-        out.push_back(draw::PaintedItemOf(list, item, DigestOf(list, item), reach));
+        out.push_back(draw::PaintedItemOf(list, item, draw::DigestOf(list, item), reach));
     }
     return out;
 }

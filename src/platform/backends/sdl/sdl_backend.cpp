@@ -4,7 +4,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/draw/list_digest.h"
 #include "platform/backends/sdl/input_translator.h"
 #include "platform/device/display.h"
 #include "platform/files/paths.h"
@@ -29,7 +29,7 @@ void WindowRenderer::Invalidate() {
 }
 
 void WindowRenderer::Show(const draw::DrawList& list) {
-    const uint64_t digest = DigestOf(list);
+    const uint64_t digest = draw::DigestOf(list);
     still_ = digest_ == digest;
     if (still_) {
         return;
@@ -74,7 +74,7 @@ std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list
         failed = "cannot write " + file + ": " + IMG_GetError();
     }
     Present();
-    digest_ = DigestOf(list);
+    digest_ = draw::DigestOf(list);
     return failed;
 }
 

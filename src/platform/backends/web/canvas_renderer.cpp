@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/draw/list_digest.h"
 #include "platform/draw/bleed.h"
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
@@ -166,11 +166,12 @@ draw::Box CanvasRenderer::LabelReach(const draw::DrawList& list, const draw::Ite
 std::vector<draw::PaintedItem> CanvasRenderer::Reaches(const draw::DrawList& list) const {
     std::vector<draw::PaintedItem> out;
     out.reserve(list.items.size());
-    for (const draw::Item& item : list.items) {
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const draw::Item& item = list.items[i];
         const std::optional<draw::Box> label =
             item.label && item.lines.lineCount > 0 ? std::optional(LabelReach(list, item)) : std::nullopt;
         draw::PaintedItem painted =
-            draw::PaintedItemOf(list, item, sdl::DigestOf(list, item), draw::InkReach(list, item, window_, label));
+            draw::PaintedItemOf(list, item, looks_[i], draw::InkReach(list, item, window_, label));
         // Art that has just arrived shows where it was missing.
         if ((item.image && arrived_.contains(item.image->sprite)) ||
             (item.texture && arrived_.contains(item.texture->material))) {
@@ -193,7 +194,7 @@ void CanvasRenderer::Draw(draw::ListSource& frame) {
         }
         std::free(names);
     }
-    const uint64_t digest = sdl::DigestOf(list);
+    const uint64_t digest = draw::DigestOf(list, &looks_);
     still_ = digest_ == digest && arrived_.empty();
     if (still_) {
         return;

@@ -42,13 +42,15 @@ private:
     void PaintTexture(const draw::DrawList& list, const draw::Item& item);
     void PaintLabel(const draw::DrawList& list, const draw::Item& item);
     void PaintInput(const draw::DrawList& list, const draw::Item& item);
-    // Where each item's ink can reach this frame.
+    // Where each item's ink can reach this frame, and its look (from looks_).
     std::vector<draw::PaintedItem> Reaches(const draw::DrawList& list) const;
     draw::Box LabelReach(const draw::DrawList& list, const draw::Item& item) const;
 
     const draw::TextMeasurer& measurer_;
     draw::Box window_;
     std::optional<uint64_t> digest_;
+    // The last list's items' digests, made with the list's own.
+    std::vector<uint64_t> looks_;
     std::vector<draw::PaintedItem> painted_;
     // The art that arrived for this frame; ordered, so a name is looked up
     // by a view without a copy.

@@ -1,10 +1,10 @@
-#include "platform/backends/sdl/draw_list_hash.h"
+#include "platform/draw/list_digest.h"
 
 #include <string_view>
 
 #include "platform/scene/ui_object.h"
 
-namespace spellspin::platform::sdl {
+namespace spellspin::platform::draw {
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
     void Number(T n) {
         Bytes(&n, sizeof n);
     }
-    void Box(const draw::Box& b) {
+    void Box(const Box& b) {
         Number(b.left);
         Number(b.top);
         Number(b.width);
@@ -43,7 +43,7 @@ private:
     uint64_t value_ = 14695981039346656037ull;
 };
 
-void AddItem(Digest& d, const draw::DrawList& list, const draw::Item& item) {
+void AddItem(Digest& d, const DrawList& list, const Item& item) {
     d.Number(item.layer);
     d.Number(item.object->rotationY);
     d.Box(item.window);
@@ -64,7 +64,7 @@ void AddItem(Digest& d, const draw::DrawList& list, const draw::Item& item) {
         d.Number(item.textSize);
         d.Number(item.label->align);
         for (std::size_t k = 0; k < item.lines.lineCount; ++k) {
-            const draw::TextLine& line = list.lines[item.lines.firstLine + k];
+            const TextLine& line = list.lines[item.lines.firstLine + k];
             d.Text(std::string_view(item.label->text).substr(line.begin, line.length));
         }
     }
@@ -74,7 +74,7 @@ void AddItem(Digest& d, const draw::DrawList& list, const draw::Item& item) {
         d.Number(item.texture->offsetY);
     }
     if (item.input) {
-        const draw::InputPart& input = list.inputs[*item.input];
+        const InputPart& input = list.inputs[*item.input];
         d.Text(input.shown);
         d.Number(input.placeholder);
         d.Number(input.focused);
@@ -95,7 +95,7 @@ void AddItem(Digest& d, const draw::DrawList& list, const draw::Item& item) {
 
 }  // namespace
 
-uint64_t DigestOf(const draw::DrawList& list) {
+uint64_t DigestOf(const DrawList& list, std::vector<uint64_t>* looks) {
     Digest d;
     d.Number(list.canvas.scale);
     d.Number(list.canvas.offsetX);
@@ -104,16 +104,25 @@ uint64_t DigestOf(const draw::DrawList& list) {
     d.Number(list.canvas.windowHeight);
     d.Number(list.textScale);
     d.Number(list.items.size());
-    for (const draw::Item& item : list.items) {
-        AddItem(d, list, item);
+    if (looks != nullptr) {
+        looks->clear();
+    }
+    // The list's digest is of its items' digests, in order: each item is
+    // hashed once.
+    for (const Item& item : list.items) {
+        const uint64_t look = DigestOf(list, item);
+        d.Number(look);
+        if (looks != nullptr) {
+            looks->push_back(look);
+        }
     }
     return d.value();
 }
 
-uint64_t DigestOf(const draw::DrawList& list, const draw::Item& item) {
+uint64_t DigestOf(const DrawList& list, const Item& item) {
     Digest d;
     AddItem(d, list, item);
     return d.value();
 }
 
-}  // namespace spellspin::platform::sdl
+}  // namespace spellspin::platform::draw
