@@ -16,7 +16,9 @@
 # threads of each spellspin-server, its default when unset), NGINX_WORKERS (2),
 # PGBENCH_THREADS (2), SERVER_CPUS (unset; N pins each spellspin-server to
 # N processors of its own, so that one and two processes are compared each
-# at its own capacity rather than at the machine's).
+# at its own capacity rather than at the machine's; wrk and pgbench then get
+# the next CLIENT_CPUS (2) processors, and PostgreSQL the rest, so that
+# neither takes time from the servers' processors).
 # Each server row also shows the processor time its processes used, in
 # processors busy on average: a server far below what it was given waited on
 # the database or the clients, not on itself.
@@ -37,6 +39,7 @@ rounds=${ROUNDS:-1}
 wrk_threads=${WRK_THREADS:-2}
 server_threads=${SERVER_THREADS:-}
 server_cpus=${SERVER_CPUS:-}
+client_cpus=${CLIENT_CPUS:-2}
 nginx_workers=${NGINX_WORKERS:-2}
 pgbench_threads=${PGBENCH_THREADS:-2}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -45,9 +48,28 @@ for tool in wrk nginx curl sqlite3; do
   command -v "$tool" >/dev/null || { echo "load.sh: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 [ -x "$server_binary" ] || { echo "load.sh: no $server_binary; build the release first (make build-release)" >&2; exit 1; }
-for number in $accounts_list $connections_list $processes_list $rounds $server_cpus; do
-  case $number in ''|*[!0-9]*) echo "load.sh: ACCOUNTS, CONNECTIONS, PROCESSES, ROUNDS and SERVER_CPUS take whole numbers" >&2; exit 1;; esac
+for number in $accounts_list $connections_list $processes_list $rounds $server_cpus $client_cpus; do
+  case $number in ''|*[!0-9]*) echo "load.sh: ACCOUNTS, CONNECTIONS, PROCESSES, ROUNDS, SERVER_CPUS and CLIENT_CPUS take whole numbers" >&2; exit 1;; esac
 done
+
+# With SERVER_CPUS, processors 0 … are the servers', then the clients', then
+# the rest PostgreSQL's.
+client_pin=()
+database_pin=()
+placement=""
+if [ -n "$server_cpus" ]; then
+  most_processes=0
+  for p in $processes_list; do [ "$p" -gt "$most_processes" ] && most_processes=$p; done
+  servers_end=$((most_processes * server_cpus))
+  clients_end=$((servers_end + client_cpus))
+  if [ "$clients_end" -ge "$(nproc)" ]; then
+    echo "load.sh: $most_processes server(s) of $server_cpus processor(s) and $client_cpus for the clients leave none of $(nproc) for PostgreSQL" >&2
+    exit 1
+  fi
+  client_pin=(taskset -c "$servers_end-$((clients_end - 1))")
+  database_pin=(taskset -c "$clients_end-$(($(nproc) - 1))")
+  placement="servers on processors 0-$((servers_end - 1)), wrk and pgbench on $servers_end-$((clients_end - 1)), PostgreSQL on $clients_end-$(($(nproc) - 1));"
+fi
 
 work=$(mktemp -d)
 server_pids=()
@@ -120,7 +142,7 @@ start_postgres() {
   [ ${#as_postgres[@]} -gt 0 ] && chown postgres: "$work/pg"
   "${as_postgres[@]}" "$pg_bin/initdb" -D "$work/pg/data" -U spellspin -A trust -E UTF8 --locale C --no-sync >/dev/null
   pg_port=$(free_port 15432)
-  "${as_postgres[@]}" "$pg_bin/pg_ctl" -D "$work/pg/data" -l "$work/pg/server.log" -w \
+  "${as_postgres[@]}" "${database_pin[@]}" "$pg_bin/pg_ctl" -D "$work/pg/data" -l "$work/pg/server.log" -w \
     -o "-c listen_addresses=127.0.0.1 -c port=$pg_port -c unix_socket_directories= -c shared_buffers=512MB \
         -c max_connections=$((most + 200)) -c synchronous_commit=on" \
     start >/dev/null
@@ -204,7 +226,7 @@ measure() {
   local out before started busy=""
   before=$(server_ticks)
   started=$(date +%s.%N)
-  out=$(wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency "$@" "$url")
+  out=$("${client_pin[@]}" wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency "$@" "$url")
   if [ ${#server_pids[@]} -gt 0 ]; then
     busy=$(awk -v t="$(($(server_ticks) - before))" -v hz="$(getconf CLK_TCK)" -v a="$started" -v b="$(date +%s.%N)" \
       'BEGIN { printf "%.1f", t / hz / (b - a) }')
@@ -216,7 +238,7 @@ measure() {
 # pgbench's figures for one of its scripts, prepared statements, as many clients.
 measure_pgbench() {
   local script=$1 label=$2 connections=$3 out
-  out=$("$pg_bin/pgbench" -n -M prepared -f "$script" -D accounts="$accounts" -c "$connections" -j "$pgbench_threads" \
+  out=$("${client_pin[@]}" "$pg_bin/pgbench" -n -M prepared -f "$script" -D accounts="$accounts" -c "$connections" -j "$pgbench_threads" \
     -T "${duration%s}" --log --log-prefix="$work/pgbench" "$database" 2>&1) || {
     echo "load.sh: pgbench failed: $out" >&2; exit 1; }
   local p50 p99
@@ -257,7 +279,7 @@ for backend in $backends; do
 done
 
 echo "wrk: $wrk_threads threads, $duration each; server: ${server_threads:-its default} request threads each," \
-  "${server_cpus:+pinned to $server_cpus processor(s) each,}" \
+  "${server_cpus:+pinned to $server_cpus processor(s) each,} $placement" \
   "--per-ip-limit 0; nginx: $nginx_workers workers; pgbench: $pgbench_threads threads;" \
   "median of $rounds round(s); $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for accounts in $accounts_list; do
