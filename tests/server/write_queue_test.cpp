@@ -214,6 +214,43 @@ TEST_P(PostgresWriteQueueTest, AHeldWriteLeavesTheOtherWritersGoing) {
     queue.Stop();  // the writes still refer to `first`
 }
 
+// A writer connects on its first batch, which fails while the database is
+// down; the writer must answer "busy" and go on once it is back.
+TEST_P(PostgresWriteQueueTest, AWriterThatCannotConnectAnswersBusyAndGoesOnOnceItCan) {
+    WriteQueue queue(pool(), 16, log_);
+    cluster_->Stop();
+    std::promise<Changed> refused;
+    ASSERT_TRUE(queue.Submit(NoChange(), [&](Changed changed) { refused.set_value(changed); }));
+    EXPECT_EQ(Within(refused), std::nullopt);
+    cluster_->Start();
+    Changed later;
+    for (int asked = 0; asked < 1'000'000 && !later; ++asked) {
+        std::promise<Changed> answer;
+        ASSERT_TRUE(queue.Submit(NoChange(), [&](Changed changed) { answer.set_value(changed); }));
+        later = Within(answer);
+    }
+    EXPECT_EQ(later, 1) << "the writer never wrote again";
+}
+
+// A check that waits for the commit fails there, after every statement
+// succeeded: the batch is undone, and its writes run again alone.
+TEST_P(PostgresWriteQueueTest, ABatchWhoseCommitFailsIsUndoneAndItsWritesRunAlone) {
+    db().Run("CREATE TABLE once (n INTEGER NOT NULL, CONSTRAINT one UNIQUE (n) DEFERRABLE INITIALLY DEFERRED)");
+    std::vector<std::promise<Changed>> results(3);
+    {
+        WriteQueue queue(pool(), 16, log_);
+        ASSERT_NO_FATAL_FAILURE(SubmitOneBatch(queue, StatementCall{"INSERT INTO once (n) VALUES (1), (1)", {}}, results));
+        EXPECT_EQ(Within(results[0]), 1);
+        EXPECT_EQ(Within(results[1]), std::nullopt);
+        EXPECT_EQ(Within(results[2]), 1);
+    }
+    EXPECT_TRUE(Players(db()).KeyTaken("a"));
+    EXPECT_TRUE(Players(db()).KeyTaken("c"));
+    auto once = db().Prepare("SELECT count(*) FROM once");
+    ASSERT_TRUE(once.Step());
+    EXPECT_EQ(once.Int(0), 0);
+}
+
 SPELLSPIN_ON_EVERY_BACKEND(WriteQueueTest);
 
 INSTANTIATE_TEST_SUITE_P(Backends, PostgresWriteQueueTest, ::testing::Values(testing::Backend::Postgres),
