@@ -21,7 +21,9 @@
 # neither takes time from the servers' processors).
 # Each server row also shows the processor time its processes used, in
 # processors busy on average: a server far below what it was given waited on
-# the database or the clients, not on itself.
+# the database or the clients, not on itself. The rows that write to
+# PostgreSQL (the servers' and pgbench's) also show what its writing sessions
+# waited for: mostly the journal means its commits are the ceiling.
 # PostgreSQL runs as a cluster of the script's own in its temporary folder,
 # on a free loopback port (as the "postgres" user when run as root), with
 # synchronous_commit on, as the server's writes need.
@@ -206,8 +208,27 @@ SQL
 
 results=$work/results
 : >"$results"
-record() {  # label, requests per second, p50, p99, errors, processors busy
-  printf '%s|%s|%s|%s|%s|%s\n' "$@" >>"$results"
+record() {  # label, requests per second, p50, p99, errors, processors busy, what PostgreSQL's writers waited for
+  printf '%s|%s|%s|%s|%s|%s|%s\n' "$@" >>"$results"
+}
+
+# How the sessions that write (the servers' writers, pgbench's clients) spend
+# a run of `seconds`, sampled about every 30 ms: waiting for the journal (its
+# flush and sync, so the commits are the ceiling), for row locks, for their
+# client (the server or pgbench), or running. Printed into `file`.
+sample_writers() {  # seconds, file
+  local i
+  for ((i = 0; i < $1 * 30; i++)); do  # each takes a little over 25 ms, so they end within the run
+    echo "SELECT CASE WHEN wait_event IN ('WALWrite', 'WALSync', 'WALInsert', 'WALInitSync') THEN 'journal'
+      WHEN wait_event_type = 'Lock' THEN 'locks' WHEN wait_event = 'ClientRead' THEN 'client'
+      WHEN wait_event IS NULL THEN 'running' ELSE 'other' END, count(*)
+      FROM pg_stat_activity WHERE backend_type = 'client backend' AND pid <> pg_backend_pid()
+      AND query NOT LIKE 'SELECT%' GROUP BY 1;"
+    echo "SELECT pg_sleep(0.025);"
+  done | "$pg_bin/psql" -At -F' ' "$database" 2>/dev/null |
+    awk 'NF == 2 { n[$1] += $2; t += $2 }
+      END { if (t) printf "writers wait: journal %d%%, locks %d%%, client %d%%; run %d%%", 100 * n["journal"] / t,
+        100 * n["locks"] / t, 100 * n["client"] / t, 100 * n["running"] / t }' >"$2"
 }
 
 # The processor time the servers have used so far, in clock ticks.
@@ -220,24 +241,35 @@ server_ticks() {
 }
 
 # wrk's figures for one URL: requests per second and latency percentiles.
+# With `sampled` set, what PostgreSQL's writers waited for meanwhile.
+sampled=""
 measure() {
   local url=$1 label=$2 connections=$3
   shift 3
-  local out before started busy=""
+  local out before started busy="" sampler=""
   before=$(server_ticks)
   started=$(date +%s.%N)
+  : >"$work/waits"
+  if [ -n "$sampled" ]; then
+    sample_writers "${duration%s}" "$work/waits" &
+    sampler=$!
+  fi
   out=$("${client_pin[@]}" wrk -t"$wrk_threads" -c"$connections" -d"$duration" --latency "$@" "$url")
   if [ ${#server_pids[@]} -gt 0 ]; then
     busy=$(awk -v t="$(($(server_ticks) - before))" -v hz="$(getconf CLK_TCK)" -v a="$started" -v b="$(date +%s.%N)" \
       'BEGIN { printf "%.1f", t / hz / (b - a) }')
   fi
+  [ -n "$sampler" ] && wait "$sampler"
   record "$label" "$(awk '/^Requests\/sec:/ {print $2}' <<<"$out")" "$(awk '$1 == "50%" {print $2}' <<<"$out")" \
-    "$(awk '$1 == "99%" {print $2}' <<<"$out")" "$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')" "$busy"
+    "$(awk '$1 == "99%" {print $2}' <<<"$out")" "$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')" "$busy" \
+    "$(cat "$work/waits")"
 }
 
 # pgbench's figures for one of its scripts, prepared statements, as many clients.
 measure_pgbench() {
-  local script=$1 label=$2 connections=$3 out
+  local script=$1 label=$2 connections=$3 out sampler
+  sample_writers "${duration%s}" "$work/waits" &
+  sampler=$!
   out=$("${client_pin[@]}" "$pg_bin/pgbench" -n -M prepared -f "$script" -D accounts="$accounts" -c "$connections" -j "$pgbench_threads" \
     -T "${duration%s}" --log --log-prefix="$work/pgbench" "$database" 2>&1) || {
     echo "load.sh: pgbench failed: $out" >&2; exit 1; }
@@ -246,7 +278,9 @@ measure_pgbench() {
   read -r p50 p99 < <(cat "$work"/pgbench.* | awk '{print $3}' | sort -n |
     awk '{ t[NR] = $1 } END { printf "%.2fms %.2fms\n", t[int(NR * 0.5)] / 1000, t[int(NR * 0.99)] / 1000 }')
   rm -f "$work"/pgbench.*
-  record "$label" "$(awk '/^tps = / {print $3}' <<<"$out")" "$p50" "$p99" "" ""
+  wait "$sampler"
+  [[ $label == *write* ]] || : >"$work/waits"
+  record "$label" "$(awk '/^tps = / {print $3}' <<<"$out")" "$p50" "$p99" "" "" "$(cat "$work/waits")"
 }
 
 # The rows of the table, in the order measured; each row's median over the rounds.
@@ -254,7 +288,8 @@ report() {
   awk -F'|' '
     !($1 in seen) { seen[$1] = 1; order[++rows] = $1 }
     { n = ++count[$1]; rps[$1, n] = $2; p50[$1, n] = $3; p99[$1, n] = $4; busy[$1, n] = $6
-      if ($5 != "") errors[$1] = errors[$1] $5 }
+      if ($5 != "") errors[$1] = errors[$1] $5
+      if ($7 != "") waits[$1] = $7 }
     function median(a, key, n,   i, j, v, t) {
       for (i = 1; i <= n; i++) v[i] = a[key, i]
       for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
@@ -264,8 +299,8 @@ report() {
       for (r = 1; r <= rows; r++) {
         k = order[r]; n = count[k]
         cpu = median(busy, k, n)
-        printf "%-58s %10s req/s   p50 %9s   p99 %9s   %s%s\n", k, median(rps, k, n), median(p50, k, n), median(p99, k, n),
-          cpu == "" ? "" : "server " cpu " processors   ", errors[k]
+        printf "%-58s %10s req/s   p50 %9s   p99 %9s   %s%s%s\n", k, median(rps, k, n), median(p50, k, n), median(p99, k, n),
+          cpu == "" ? "" : "server " cpu " processors   ", waits[k] == "" ? "" : waits[k] " (last round)   ", errors[k]
       }
     }' "$results"
 }
@@ -309,7 +344,9 @@ for accounts in $accounts_list; do
         for c in $connections_list; do
           label="$accounts accounts, $c conn: $backend, $processes process(es)"
           measure "$server_url/user_get_jewels.php" "$label, reads" "$c" --script "$here/random_read.lua"
+          [ "$backend" = postgresql ] && sampled=1
           measure "$server_url/user_update_score.php" "$label, writes" "$c" --script "$here/random_score.lua"
+          sampled=""
         done
         if [ "$backend" = sqlite ]; then
           echo "  sqlite journal after $processes process(es)' writes: $(( $(stat -c %s "$database-wal" 2>/dev/null || echo 0) / 1048576 )) MiB" >&2
