@@ -27,13 +27,20 @@ constexpr std::size_t kKeptWidths = 4096;
 
 FontFiles FindFontFiles() { return {FindFontFile(LatinFamily()), FindFontFile(ChineseFamily())}; }
 
-FontSet::FontSet(FontFiles files) : latinFile_(std::move(files.latin)), chineseFile_(std::move(files.chinese)) {}
+FontSet::FontSet() : files_(FindFontFiles()) {}
+
+const std::string& FontSet::FileOf(Face face) {
+    if (finding_.valid()) {
+        files_ = finding_.get();
+    }
+    return face == Face::Latin ? files_.latin : files_.chinese;
+}
 
 TTF_Font& FontSet::Font(Face face, int pixels) {
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
     Sized& slot = fonts_[face];
-    const std::string& file = face == Face::Latin ? latinFile_ : chineseFile_;
     if (!slot.font) {
+        const std::string& file = FileOf(face);
         slot.font.reset(TTF_OpenFont(file.c_str(), pixels));
         if (!slot.font) {
             throw std::runtime_error("cannot open the font file " + file + ": " + TTF_GetError());
@@ -41,7 +48,7 @@ TTF_Font& FontSet::Font(Face face, int pixels) {
         slot.pixels = pixels;
     } else if (slot.pixels != pixels) {
         if (TTF_SetFontSize(slot.font.get(), pixels) != 0) {
-            throw std::runtime_error("cannot size the font " + file + ": " + TTF_GetError());
+            throw std::runtime_error("cannot size the font " + FileOf(face) + ": " + TTF_GetError());
         }
         slot.pixels = pixels;
     }

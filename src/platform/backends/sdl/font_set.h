@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,8 +26,10 @@ FontFiles FindFontFiles();
 class FontSet {
 public:
     // Throws as FindFontFiles does.
-    FontSet() : FontSet(FindFontFiles()) {}
-    explicit FontSet(FontFiles files);
+    FontSet();
+    // The files as another thread finds them, waited for at the first text
+    // (which throws then as FindFontFiles does).
+    explicit FontSet(std::future<FontFiles> finding) : finding_(std::move(finding)) {}
 
     // Width in pixels of the text at a font size in pixels. Widths are kept:
     // every frame's list measures every label again, mostly the same texts.
@@ -46,8 +49,10 @@ private:
     TTF_Font& Font(Face face, int pixels);
     std::vector<Run> Runs(std::string_view utf8, int pixels);
 
-    std::string latinFile_;
-    std::string chineseFile_;
+    const std::string& FileOf(Face face);
+
+    std::future<FontFiles> finding_;
+    FontFiles files_;
     // One open font a face, set to the size asked for last: each size opened
     // on its own read the face again, 0.3 MB a size.
     struct Sized {

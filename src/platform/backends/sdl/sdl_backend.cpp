@@ -89,9 +89,8 @@ SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, s
 
 SdlBackend::SdlBackend(const WindowOptions& options, std::string resourcesDir, std::vector<ClipSource> clips,
                        std::unique_ptr<SystemDevice> device, ScriptedServices* scripted)
-    : fontFiles_(std::async(std::launch::async, FindFontFiles)),
-      library_(SdlLibrary::Parts::Window),
-      fonts_(fontFiles_.get()),
+    : library_(SdlLibrary::Parts::Window),
+      fonts_(std::async(std::launch::async, FindFontFiles)),
       measurer_(fonts_),
       window_(options, JoinPath(JoinPath(resourcesDir, "art"), "appIcon.svg")),
       resourcesDir_(std::move(resourcesDir)),

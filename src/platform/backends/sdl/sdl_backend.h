@@ -109,10 +109,12 @@ private:
     void UpdateDisplaySize();
     void LeaveWindow();
 
-    // Fontconfig reads its whole configuration to find them, a tenth of the
-    // work before the first frame: that runs on a thread while SDL starts.
-    std::future<FontFiles> fontFiles_;
     SdlLibrary library_;
+    // Fontconfig reads its whole configuration to find the fonts, a tenth of
+    // the work before the first frame: that runs on a thread until the first
+    // text. Only once SDL has started: with a second thread alive, each of
+    // the half a million characters X reads of its compose table takes a
+    // lock, which made SDL's start a third slower.
     FontSet fonts_;
     TtfMeasurer measurer_;
     Window window_;
