@@ -131,6 +131,7 @@ void SdlBackend::ProvideServices(Services& services) {
 }
 
 void SdlBackend::FirstFrameShown() {
+    window_.ShowIcon();
     audio_->Open();
     if (requests_) {
         requests_->Release();

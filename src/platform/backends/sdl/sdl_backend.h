@@ -103,8 +103,8 @@ public:
 private:
     SdlBackend(const WindowOptions& options, std::string resourcesDir, std::vector<ClipSource> clips,
                std::unique_ptr<SystemDevice> device, ScriptedServices* scripted);
-    // What the first picture did not need (the audio device, the network
-    // library) starts once it is on the screen.
+    // What the first picture did not need (the window's icon, the audio
+    // device, the network library) comes once it is on the screen.
     void FirstFrameShown();
     void UpdateDisplaySize();
     void LeaveWindow();

@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/window.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -22,7 +23,7 @@ RendererPtr MakeRenderer(SDL_Window& window, RendererKind kind) {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options, std::string iconFile) {
+Window::Window(const WindowOptions& options, std::string iconFile) : iconFile_(std::move(iconFile)) {
     // With no display SDL falls back to drawing nowhere; unless the player
     // asked for that driver, say so instead of running an invisible game.
     const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
@@ -50,7 +51,10 @@ Window::Window(const WindowOptions& options, std::string iconFile) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     rendererName_ = info.name != nullptr ? info.name : "unknown";
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    if (SDL_RWops* source = SDL_RWFromFile(iconFile.c_str(), "rb")) {
+}
+
+void Window::ShowIcon() {
+    if (SDL_RWops* source = SDL_RWFromFile(iconFile_.c_str(), "rb")) {
         SurfacePtr icon(IMG_LoadSizedSVG_RW(source, 128, 128));
         SDL_RWclose(source);
         if (icon) {

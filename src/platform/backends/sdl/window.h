@@ -27,6 +27,10 @@ public:
     // Throws std::runtime_error with SDL's reason when no window can be made.
     explicit Window(const WindowOptions& options, std::string iconFile);
 
+    // Gives the window its icon: once its first picture is shown, since
+    // rasterising it is no part of that picture.
+    void ShowIcon();
+
     SDL_Window& window() { return *window_; }
     SDL_Renderer& renderer() { return *renderer_; }
     // Whether presenting waits for the display's refresh.
@@ -46,6 +50,7 @@ private:
     RendererPtr renderer_;
     bool vsync_ = false;
     std::string rendererName_;
+    std::string iconFile_;
 };
 
 }  // namespace spellspin::platform::sdl
