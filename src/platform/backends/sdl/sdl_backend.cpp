@@ -65,9 +65,11 @@ std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list
     int width = 0;
     int height = 0;
     window_.PixelSize(width, height);
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    // Read as the PNG keeps it, three bytes a pixel: the window is opaque,
+    // and a picture with alpha would be copied once more to be written.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     std::optional<std::string> failed;
-    if (!surface || SDL_RenderReadPixels(&window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+    if (!surface || SDL_RenderReadPixels(&window_.renderer(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
                                          surface->pitch) != 0) {
         failed = std::string("cannot read the window's picture: ") + SDL_GetError();
     } else if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
