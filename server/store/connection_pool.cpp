@@ -20,9 +20,14 @@ constexpr std::int64_t kMaxJournalFrames = 4096;  // 16 MiB of 4 KiB pages
 // followed at once by the next.
 constexpr std::int64_t kFramesForThePause = 64;
 constexpr int kCatchUpRounds = 4;
-// How long a batch waits at most for those rounds: no longer than the pause
-// itself took when it copied and synced all the rounds left.
-constexpr auto kLongestCatchUpWait = std::chrono::milliseconds(20);
+// How long a batch waits at most for those rounds: as long as it waits
+// anyway while the disk keeps up; but once the journal has passed a quarter
+// as much again (the disk stalls under other work), until they have caught
+// up, as a write waits for another process's (see WaitWhileBusy), so that
+// the journal stays bounded however slow the disk.
+constexpr auto kLongestCatchUpWait = JournalGate::kLongest;
+constexpr std::int64_t kStalledJournalFrames = kMaxJournalFrames * 5 / 4;
+constexpr auto kLongestStalledWait = std::chrono::seconds(1);
 // A second for a statement, 1.3 s for a connection or any answer at all, so a request meets "server busy" within two seconds of an
 // outage (see PostgresLimits).
 constexpr auto kAnswerTime = std::chrono::milliseconds(1000);
@@ -203,12 +208,10 @@ Journal CheckpointRound(Database& db, FileSync& file, JournalGate& gate) {
     return journal;
 }
 
-// Writers held closer behind the copy while it lives.
+// Writers held as they usually are again when it ends.
 class HeldClose {
 public:
-    HeldClose(JournalGate& gate, std::int64_t frames, std::chrono::microseconds longest) : gate_(gate) {
-        gate_.HoldBehind(frames, longest);
-    }
+    explicit HeldClose(JournalGate& gate) : gate_(gate) {}
     ~HeldClose() { gate_.HoldBehind(JournalGate::kBehind, JournalGate::kLongest); }
     HeldClose(const HeldClose&) = delete;
     HeldClose& operator=(const HeldClose&) = delete;
@@ -251,9 +254,15 @@ bool ConnectionPool::CheckpointOnce() {
     if (journal.frames < kMaxJournalFrames || journal.frames == startedOverAt_) {
         return busy;
     }
-    const HeldClose held(writeGate_, kFramesForThePause, kLongestCatchUpWait);
-    for (int round = 0; round < kCatchUpRounds && writeGate_.Behind() > kFramesForThePause; ++round) {
-        CheckpointRound(db, *databaseFile_, writeGate_);
+    const HeldClose held(writeGate_);
+    Journal latest = journal;
+    for (int round = 0;; ++round) {
+        writeGate_.HoldBehind(kFramesForThePause,
+                              latest.frames < kStalledJournalFrames ? kLongestCatchUpWait : kLongestStalledWait);
+        if (round == kCatchUpRounds || writeGate_.Behind() <= kFramesForThePause) {
+            break;
+        }
+        latest = CheckpointRound(db, *databaseFile_, writeGate_);
     }
     {
         const std::lock_guard pause(writeGate_);

@@ -98,11 +98,12 @@ TEST(ConnectionPool, TwoPoolsOnOneFileKeepTheJournalBounded) {
 // where it is started over (30 to 100 MiB at a million accounts), and the
 // pause that started it over had all that difference to copy and sync.
 TEST(ConnectionPool, AWriterFasterThanTheCopyKeepsTheJournalBounded) {
-    constexpr int kAccounts = 200000;
+    constexpr int kAccounts = 400000;
     constexpr int kInFlight = 64;  // a server's connections, each waiting for its reply
     constexpr int kWrites = 60000;
-    // 16 MiB, and what the writer adds while the last rounds catch up.
-    constexpr std::uintmax_t kBound = std::uintmax_t{24} << 20;
+    // 16 MiB, and what the writer adds while the last rounds catch up (about
+    // 22 MiB in all here). Left free, it reached 32 to 39 MiB.
+    constexpr std::uintmax_t kBound = std::uintmax_t{28} << 20;
 
     test_support::TempFolder folder;
     const std::string file = folder.File("server.sqlite3");
