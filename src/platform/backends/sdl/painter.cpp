@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/draw/list_digest.h"
 #include "platform/draw/composition_mark.h"
 #include "platform/draw/field_look.h"
 #include "platform/draw/high_contrast.h"
@@ -87,12 +86,14 @@ void Painter::Paint(const draw::DrawList& list, const draw::Repaint& repaint,
     text_.EndFrame();
 }
 
-std::vector<draw::PaintedItem> Painter::Painted(const draw::DrawList& list, const draw::Box& window) {
+std::vector<draw::PaintedItem> Painter::Painted(const draw::DrawList& list, const std::vector<uint64_t>& looks,
+                                                const draw::Box& window) {
     std::vector<draw::PaintedItem> out;
     out.reserve(list.items.size());
-    for (const draw::Item& item : list.items) {
+    for (std::size_t index = 0; index < list.items.size(); ++index) {
+        const draw::Item& item = list.items[index];
         const draw::Box reach = draw::InkReach(list, item, window, LabelReach(list, item));
-        out.push_back(draw::PaintedItemOf(list, item, draw::DigestOf(list, item), reach));
+        out.push_back(draw::PaintedItemOf(list, item, looks[index], reach));
     }
     return out;
 }

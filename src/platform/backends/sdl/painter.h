@@ -28,8 +28,10 @@ public:
     // Paints only `repaint`'s boxes, over what the picture holds: the items
     // whose reach (`painted`, one for each item) meets a box, clipped to it.
     void Paint(const draw::DrawList& list, const draw::Repaint& repaint, const std::vector<draw::PaintedItem>& painted);
-    // Each item as this painter paints it, for draw::ChangedAreas.
-    std::vector<draw::PaintedItem> Painted(const draw::DrawList& list, const draw::Box& window);
+    // Each item as this painter paints it, for draw::ChangedAreas; `looks`
+    // holds each item's digest (draw::DigestOf).
+    std::vector<draw::PaintedItem> Painted(const draw::DrawList& list, const std::vector<uint64_t>& looks,
+                                           const draw::Box& window);
 
 private:
     using Squeeze = draw::Squeeze;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,8 +17,9 @@ class PartPainter {
 public:
     explicit PartPainter(Painter& painter) : painter_(painter) {}
 
-    // Paints the list into a window of `width` x `height` pixels.
-    void Paint(const draw::DrawList& list, int width, int height);
+    // Paints the list into a window of `width` x `height` pixels; `looks`
+    // holds each item's digest, as draw::DigestOf gives them.
+    void Paint(const draw::DrawList& list, const std::vector<uint64_t>& looks, int width, int height);
     // The next list is painted whole (the picture was lost or drawn over).
     void Forget() { painted_.clear(); }
     // The part of the window the last paint covered, from 0 to 1.

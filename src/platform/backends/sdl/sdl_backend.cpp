@@ -29,7 +29,8 @@ void WindowRenderer::Invalidate() {
 }
 
 void WindowRenderer::Show(const draw::DrawList& list) {
-    const uint64_t digest = draw::DigestOf(list);
+    // Each item's digest is kept on the way, for the areas that changed.
+    const uint64_t digest = draw::DigestOf(list, parts_ ? &looks_ : nullptr);
     still_ = digest_ == digest;
     if (still_) {
         return;
@@ -49,7 +50,7 @@ void WindowRenderer::PaintFrame(const draw::DrawList& list) {
     int width = 0;
     int height = 0;
     window_.PixelSize(width, height);
-    parts_->Paint(list, width, height);
+    parts_->Paint(list, looks_, width, height);
 }
 
 void WindowRenderer::Present() {
@@ -60,6 +61,7 @@ void WindowRenderer::Present() {
 }
 
 std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list, const std::string& file) {
+    const uint64_t digest = draw::DigestOf(list, parts_ ? &looks_ : nullptr);
     Invalidate();
     PaintFrame(list);
     int width = 0;
@@ -76,7 +78,7 @@ std::optional<std::string> WindowRenderer::Screenshot(const draw::DrawList& list
         failed = "cannot write " + file + ": " + IMG_GetError();
     }
     Present();
-    digest_ = draw::DigestOf(list);
+    digest_ = digest;
     return failed;
 }
 

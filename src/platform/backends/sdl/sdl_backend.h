@@ -60,6 +60,7 @@ private:
     // Only the software renderer's window keeps its pixels from one frame to
     // the next; a GPU renderer's back buffer is painted whole each frame.
     std::optional<PartPainter> parts_;
+    std::vector<uint64_t> looks_;
     TextInputPlace textInput_;
     std::optional<uint64_t> digest_;
     bool still_ = false;

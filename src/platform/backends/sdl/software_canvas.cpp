@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/draw/list_digest.h"
+
 namespace spellspin::platform::sdl {
 
 namespace {
@@ -38,7 +40,8 @@ void SoftwareCanvas::Paint(const draw::DrawList& list) {
 }
 
 void SoftwareCanvas::PaintChanged(const draw::DrawList& list) {
-    parts_.Paint(list, surface_->w, surface_->h);
+    draw::DigestOf(list, &looks_);
+    parts_.Paint(list, looks_, surface_->w, surface_->h);
     SDL_RenderPresent(renderer_.get());
 }
 

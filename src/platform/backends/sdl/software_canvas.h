@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/part_painter.h"
@@ -31,6 +33,7 @@ private:
     RendererPtr renderer_;
     Painter painter_;
     PartPainter parts_{painter_};
+    std::vector<uint64_t> looks_;
 };
 
 }  // namespace spellspin::platform::sdl
