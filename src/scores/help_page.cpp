@@ -39,14 +39,6 @@ void HelpPage::Load() {
     }
     title_ = screen().Find("helpTitleText");
     showMeHow_ = screen().Find("showMeHowText");
-    const auto text = [](const platform::UiObject* label) {
-        return label != nullptr ? platform::Text(*label) : std::string{};
-    };
-    english_[0] = text(title_);
-    english_[1] = text(showMeHow_);
-    for (std::size_t i = 0; i < captions_.size(); ++i) {
-        english_[i + 2] = text(captions_[i]);
-    }
 }
 
 void HelpPage::ShowHelp() {
@@ -55,16 +47,16 @@ void HelpPage::ShowHelp() {
 }
 
 void HelpPage::ShowTexts() {
-    const HelpTexts* texts = HelpTextsFor(store().GetInt(contracts::keys::kLang));
+    const HelpTexts& texts = HelpTextsFor(store().GetInt(contracts::keys::kLang));
     const auto show = [](platform::UiObject* label, std::string_view words) {
         if (label != nullptr) {
             platform::SetText(*label, words);
         }
     };
-    show(title_, texts != nullptr ? texts->title : english_[0]);
-    show(showMeHow_, texts != nullptr ? texts->showMeHow : english_[1]);
+    show(title_, texts.title);
+    show(showMeHow_, texts.showMeHow);
     for (std::size_t i = 0; i < captions_.size(); ++i) {
-        show(captions_[i], texts != nullptr ? texts->captions[i] : english_[i + 2]);
+        show(captions_[i], texts.captions[i]);
     }
 }
 

@@ -39,9 +39,6 @@ private:
     std::array<platform::UiObject*, kLastPage + 1> captions_{};
     platform::UiObject* title_ = nullptr;
     platform::UiObject* showMeHow_ = nullptr;
-    // The layout's words, which are the English ones: the title, the
-    // button's and each caption.
-    std::array<std::string, kLastPage + 3> english_;
     platform::UiObject* pageImg = nullptr;
     platform::UiObject* leftArrow = nullptr;
     platform::UiObject* rightArrow = nullptr;

@@ -4,10 +4,34 @@ namespace spellspin::scores {
 
 namespace {
 
-// The English words are the layout's own. French sets a no-break space
-// inside its quotation marks and before a colon or a semicolon, so none of
-// them starts a line.
-constexpr std::array<HelpTexts, 2> kTexts{{
+// French sets a no-break space inside its quotation marks and before a
+// colon or a semicolon, so none of them starts a line.
+constexpr std::array<HelpTexts, 3> kTexts{{
+    {"how to play",
+     "show me how",
+     {"Tap an onset tile, the start of a word such as \"bl\", and a rime tile, the end such as \"ack\". "
+      "When the two make a word, their points go to your score and both tiles are replaced. "
+      "A wrong word costs 2 points.",
+      "Tap a picked tile a second time to hold it. "
+      "A held tile stays picked after each word, so you can join it with one partner after another. "
+      "In easy mode a held tile gets a hint every few seconds.",
+      "Every 50 points raise your level: "
+      "30 seconds are added to the clock, you earn jewels, and new tiles grow rarer and worth more. "
+      "A game lasts 60 seconds plus its time bonuses.",
+      "In hard mode every tile counts down on its own. "
+      "A tile you leave untouched until its time runs out is replaced by a new one. "
+      "Hard mode gives no hints and pays 3 jewels a level.",
+      "A practice game (easy mode) has no clock and takes no points for a wrong word. "
+      "It ends after a stretch without taps: "
+      "the board counts 4, 3, 2, 1, and any tap starts the count again.",
+      "The daily challenge (hard mode, signed in) gives everyone the same game number for the day; "
+      "each player's tiles are drawn at random. "
+      "Each level you reach wins a trophy.",
+      "Jewels buy themes in the theme shop: "
+      "each changes the tiles, the backgrounds and the sounds. "
+      "Sign in to keep your jewels, trophies and themes on your account.",
+      "Every board opens with the tiles \"sp\", \"ell\" and \"in\". "
+      "Make both \"spell\" and \"spin\" in one game for a bonus of 24 points."}},
     {"comment jouer",
      "montre-moi",
      {"Touchez une tuile de début, comme «\u00a0bl\u00a0», puis une tuile de fin, comme «\u00a0ack\u00a0». "
@@ -46,8 +70,9 @@ constexpr std::array<HelpTexts, 2> kTexts{{
 
 }  // namespace
 
-const HelpTexts* HelpTextsFor(int32_t language) {
-    return language >=1&& language <=2? &kTexts[static_cast<std::size_t>(language) -1] : nullptr;
+const HelpTexts& HelpTextsFor(int32_t language) {
+    return kTexts[language >= 0 && language < static_cast<int32_t>(kTexts.size()) ? static_cast<std::size_t>(language)
+                                                                                     : 0];
 }
 
 }  // namespace spellspin::scores

@@ -14,8 +14,9 @@ struct HelpTexts {
     std::array<std::string_view, 8> captions;
 };
 
-// The French (1) or Chinese (2) texts for the number stored under "lang";
-// none for English or any other number, which show the layout's words.
-const HelpTexts* HelpTextsFor(int32_t language);
+// The texts for the number stored under "lang": English (0), French (1) or
+// Chinese (2); English for any other number. The layout's captions are
+// empty: these are the page's only words.
+const HelpTexts& HelpTextsFor(int32_t language);
 
 }  // namespace spellspin::scores

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "contracts/settings_keys.h"
+#include "platform/scene/ui_access.h"
+#include "platform/store/settings_store.h"
+#include "scores/help_texts.h"
 #include "scores_screen.h"
 
 namespace spellspin::scores {
@@ -55,6 +59,22 @@ TEST_F(HelpPageTest, EveryPageShowsItsOwnPicture) {
         Help().RightArrow();
         Frames(1);
     }
+}
+
+// The page's words live in one table for all three languages: whatever the
+// layout's labels hold, the page shows the table's words in the stored
+// language, English too.
+TEST_F(HelpPageTest, ShowsItsWordsInEachLanguageFromItsOwnTable) {
+    for (int32_t lang : {0, 1, 2, 7}) {
+        engine.services().store().SetInt(contracts::keys::kLang, lang);
+        Help().ShowHelp();
+        const HelpTexts& texts = HelpTextsFor(lang);
+        EXPECT_EQ(platform::Text(Object("pageText1")), texts.captions[0]) << lang;
+        EXPECT_EQ(platform::Text(Object("pageText8")), texts.captions[7]) << lang;
+    }
+    EXPECT_EQ(HelpTextsFor(7).title, HelpTextsFor(0).title);
+    EXPECT_EQ(HelpTextsFor(0).title, "how to play");
+    EXPECT_EQ(HelpTextsFor(1).title, "comment jouer");
 }
 
 }  // namespace
