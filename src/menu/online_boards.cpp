@@ -55,6 +55,9 @@ void MainMenuController::ShowTable(ScoreTable shown) {
         const bool current = i == static_cast<std::size_t>(shown);
         looks[i].table->SetActive(current);
         SetInteractable(looks[i].button, !current);
+        if (looks[i].button->button) {
+            looks[i].button->button->chosen = current;
+        }
         SetSprite(looks[i].button, current ? kChosenTab : kTab);
         if (current) {
             platform::SetText(*highScoreTitleText, Word(looks[i].title));

@@ -142,6 +142,26 @@ TEST_F(KeyFocusTest, AHiddenControlGivesTheFocusToTheFirst) {
 
 // The save button once the score is saved: the focus goes on to what comes
 // next, not back to the top and not left on a button that does nothing.
+// The open tab of a set cannot be pressed, yet a screen reader's copy keeps
+// it among the buttons so it can say which tab is chosen; Tab still passes it.
+TEST_F(KeyFocusTest, AChosenTabThatCannotBePressedStaysForTheScreenReader) {
+    const auto reader = [this] {
+        std::vector<std::string> names;
+        for (const draw::Item* item : KeyFocus::ReaderControls(engine.CurrentDrawList())) {
+            names.push_back(item->object->name());
+        }
+        return names;
+    };
+    EXPECT_THAT(reader(), ElementsAre("a", "b", "c", "over", "field", "go"));
+    Object("dim").button->chosen = true;
+    Object("a").button->chosen = false;
+    EXPECT_THAT(reader(), ElementsAre("a", "b", "c", "over", "dim", "field", "go"));
+    EXPECT_THAT(Order(), ElementsAre("a", "b", "c", "over", "field", "go"));
+    // No longer the chosen one: a button that cannot be pressed is no control.
+    Object("dim").button->chosen = false;
+    EXPECT_THAT(reader(), ElementsAre("a", "b", "c", "over", "field", "go"));
+}
+
 TEST_F(KeyFocusTest, AControlTakenOutOfPlayPassesTheFocusToTheNext) {
     Key(Key::Tab);
     Key(Key::Tab);

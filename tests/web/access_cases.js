@@ -142,7 +142,9 @@ module.exports = {
     const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
     const find = (what, test) => b.waitFor(what, async () => (await tree()).find(test) || null);
     const press = async (role, name) => {
-      const node = await find(`a ${role} named "${name}"`, (n) => n.role && n.role.value === role &&
+      // A tab of a set is a toggle button to the accessibility tree.
+      const roles = role === 'button' ? ['button', 'toggleButton'] : [role];
+      const node = await find(`a ${role} named "${name}"`, (n) => n.role && roles.includes(n.role.value) &&
         n.name && n.name.value === name);
       const { object } = await cdp.send('DOM.resolveNode', { backendNodeId: node.backendDOMNodeId });
       await cdp.send('Runtime.callFunctionOn', { objectId: object.objectId, functionDeclaration: 'function () { this.click(); }' });
@@ -157,6 +159,19 @@ module.exports = {
     await press('button', 'home');
     await press('button', 'settings');
     await find('the settings page', (n) => n.role && n.role.value === 'button' && n.name.value === 'how to play');
+    // The score page's tabs say which one is open: pressed, and the open one
+    // cannot be pressed again.
+    await press('button', 'settings page home');
+    await press('button', 'high scores');
+    const state = (n, name) => ((n.properties || []).find((p) => p.name === name) || { value: {} }).value.value;
+    const tab = (name, pressed) => find(`the ${name} tab ${pressed ? '' : 'not '}pressed`, (n) => n.role &&
+      ['button', 'toggleButton'].includes(n.role.value) && n.name && n.name.value === name &&
+      String(state(n, 'pressed')) === String(pressed) && Boolean(state(n, 'disabled')) === pressed);
+    await tab('offline', true);
+    await tab('online', false);
+    await press('button', 'online');
+    await tab('online', true);
+    await tab('offline', false);
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     await cdp.detach();
     await context.close();

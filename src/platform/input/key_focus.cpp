@@ -26,13 +26,6 @@ constexpr float kAcrossWeight = 2.0f;
 float CentreX(const draw::Box& box) { return box.left + box.width / 2.0f; }
 float CentreY(const draw::Box& box) { return box.top + box.height / 2.0f; }
 
-bool Pressable(const draw::Item& item) {
-    const UiObject& o = *item.object;
-    if (item.input) {
-        return o.input->interactable;
-    }
-    return item.button && o.button->enabled && o.button->interactable;
-}
 
 // Taken out of play for good (a save button once the score is saved), not
 // only greyed out for a moment.
@@ -131,11 +124,26 @@ KeyFocus::KeyFocus() : ring_("__focus__") {
     ring_.SetActive(false);
 }
 
-std::vector<const draw::Item*> KeyFocus::Controls(const draw::DrawList& list) {
+bool KeyFocus::Pressable(const draw::Item& item) {
+    const UiObject& o = *item.object;
+    if (item.input) {
+        return o.input->interactable;
+    }
+    return item.button && o.button->enabled && o.button->interactable;
+}
+
+namespace {
+
+bool Chosen(const draw::Item& item) { return item.button && item.object->button->chosen.value_or(false); }
+
+// The items of the top layer that `wanted` picks and a tap at their middle
+// would reach, in reading order.
+template <typename Wanted>
+std::vector<const draw::Item*> Reachable(const draw::DrawList& list, Wanted wanted) {
     const draw::Layer top = TopLayer(list);
     std::vector<const draw::Item*> controls;
     for (const draw::Item& item : list.items) {
-        if (item.layer != top || !Pressable(item)) {
+        if (item.layer != top || !wanted(item)) {
             continue;
         }
         const auto point = TapPoint(list, item);
@@ -145,6 +153,16 @@ std::vector<const draw::Item*> KeyFocus::Controls(const draw::DrawList& list) {
     }
     ReadingOrder(controls);
     return controls;
+}
+
+}  // namespace
+
+std::vector<const draw::Item*> KeyFocus::Controls(const draw::DrawList& list) {
+    return Reachable(list, [](const draw::Item& item) { return Pressable(item); });
+}
+
+std::vector<const draw::Item*> KeyFocus::ReaderControls(const draw::DrawList& list) {
+    return Reachable(list, [](const draw::Item& item) { return Pressable(item) || Chosen(item); });
 }
 
 const UiObject*& KeyFocus::Slot(const draw::DrawList& list) {

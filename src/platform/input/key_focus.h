@@ -34,6 +34,12 @@ public:
 
     // The controls of the list in reading order.
     static std::vector<const draw::Item*> Controls(const draw::DrawList& list);
+    // What a screen reader finds to press, in reading order: the controls,
+    // and a chosen choice that cannot be pressed while it is the chosen one
+    // (the open tab), so the reader still hears which is chosen.
+    static std::vector<const draw::Item*> ReaderControls(const draw::DrawList& list);
+    // Whether a tap on the item would press it now.
+    static bool Pressable(const draw::Item& item);
 
     // The control that has the focus in this list, after the epoch and the
     // list have had their say; null when nothing can be focused.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace spellspin::platform {
@@ -55,6 +56,9 @@ struct Button {
     // False for a way out of the game (the logo's link to the maker's site):
     // Tab and the arrows reach it, but the focus never starts on it.
     bool startsFocus = true;
+    // One of a set of choices (a tab of the score page): whether it is the
+    // chosen one, which a screen reader announces; none for any other button.
+    std::optional<bool> chosen{};
 
     bool operator==(const Button&) const = default;
 };

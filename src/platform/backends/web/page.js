@@ -356,6 +356,10 @@ var SpellSpinPage = {
       // The game's focus is marked, and the page's text input is named for
       // the field it types into.
       if (part.focused) e.dataset.focused = 'true'; else delete e.dataset.focused;
+      // A tab of a set says whether it is the one chosen; the chosen one
+      // cannot be pressed again.
+      if ('chosen' in part) e.setAttribute('aria-pressed', String(part.chosen)); else e.removeAttribute('aria-pressed');
+      if (part.disabled) e.setAttribute('aria-disabled', 'true'); else e.removeAttribute('aria-disabled');
       if (part.focused && part.kind === 'field') page.keys.setAttribute('aria-label', part.name);
       if (part.focused && page.byKeys && document.activeElement !== e && document.activeElement !== page.keys) {
         page.focusing = true;

@@ -73,7 +73,7 @@ std::string PageMirror::NameFromObject(std::string_view objectName) {
 }
 
 std::string PageMirror::Describe(const draw::DrawList& list) {
-    const auto controls = KeyFocus::Controls(list);
+    const auto controls = KeyFocus::ReaderControls(list);
     const draw::Item* focused = list.focused ? &list.items[*list.focused] : nullptr;
     nlohmann::json parts = nlohmann::json::array();
     for (const draw::Item* control : controls) {
@@ -84,6 +84,12 @@ std::string PageMirror::Describe(const draw::DrawList& list) {
         nlohmann::json part = Part(control->input ? "field" : "button", std::move(name), *control);
         if (control == focused) {
             part["focused"] = true;
+        }
+        if (control->object->button && control->object->button->chosen) {
+            part["chosen"] = *control->object->button->chosen;
+        }
+        if (!KeyFocus::Pressable(*control)) {
+            part["disabled"] = true;
         }
         parts.push_back(std::move(part));
     }

@@ -25,7 +25,9 @@ public:
 
     // The page's description of the list: JSON, a list of
     // {"kind": "button"|"field"|"text", "name", "id", "box": [x, y, w, h]}
-    // (window pixels) with "focused": true on the focused control.
+    // (window pixels) with "focused": true on the focused control, "chosen"
+    // on each of a set of choices, and "disabled": true on one that cannot be
+    // pressed now (the chosen tab).
     static std::string Describe(const draw::DrawList& list);
 
     // A name for a control that shows no text, from its object's name:
