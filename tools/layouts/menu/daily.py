@@ -1,9 +1,9 @@
 """The daily challenge page: its title with the day's number and the play
 button."""
 from parts import BLACK, WHITE, button, label
-from menu.page import LANDSCAPE as PAGE, page
+from menu.page import ALONE, page
 
-LANDSCAPE = {"dailyPageObject": PAGE}
+LANDSCAPE = {"dailyPageObject": ALONE}
 
 
 def objects():

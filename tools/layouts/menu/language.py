@@ -1,8 +1,8 @@
 """The language page: the prompt and one button per language."""
 from parts import BLACK, button, image, label, wrapped
-from menu.page import LANDSCAPE as PAGE, page
+from menu.page import ALONE, page
 
-LANDSCAPE = {"langPageObject": PAGE}
+LANDSCAPE = {"langPageObject": ALONE}
 
 PROMPT = "please select your language for menus"
 

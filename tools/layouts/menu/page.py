@@ -4,6 +4,10 @@ from parts import BLACK, button, image, label
 PAGE_W, PAGE_H = 1000, 900
 PORTRAIT = [540, 1050, PAGE_W, PAGE_H]
 LANDSCAPE = [1300, 470, PAGE_W, PAGE_H]
+# A page the logo never stands beside (the sign-in pages, the daily page and
+# the language page) stands in the middle of a landscape canvas, where the
+# others leave the left for the logo.
+ALONE = [960, 470, PAGE_W, PAGE_H]
 
 
 def page(name, container, title_name, title, children, title_size=60):

@@ -3,9 +3,9 @@ the sign-in page with its ways in, and the e-mail page (log in, sign up,
 verify). Children are placed from the page's centre, so one set serves both
 orientations."""
 from parts import BLACK, WHITE, button, image, label
-from menu.page import LANDSCAPE as PAGE, page
+from menu.page import ALONE, page
 
-LANDSCAPE = {"profilePage": PAGE, "loginPage": PAGE, "emailPage": PAGE}
+LANDSCAPE = {"profilePage": ALONE, "loginPage": ALONE, "emailPage": ALONE}
 
 BUTTON_W, BUTTON_H = 760, 120
 FIELD_W, FIELD_H = 800, 110
