@@ -1,9 +1,14 @@
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <future>
 #include <iostream>
-#include <thread>
+#include <optional>
+#include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "raw_connection.h"
 #include "server_fixture.h"
@@ -30,6 +35,57 @@ std::string Tally(std::vector<long> statuses) {
         at = end;
     }
     return tally;
+}
+
+// A request that ends the connection once it is answered, so that the reply
+// is whole when the server closes: its end is the server's own signal.
+constexpr char kLastRequestRest[] = "nobody HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+
+// When the server closed each connection, from `opened`, watching them all
+// at once; nothing for one still open after `limit`. A byte that comes is a
+// failure of its own: these connections are never answered.
+std::vector<std::optional<std::chrono::milliseconds>> ClosingTimes(
+    const std::vector<std::unique_ptr<RawConnection>>& connections, std::chrono::steady_clock::time_point opened,
+    std::chrono::milliseconds limit) {
+    std::vector<std::optional<std::chrono::milliseconds>> closed(connections.size());
+    const auto until = opened + limit;
+    for (;;) {
+        std::vector<pollfd> open;
+        std::vector<std::size_t> which;
+        for (std::size_t i = 0; i < connections.size(); ++i) {
+            if (!closed[i]) {
+                open.push_back({connections[i]->fd(), POLLIN, 0});
+                which.push_back(i);
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (open.empty() || left.count() <= 0 || poll(open.data(), open.size(), static_cast<int>(left.count())) <= 0) {
+            return closed;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            char byte = 0;
+            if (open[k].revents != 0) {
+                EXPECT_LE(recv(open[k].fd, &byte, 1, 0), 0) << "connection " << which[k] << " was answered";
+                closed[which[k]] = std::chrono::duration_cast<std::chrono::milliseconds>(now - opened);
+            }
+        }
+    }
+}
+
+// How many warnings the output tells of, a counted line as many as it says:
+// "... (180 times)" is 180.
+int CountedWarnings(const std::string& output) {
+    int total = 0;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(": warning: ") == std::string::npos) {
+            continue;
+        }
+        const std::size_t open = line.rfind(" (");
+        total += line.ends_with(" times)") && open != std::string::npos ? std::stoi(line.substr(open + 2)) : 1;
+    }
+    return total;
 }
 
 // `count` requests at once, each on its own connection; the replies' statuses.
@@ -80,7 +136,8 @@ TEST_P(HttpAbuseTest, ATrickledRequestIsClosedAtTheRequestTimeWhateverArrives) {
 
 // Five connections from one address against a limit of four. The server's
 // threads take connections in parallel, so which one is refused is not fixed,
-// only that one is; the other four are closed once the request time is up.
+// only that one is, at once; the other four are closed once the request time
+// is up, and not before.
 TEST_P(HttpAbuseTest, OneAddressHoldsNoMoreSlotsThanItsLimitAndOnlyForTheRequestTime) {
     Start({"--request-timeout", "3", "--per-ip-limit", "4"});
     const auto opened = std::chrono::steady_clock::now();
@@ -89,35 +146,24 @@ TEST_P(HttpAbuseTest, OneAddressHoldsNoMoreSlotsThanItsLimitAndOnlyForTheRequest
         tries.push_back(std::make_unique<RawConnection>(server_->url()));
         tries.back()->Send("G");
     }
-    // A refusal comes at once; watching for well under the request time
-    // tells the refused connection from the held ones.
-    std::vector<bool> refused(tries.size(), false);
-    while (std::chrono::steady_clock::now() - opened < 1500ms) {
-        for (std::size_t i = 0; i < tries.size(); ++i) {
-            if (!refused[i]) {
-                bool closed = false;
-                EXPECT_EQ(tries[i]->Receive(50ms, &closed), "");
-                refused[i] = closed;
-            }
+    const auto closed = ClosingTimes(tries, opened, 10s);
+    int refused = 0;
+    for (std::size_t i = 0; i < closed.size(); ++i) {
+        ASSERT_TRUE(closed[i].has_value()) << "connection " << i << " was held past the request time";
+        if (*closed[i] < 1500ms) {
+            ++refused;
+        } else {
+            EXPECT_GE(*closed[i], 3s) << "connection " << i << " was closed before the request time";
         }
     }
-    EXPECT_EQ(std::count(refused.begin(), refused.end(), true), 1);
-    for (std::size_t i = 0; i < tries.size(); ++i) {
-        if (!refused[i]) {
-            bool closed = false;
-            EXPECT_EQ(tries[i]->Receive(5s, &closed), "");
-            EXPECT_TRUE(closed) << "connection " << i << " was held past the request time";
-        }
-    }
-    EXPECT_GE(std::chrono::steady_clock::now() - opened, 3s);
+    EXPECT_EQ(refused, 1);
     // The server counts a slot free once it has cleaned the connection up,
-    // a moment after the client sees it closed.
+    // a moment after the client sees it closed: each try goes as soon as the
+    // last one is refused.
     long status = 0;
-    for (int attempt = 0; attempt < 20 && status != 404; ++attempt) {
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (status != 404 && std::chrono::steady_clock::now() < until) {
         status = HttpClient(server_->url()).Get("/user_get_jewels.php?id=nobody").status;
-        if (status != 404) {
-            std::this_thread::sleep_for(100ms);
-        }
     }
     EXPECT_EQ(status, 404);
 }
@@ -151,8 +197,10 @@ TEST_P(HttpAbuseTest, TricklingConnectionsFromManyAddressesNeverKeepAPlayerOut) 
     bool closed = false;
     trickles.front()->Receive(2s, &closed);
     EXPECT_TRUE(closed) << "the oldest trickling connection was left open";
-    trickles.back()->Receive(100ms, &closed);
-    EXPECT_FALSE(closed) << "the newest trickling connection was closed before older ones";
+    // The newest one is still there to finish its request and be answered.
+    trickles.back()->Send(kLastRequestRest);
+    EXPECT_THAT(trickles.back()->Receive(10s), ::testing::StartsWith("HTTP/1.1 404"))
+        << "the newest trickling connection was closed before older ones";
     // The counted warning comes out within a second or so.
     EXPECT_TRUE(server_->WaitForOutput("connections ran short", 5s)) << server_->Output();
 }
@@ -177,27 +225,33 @@ TEST_P(HttpAbuseTest, TheOpenFileLimitIsRaisedAndTheConnectionsSizedFromIt) {
         waiting.back()->Send("GET /user_get_jewels.php?id=");
     }
     EXPECT_EQ(HttpClient(server_->url()).Get("/user_get_jewels.php?id=nobody").status, 404);
-    bool closed = false;
-    waiting.front()->Receive(200ms, &closed);
-    EXPECT_FALSE(closed) << "the server ran short of connections: its open-file limit was not raised";
+    waiting.front()->Send(kLastRequestRest);
+    EXPECT_THAT(waiting.front()->Receive(10s), ::testing::StartsWith("HTTP/1.1 404"))
+        << "the server ran short of connections: its open-file limit was not raised";
     EXPECT_EQ(server_->Output().find("ran short"), std::string::npos) << server_->Output();
 }
 
 TEST_P(HttpAbuseTest, AFloodOfRefusedConnectionsWritesAFewCountedLines) {
     Start({"--per-ip-limit", "1"});
+    // The holder is answered, and so has its slot, before the flood comes, or
+    // the server's threads could give the slot to one of the flood instead. Its
+    // connection stays open for the next request and keeps the slot.
     RawConnection holder(server_->url());
-    holder.Send("G");
-    // The holder has its slot before the flood comes, or the server's threads
-    // could give it to one of the flood instead.
-    bool closed = false;
-    EXPECT_EQ(holder.Receive(200ms, &closed), "");
-    ASSERT_FALSE(closed) << "the first connection was refused";
-    for (int i = 0; i < 2000; ++i) {
+    holder.Send("GET /user_get_jewels.php?id=nobody HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_THAT(holder.ReceiveUntil("\r\n\r\n", 10s), ::testing::StartsWith("HTTP/1.1 404"));
+    constexpr int kFlood = 2000;
+    const auto began = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFlood; ++i) {
         RawConnection refused(server_->url());
     }
-    std::this_thread::sleep_for(1500ms);
+    // Counted once a second: the flood is all told once its lines add up.
+    EXPECT_TRUE(server_->WaitForOutput([](const std::string& output) { return CountedWarnings(output) >= kFlood; }, 30s))
+        << server_->Output();
     const std::string output = server_->Output();
-    EXPECT_LE(Lines(output), 6) << output;
+    // Told over a second or so on a quiet machine, longer on a loaded one:
+    // besides the listening line, a line for each second, and one to spare.
+    const auto told = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+    EXPECT_LE(Lines(output) - 1, 2 + told.count()) << "told over " << told.count() << " s\n" << output;
     EXPECT_NE(output.find(" times)"), std::string::npos) << output;
 }
 
@@ -214,7 +268,7 @@ TEST_P(HttpAbuseTest, ANulByteInTheRequestLineIsRefusedAndChangesNothing) {
 
 TEST_P(HttpAbuseTest, TheAllowHeaderNamesOnlyWhatIsServed) {
     RawConnection other(server_->url());
-    other.Send("HEAD /user_get_jewels.php?id=x HTTP/1.1\r\nHost: x\r\n\r\n");
+    other.Send("HEAD /user_get_jewels.php?id=x HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     const std::string answer = other.Receive(2s);
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 405")) << answer;
     EXPECT_NE(answer.find("Allow: GET\r\n"), std::string::npos) << answer;

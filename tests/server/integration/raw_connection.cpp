@@ -61,4 +61,23 @@ std::string RawConnection::Receive(std::chrono::milliseconds wait, bool* closed)
     return received;
 }
 
+std::string RawConnection::ReceiveUntil(const std::string& end, std::chrono::milliseconds limit) {
+    std::string received;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (received.find(end) == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd watched{fd_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        char buffer[4096];
+        const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            break;
+        }
+        received.append(buffer, static_cast<std::size_t>(n));
+    }
+    return received;
+}
+
 }  // namespace spellspin::server::testing

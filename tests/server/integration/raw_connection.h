@@ -23,6 +23,9 @@ public:
     // What arrives until the server closes or `wait` passes without a byte;
     // `closed` says which.
     std::string Receive(std::chrono::milliseconds wait, bool* closed = nullptr);
+    // What arrives until it holds `end` (a reply's head on a connection kept
+    // open), the server closes or `limit` passes.
+    std::string ReceiveUntil(const std::string& end, std::chrono::milliseconds limit);
 
 private:
     int fd_ = -1;

@@ -142,9 +142,14 @@ std::string ServerProcess::Output() {
 }
 
 bool ServerProcess::WaitForOutput(const std::string& text, std::chrono::milliseconds limit) {
+    return WaitForOutput([&text](const std::string& output) { return output.find(text) != std::string::npos; }, limit);
+}
+
+bool ServerProcess::WaitForOutput(const std::function<bool(const std::string& output)>& ready,
+                                  std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, limit, [&] { return closed_ || text_.find(text) != std::string::npos; });
-    return text_.find(text) != std::string::npos;
+    changed_.wait_for(lock, limit, [&] { return closed_ || ready(text_); });
+    return ready(text_);
 }
 
 std::pair<int, std::string> ServerProcess::RunToEnd(const std::vector<std::string>& arguments) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,6 +35,9 @@ public:
     // Waits until `text` is in the output, or the server has closed its
     // standard error, or `limit` has passed; whether it is there.
     bool WaitForOutput(const std::string& text, std::chrono::milliseconds limit);
+    // The same for what only the whole output can tell, as counted lines
+    // that add up to a number.
+    bool WaitForOutput(const std::function<bool(const std::string& output)>& ready, std::chrono::milliseconds limit);
 
     // Runs the program with exactly these arguments until it ends, for the
     // ways it refuses to start: the exit status and what it wrote.
