@@ -165,9 +165,18 @@ function countGameFrames(page) {
   });
 }
 
+// Once `count` of the browser's animation frames have come: its own beat at
+// the display's rate, whether the game asks for frames or not.
+function animationFrames(page, count) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const step = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
+    step(n);
+  }), count);
+}
+
 // The next two frames have drawn what the input before them changed.
 function twoFrames(page) {
-  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return animationFrames(page, 2);
 }
 
 // One finger laid on the glass at `from`, slid in steps to `to` and lifted
@@ -187,4 +196,4 @@ async function drag(page, from, to, steps = 8) {
 }
 
 module.exports = { fail, findOnPath, startServer, startBrowser, openGame, pageState, probe, boxOf, waitFor, settled, tap,
-  drag, twoFrames, countGameFrames, PHONE, LANDSCAPE, execFileSync };
+  drag, animationFrames, twoFrames, countGameFrames, PHONE, LANDSCAPE, execFileSync };

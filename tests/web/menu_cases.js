@@ -70,15 +70,21 @@ module.exports = {
   // A still menu asks the browser for no animation frames: the game's
   // frames come only when a delayed call is due, at most ten a second
   // against sixty, and a tap wakes it for the very next animation frame.
+  // They are counted over the browser's own frames (2 s at 60 Hz): a page
+  // that never sleeps runs a game frame on each of them.
   async idle(browser, origin) {
     const context = await browser.newContext(b.PHONE);
     const page = await b.openGame(context, origin);
     await chooseEasy(page);
     await b.settled(page);
     await b.countGameFrames(page);
-    await page.waitForTimeout(2000);
+    const browserFrames = 120;
+    await b.animationFrames(page, browserFrames);
     const frames = await page.evaluate(() => window.gameFrames);
-    check(frames >= 5 && frames <= 30, `the still menu ran ${frames} frames in 2 s, not 5 to 30`);
+    // One in six at sixty a second; one in three leaves room for a loaded
+    // machine's slower beat.
+    check(frames >= 5 && frames <= browserFrames / 3,
+      `the still menu ran ${frames} frames in ${browserFrames} of the browser's, not 5 to ${browserFrames / 3}`);
     await b.tap(page, 'settingsButton');
     check(await b.boxOf(page, 'settingsTitleText') !== null, 'the tap on a sleeping page was not answered at once');
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
