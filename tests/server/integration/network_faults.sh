@@ -37,7 +37,8 @@ in_ns() { local host=$1; shift; ip netns exec "$(ns "$host")" "$@"; }
 
 cleanup() {
   set +e
-  slow_link_off
+  # Defined further down: a failure before that point has no slowed link.
+  declare -F slow_link_off >/dev/null && slow_link_off
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
   if [ -f "$work/pg/data/postmaster.pid" ]; then
@@ -91,12 +92,21 @@ for host in a b; do
     --hash-passes 1 --hash-memory-kib 8 2>"$work/$host/server.log" &
   pids+=($!)
 done
+# Blocks until the server's log holds its listening line. The log is followed
+# as it grows, and ends with the server; 30 s only bounds a failure.
+listening() {
+  local log=$1 pid=$2 follower found=0
+  exec {lines}< <(exec tail -n +1 -F --pid="$pid" "$log" 2>/dev/null)
+  follower=$!
+  timeout 30 grep -q -m1 "listening on" <&"$lines" || found=$?
+  kill "$follower" 2>/dev/null || true
+  exec {lines}<&-
+  return "$found"
+}
+index=0
 for host in a b; do
-  for _ in $(seq 1 300); do
-    grep -qs "listening on" "$work/$host/server.log" && break
-    sleep 0.1
-  done
-  grep -q "listening on" "$work/$host/server.log" || { cat "$work/$host/server.log"; exit 1; }
+  listening "$work/$host/server.log" "${pids[$index]}" || { cat "$work/$host/server.log"; exit 1; }
+  index=$((index + 1))
 done
 
 # ask HOST PATH: the reply's status, then its body, on one line.
