@@ -1,14 +1,17 @@
 #include "platform/backends/sdl/art_cache.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include <SDL_image.h>
 
 #include "platform/backends/sdl/flat_art.h"
 #include "platform/backends/sdl/opacity.h"
+#include "platform/backends/sdl/svg_tag.h"
 #include "platform/files/paths.h"
 #include "platform/log/log.h"
 
@@ -21,54 +24,45 @@ constexpr int kMaxSide = 8192;
 }  // namespace
 
 std::string SizedSvg(std::string_view svg, int width, int height) {
-    const std::size_t open = svg.find("<svg");
     std::string out(svg);
-    if (open == std::string_view::npos) {
+    const auto root = RootSvgTag(svg);
+    if (!root) {
         return out;
     }
-    for (const auto& [name, value] : {std::pair{" width=\"", width}, std::pair{" height=\"", height}}) {
-        const std::size_t close = out.find('>', open);
-        const std::size_t at = out.find(name, open);
-        if (at == std::string::npos || close == std::string::npos || at > close) {
-            continue;
+    // The later value is replaced first, so that the earlier one keeps its place.
+    std::vector<std::pair<std::string_view, int>> values;
+    for (const auto& [name, value] : {std::pair{"width", width}, std::pair{"height", height}}) {
+        if (const auto old = SvgAttribute(*root, name)) {
+            values.emplace_back(*old, value);
         }
-        const std::size_t begin = at + std::string_view(name).size();
-        const std::size_t end = out.find('"', begin);
-        if (end == std::string::npos) {
-            continue;
-        }
-        out.replace(begin, end - begin, std::to_string(value));
+    }
+    std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.first.data() > b.first.data(); });
+    for (const auto& [old, value] : values) {
+        out.replace(static_cast<std::size_t>(old.data() - svg.data()), old.size(), std::to_string(value));
     }
     return out;
 }
 
 std::optional<std::pair<float, float>> SvgSize(std::string_view svg) {
-    const std::size_t open = svg.find("<svg");
-    const std::size_t close = open == std::string_view::npos ? open : svg.find('>', open);
-    if (close == std::string_view::npos) {
+    const auto root = RootSvgTag(svg);
+    if (!root) {
         return std::nullopt;
     }
-    const std::string_view root = svg.substr(open, close - open);
-    const auto number = [root](std::string_view name) -> std::optional<float> {
-        const std::size_t at = root.find(name);
-        if (at == std::string_view::npos) {
+    const auto number = [&root](std::string_view name) -> std::optional<float> {
+        const auto value = SvgAttribute(*root, name);
+        if (!value) {
             return std::nullopt;
         }
-        const std::size_t begin = at + name.size();
-        const std::size_t end = root.find('"', begin);
-        if (end == std::string_view::npos) {
-            return std::nullopt;
-        }
-        const std::string text(root.substr(begin, end - begin));
+        const std::string text(*value);
         char* rest = nullptr;
-        const float value = std::strtof(text.c_str(), &rest);
-        if (rest == text.c_str() || *rest != '\0' || !(value > 0.0f)) {
+        const float parsed = std::strtof(text.c_str(), &rest);
+        if (rest == text.c_str() || *rest != '\0' || !(parsed > 0.0f)) {
             return std::nullopt;
         }
-        return value;
+        return parsed;
     };
-    const auto width = number(" width=\"");
-    const auto height = number(" height=\"");
+    const auto width = number("width");
+    const auto height = number("height");
     if (!width || !height) {
         return std::nullopt;
     }

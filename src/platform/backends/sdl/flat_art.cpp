@@ -6,34 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/backends/sdl/svg_tag.h"
+
 namespace spellspin::platform::sdl {
 
 namespace {
 
-// The attributes of one tag (the text between its name and its closing '>'),
-// each once, in the double quotes the art generator writes.
-struct Tag {
-    std::string_view name;
-    std::string_view attributes;
-};
-
-std::optional<std::string_view> Attribute(const Tag& tag, std::string_view name) {
-    const std::string key = " " + std::string(name) + "=\"";
-    const std::string padded = " " + std::string(tag.attributes);
-    const std::size_t at = padded.find(key);
-    if (at == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::size_t begin = at + key.size();
-    const std::size_t end = padded.find('"', begin);
-    if (end == std::string::npos) {
-        return std::nullopt;
-    }
-    return tag.attributes.substr(begin - 1, end - begin);
-}
-
 // Every attribute of the tag is one of `allowed`.
-bool OnlyAttributes(const Tag& tag, std::initializer_list<std::string_view> allowed) {
+bool OnlyAttributes(const SvgTag& tag, std::initializer_list<std::string_view> allowed) {
     std::string_view rest = tag.attributes;
     while (true) {
         const std::size_t begin = rest.find_first_not_of(" \t\r\n/");
@@ -58,23 +38,6 @@ bool OnlyAttributes(const Tag& tag, std::initializer_list<std::string_view> allo
     }
 }
 
-// The next tag at or after `at`, skipping blanks; `at` moves past it.
-std::optional<Tag> NextTag(std::string_view svg, std::size_t& at) {
-    const std::size_t begin = svg.find_first_not_of(" \t\r\n", at);
-    if (begin == std::string_view::npos || svg[begin] != '<') {
-        return std::nullopt;
-    }
-    const std::size_t end = svg.find('>', begin);
-    if (end == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string_view inside = svg.substr(begin + 1, end - begin - 1);
-    // A closing tag's name starts with its slash.
-    const std::size_t nameEnd = std::min(inside.find_first_of(" \t\r\n/", 1), inside.size());
-    at = end + 1;
-    return Tag{inside.substr(0, nameEnd), inside.substr(nameEnd)};
-}
-
 std::optional<uint8_t> HexByte(std::string_view two) {
     int value = 0;
     for (char c : two) {
@@ -96,32 +59,32 @@ bool IsZero(const std::optional<std::string_view>& value) { return !value || *va
 
 std::optional<SDL_Color> FlatColour(std::string_view svg) {
     std::size_t at = 0;
-    const auto root = NextTag(svg, at);
+    const auto root = NextSvgTag(svg, at);
     // Stretched to any shape only when its aspect is not kept.
-    if (!root || root->name != "svg" || Attribute(*root, "preserveAspectRatio") != "none") {
+    if (!root || root->name != "svg" || SvgAttribute(*root, "preserveAspectRatio") != "none") {
         return std::nullopt;
     }
-    const auto width = Attribute(*root, "width");
-    const auto height = Attribute(*root, "height");
-    const auto viewBox = Attribute(*root, "viewBox");
+    const auto width = SvgAttribute(*root, "width");
+    const auto height = SvgAttribute(*root, "height");
+    const auto viewBox = SvgAttribute(*root, "viewBox");
     if (!width || !height || viewBox != "0 0 " + std::string(*width) + " " + std::string(*height)) {
         return std::nullopt;
     }
-    auto tag = NextTag(svg, at);
+    auto tag = NextSvgTag(svg, at);
     if (tag && tag->name == "defs") {
-        const auto close = NextTag(svg, at);
+        const auto close = NextSvgTag(svg, at);
         if (!close || close->name != "/defs") {
             return std::nullopt;
         }
-        tag = NextTag(svg, at);
+        tag = NextSvgTag(svg, at);
     }
     if (!tag || tag->name != "rect" || !tag->attributes.ends_with("/") ||
-        !OnlyAttributes(*tag, {"x", "y", "width", "height", "fill"}) || !IsZero(Attribute(*tag, "x")) ||
-        !IsZero(Attribute(*tag, "y")) || Attribute(*tag, "width") != width || Attribute(*tag, "height") != height) {
+        !OnlyAttributes(*tag, {"x", "y", "width", "height", "fill"}) || !IsZero(SvgAttribute(*tag, "x")) ||
+        !IsZero(SvgAttribute(*tag, "y")) || SvgAttribute(*tag, "width") != width || SvgAttribute(*tag, "height") != height) {
         return std::nullopt;
     }
-    const auto fill = Attribute(*tag, "fill");
-    const auto end = NextTag(svg, at);
+    const auto fill = SvgAttribute(*tag, "fill");
+    const auto end = NextSvgTag(svg, at);
     if (!fill || fill->size() != 7 || (*fill)[0] != '#' || !end || end->name != "/svg" ||
         svg.find_first_not_of(" \t\r\n", at) != std::string_view::npos) {
         return std::nullopt;
