@@ -1,5 +1,4 @@
 #include <chrono>
-#include <thread>
 
 #include "app/script/driver_text.h"
 #include "app/script/script_driver.h"
@@ -91,7 +90,7 @@ void ScriptDriver::RegisterServiceVerbs() {
                      [&reply](const std::string& text) { reply = text; });
         const auto deadline = std::chrono::steady_clock::now() + kFetchWait;
         for (requests.Poll(); !reply && std::chrono::steady_clock::now() < deadline; requests.Poll()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            requests.WaitForNews(std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
         }
         if (!reply) {
             requests.CancelOwner(owner_);

@@ -49,7 +49,8 @@ Opened OpenOnce() {
                      Resolve(handle, "curl_multi_add_handle", c.multiAddHandle, why) &&
                      Resolve(handle, "curl_multi_remove_handle", c.multiRemoveHandle, why) &&
                      Resolve(handle, "curl_multi_perform", c.multiPerform, why) &&
-                     Resolve(handle, "curl_multi_info_read", c.multiInfoRead, why);
+                     Resolve(handle, "curl_multi_info_read", c.multiInfoRead, why) &&
+                     Resolve(handle, "curl_multi_poll", c.multiPoll, why);
     if (!all) {
         return opened;
     }

@@ -21,6 +21,7 @@ struct CurlLibrary {
     decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
     decltype(&curl_multi_perform) multiPerform = nullptr;
     decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
 
     // The library, opened and set up once for the whole program (curl's
     // global set-up is not safe to run twice at once); null with `why` set

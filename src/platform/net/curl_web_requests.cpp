@@ -94,6 +94,20 @@ void CurlWebRequests::Start(Transfer& transfer) {
     curl_->multiAddHandle(multi_.get(), easy);
 }
 
+void CurlWebRequests::AwaitTransfers(std::chrono::milliseconds limit) {
+    bool started = false;
+    for (const auto& [task, transfer] : transfers_) {
+        if (!transfer->refused.empty()) {
+            return;  // Poll reports it at once
+        }
+        started = started || transfer->easy != nullptr;
+    }
+    if (started) {
+        // Also returns when curl's own timers want the transfers moved on.
+        curl_->multiPoll(multi_.get(), nullptr, 0, static_cast<int>(limit.count()), nullptr);
+    }
+}
+
 void CurlWebRequests::Abandon(TaskId task) { Remove(task); }
 
 void CurlWebRequests::Remove(TaskId task) {

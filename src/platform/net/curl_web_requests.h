@@ -41,6 +41,7 @@ private:
     void Send(TaskId task, const std::string& url) override;
     void Abandon(TaskId task) override;
     void Collect(std::vector<Arrival>& arrived) override;
+    void AwaitTransfers(std::chrono::milliseconds limit) override;
     void Start(Transfer& transfer);
     // Opens libcurl and the set of requests the first time; whether both are there.
     bool Ready();

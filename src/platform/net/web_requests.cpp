@@ -70,6 +70,12 @@ std::size_t WebRequests::PendingFor(const OperationTarget& owner) const {
     return count;
 }
 
+void WebRequests::WaitForNews(std::chrono::milliseconds limit) {
+    if (refused_.empty() && !tasks_.empty()) {
+        AwaitTransfers(limit);
+    }
+}
+
 std::vector<std::string> WebRequests::DrainSent() { return std::exchange(sent_, {}); }
 
 }  // namespace spellspin::platform

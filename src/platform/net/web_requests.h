@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,13 @@ public:
     void CancelOwner(const OperationTarget& owner) override;
 
     std::size_t PendingFor(const OperationTarget& owner) const;
+    // Whether any request still waits for its reply.
+    bool Waiting() const { return !tasks_.empty(); }
+    // Blocks until a request in flight has news for Poll (a reply or part of
+    // one, a failure) or `limit` has passed; returns at once when none can
+    // have any. For the driver and tests, which wait for a reply between
+    // frames: the game itself never holds a frame for the network.
+    void WaitForNews(std::chrono::milliseconds limit);
     // From now on, keeps the path and query of each request for DrainSent.
     // Only the driver and tests ask for it: a query can carry a password, so
     // the game itself keeps none.
@@ -63,6 +71,9 @@ protected:
     // The owner ended: stop the transfer if it is still running.
     virtual void Abandon(TaskId task) = 0;
     virtual void Collect(std::vector<Arrival>& arrived) = 0;
+    // Blocks until the transfers have news for Collect or `limit` passes.
+    // Requests that are answered as soon as they are sent wait for nothing.
+    virtual void AwaitTransfers(std::chrono::milliseconds /*limit*/) {}
 
 private:
     struct Task {

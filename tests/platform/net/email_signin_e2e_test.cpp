@@ -9,9 +9,9 @@
 #include <regex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/script/script_driver.h"
+#include "platform/net/web_requests.h"
 #include "server_process.h"
 #include "support/temp_folder.h"
 
@@ -31,37 +31,43 @@ protected:
         return outcome.output.empty() ? std::string{} : outcome.output.front();
     }
 
-    // Runs frames until the query gives `expected` or a whole request's time
-    // has passed, since a real server's replies come when they come.
+    // Runs frames until the query gives `expected`, each once the requests
+    // in flight have news, since a real server's replies come when they
+    // come; a whole request's time bounds a failure.
     void RunUntil(std::string_view query, std::string_view expected) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         std::string actual = Run(query);
         while (actual != expected && std::chrono::steady_clock::now() < deadline) {
+            WaitForNews(deadline);
             Run("frames 1");
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             actual = Run(query);
         }
         ASSERT_EQ(actual, expected) << query;
     }
 
-    void RunFor(std::chrono::milliseconds span) {
-        const auto end = std::chrono::steady_clock::now() + span;
-        while (std::chrono::steady_clock::now() < end) {
+    // Runs frames until every request sent has had its reply.
+    void RunUntilAnswered() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (requests().Waiting() && std::chrono::steady_clock::now() < deadline) {
+            WaitForNews(deadline);
             Run("frames 1");
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        ASSERT_FALSE(requests().Waiting()) << "a request had no reply within 30 s";
     }
 
+    platform::WebRequests& requests() { return driver.engine().services().Get<platform::WebRequests>(); }
+
+    void WaitForNews(std::chrono::steady_clock::time_point deadline) {
+        requests().WaitForNews(std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+    }
+
+    // The server writes the confirmation mail before it answers the sign-up.
     std::string NewestMail() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (std::filesystem::exists(outbox)) {
-                for (const auto& entry : std::filesystem::directory_iterator(outbox)) {
-                    std::ifstream in(entry.path());
-                    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-                }
+        if (std::filesystem::exists(outbox)) {
+            for (const auto& entry : std::filesystem::directory_iterator(outbox)) {
+                std::ifstream in(entry.path());
+                return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return {};
     }
@@ -120,9 +126,9 @@ TEST_F(EmailSignInEndToEndTest, SignUpConfirmTheLinkVerifyThenSignInWithThePassw
     EXPECT_EQ(Run("text loginErrorInfo"), "please verify email");
     EXPECT_EQ(Run("text emailPasswordText"), "");
 
-    // Not confirmed yet: verify changes nothing, however long the reply takes.
+    // Not confirmed yet: verify's answer changes nothing.
     Run("press verifyBtnObj");
-    RunFor(std::chrono::milliseconds(300));
+    ASSERT_NO_FATAL_FAILURE(RunUntilAnswered());
     EXPECT_EQ(Run("get-int logged_in"), "0");
     EXPECT_EQ(Run("active verifyBtnObj"), "1");
 

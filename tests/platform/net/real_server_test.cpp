@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/script/script_driver.h"
@@ -37,13 +36,14 @@ protected:
                      [this](const std::string& reply) { replies.push_back(reply); });
     }
 
-    // Polls as the engine does each frame until `from` waits for nothing,
-    // within the time a whole request may take.
+    // Polls as the engine does each frame, each time the transfers have
+    // news, until `from` waits for nothing, within the time a whole request
+    // may take.
     void PollUntilAnswered(const RequestOwner& from) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (requests.PendingFor(from) > 0 && std::chrono::steady_clock::now() < deadline) {
-            requests.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (requests.Poll(); requests.PendingFor(from) > 0 && std::chrono::steady_clock::now() < deadline;
+             requests.Poll()) {
+            requests.WaitForNews(std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
         }
         ASSERT_EQ(requests.PendingFor(from), 0u) << "no reply within 30 s";
     }
