@@ -158,7 +158,12 @@ std::vector<int> PostgresCluster::Processes() const {
             continue;
         }
         // "pid (name) state ppid …": the name may hold spaces, so read from its closing parenthesis.
-        const std::string stat = ReadFile(entry.path() / "stat");
+        std::string stat;
+        try {
+            stat = ReadFile(entry.path() / "stat");
+        } catch (const std::ios_base::failure&) {
+            continue;  // it ended while it was read
+        }
         const auto close = stat.rfind(')');
         if (close == std::string::npos) {
             continue;
