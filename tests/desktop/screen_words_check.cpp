@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/utf8.h"
+
 namespace spellspin::desktop_test {
 
 namespace {
@@ -52,29 +54,14 @@ std::string WithoutQuotes(std::string text) {
     return text;
 }
 
-// The code point at `at` and its length in bytes; a broken sequence is one
-// byte of U+FFFD.
-std::pair<char32_t, std::size_t> CodePoint(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || at + length > text.size()) {
-        return {U'\uFFFD', 1};
-    }
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    }
-    return {point, length};
-}
-
 // Words of Latin letters (accented ones too), in lower case, each two or more
 // letters long.
 std::vector<std::string> LatinWords(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
     for (std::size_t at = 0; at <= text.size();) {
-        const auto [point, length] = at < text.size() ? CodePoint(text, at) : std::pair<char32_t, std::size_t>{U' ', 1};
+        const auto [point, length] =
+            at < text.size() ? contracts::utf8::DecodeAt(text, at) : contracts::utf8::Decoded{U' ', 1};
         const bool ascii = point < 0x80 && std::isalpha(static_cast<int>(point)) != 0;
         const bool accented = point >= 0xC0 && point <= 0x24F && point != 0xD7 && point != 0xF7;
         if (ascii || accented) {
