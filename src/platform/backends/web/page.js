@@ -491,8 +491,10 @@ var SpellSpinPage = {
     var page = SpellSpinPage;
     if (!page.firstFrameMs) {
       page.firstFrameMs = performance.now();
-      // The rest of the game comes once this frame is on its way.
+      // The rest of the game, and the audio context the first frame's
+      // sounds asked for, come once this frame is on its way.
       setTimeout(SpellSpinLater.fetch, 0);
+      if (page.audioWanted) setTimeout(page.resumeAudio, 0);
     }
     var c = page.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
@@ -596,11 +598,17 @@ var SpellSpinPage = {
 
   // Before the player's first touch or key the page makes no audio context:
   // it could not sound yet, and making one holds up the first frame (about
-  // 90 ms in Chromium). The game's sounds until then are silent, as they were.
+  // 90 ms in Chromium). Nor does it before the first frame, for a page opened
+  // with the player's activation: it is made once that frame is drawn. The
+  // game's sounds until then are silent, as they were.
+  audioWanted: false,
+
   audioRate: function () {
+    var page = SpellSpinPage;
     var activated = !navigator.userActivation || navigator.userActivation.hasBeenActive;
-    if (activated) SpellSpinPage.resumeAudio();
-    return SpellSpinPage.audio ? SpellSpinPage.audio.sampleRate : 0;
+    if (activated && page.firstFrameMs) page.resumeAudio();
+    else if (activated) page.audioWanted = true;
+    return page.audio ? page.audio.sampleRate : 0;
   },
 
   addClip: function (id, samples, rate) {
