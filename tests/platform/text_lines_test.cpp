@@ -58,8 +58,38 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"AtSpaces", "tap one onset", 40.0f, true, {"tap one", "onset"}},
                       LineCase{"LongWordBetweenLetters", "spellspin", 25.0f, true, {"spell", "spin"}},
                       LineCase{"ChineseAnywhere", "每日挑战开始", 30.0f, true, {"每日挑", "战开始"}},
-                      LineCase{"ParagraphsWrapApart", "ab cd\nef", 10.0f, true, {"ab", "cd", "ef"}}),
+                      LineCase{"ParagraphsWrapApart", "ab cd\nef", 10.0f, true, {"ab", "cd", "ef"}},
+                      LineCase{"WordsThenALongWord", "a bb spellspinning", 30.0f, true, {"a bb", "spells", "pinnin", "g"}},
+                      LineCase{"TwoSpaces", "ab  cd ef", 25.0f, true, {"ab ", "cd ef"}},
+                      LineCase{"WordsThatFitWhole", "tap one onset then a rime", 65.0f, true,
+                               {"tap one onset", "then a rime"}}),
     [](const auto& info) { return info.param.name; });
+
+// The measurer, counting what it is asked.
+class CountingMeasurer final : public TextMeasurer {
+public:
+    float Width(std::string_view utf8, float size) const override {
+        ++asked;
+        return inner.Width(utf8, size);
+    }
+    FixedAdvanceMeasurer inner;
+    mutable int asked = 0;
+};
+
+// Every label of a screen is wrapped as it is drawn: a word that fits is
+// measured once, not once for each of its letters (which took a measure for
+// each of the 140 characters here, and one for each line).
+TEST(TextLinesTest, WrappingMeasuresAWordThatFitsOnce) {
+    std::string text;
+    for (int i = 0; i < 10; ++i) {
+        text += "tap one onset ";
+    }
+    CountingMeasurer measurer;
+    std::vector<TextLine> lines;
+    BreakLines(measurer, text, 10.0f, 100.0f, true, lines);
+    EXPECT_EQ(lines.size(), 8u);
+    EXPECT_LT(measurer.asked, static_cast<int>(text.size()) * 2 / 3) << "measured " << measurer.asked << " times";
+}
 
 // DejaVu Sans's advances (1/2048 em): "i" 569, "m" 1995, "ë" 1260, "Z" 1403.
 TEST(FaceTableMeasurerTest, LatinHasItsFacesAdvancesAndChineseAWholeEm) {

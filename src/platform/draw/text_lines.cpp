@@ -23,12 +23,30 @@ public:
     LineBreaker(const TextMeasurer& m, std::string_view text, float size, float maxWidth, std::vector<TextLine>& out)
         : m_(m), text_(text), size_(size), maxWidth_(maxWidth), out_(out) {}
 
-    // One paragraph (no '\n' inside) starting at `begin`.
+    // One paragraph (no '\n' inside) starting at `begin`. A line breaks
+    // before the first character that takes it past the width. A line only
+    // grows as characters join it, so the words that fit whole are passed
+    // with one measure each, and only the word that does not fit is walked
+    // character by character.
     void Paragraph(std::size_t begin, std::size_t end) {
         std::size_t lineBegin = begin;
         std::size_t lastSpace = std::string_view::npos;
         std::size_t i = begin;
+        // The word that did not fit is walked up to here.
+        std::size_t walkTo = begin;
         while (i < end) {
+            if (i >= walkTo && i > lineBegin) {
+                const std::size_t word = WordEnd(i, end);
+                if (word > i + 1 && Width(lineBegin, word) <= maxWidth_) {
+                    for (; i < word; ++i) {
+                        if (text_[i] == ' ') {
+                            lastSpace = i;
+                        }
+                    }
+                    continue;
+                }
+                walkTo = word;
+            }
             const std::size_t step = std::min(contracts::utf8::CharacterLength(text_, i), end - i);
             if (text_[i] == ' ') {
                 lastSpace = i;
@@ -52,6 +70,14 @@ public:
     void Whole(std::size_t begin, std::size_t end) { Emit(begin, end); }
 
 private:
+    // Past the next word from `at` (its leading spaces with it), or `end`.
+    std::size_t WordEnd(std::size_t at, std::size_t end) const {
+        while (at < end && text_[at] == ' ') {
+            ++at;
+        }
+        const std::size_t space = text_.substr(0, end).find(' ', at);
+        return space == std::string_view::npos ? end : space;
+    }
     float Width(std::size_t begin, std::size_t end) const { return m_.Width(text_.substr(begin, end - begin), size_); }
     void Emit(std::size_t begin, std::size_t end) { out_.push_back({begin, end - begin, Width(begin, end)}); }
 
