@@ -10,6 +10,10 @@
 //   the page's memory after one game.
 //   NODE_PATH=<npm ci of tests/web>/node_modules SPELLSPIN_SERVER_PROGRAM=build/release/server/spellspin-server \
 //   SPELLSPIN_WEB_SITE=build/web/test-site node bench/web/measure.js (scripts/build-web.sh --test-build)
+// SPELLSPIN_WEB_SHIPPED_SITE=build/web/site has the first visits load the
+// build players get, without the test build's probes; the played game needs
+// the probes, so it is always the test build's. SPELLSPIN_BENCH_LOAD_ONLY=1
+// stops after the first visits.
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -22,6 +26,7 @@ const b = require('../../tests/web/browser');
 
 const server = process.env.SPELLSPIN_SERVER_PROGRAM || b.fail('SPELLSPIN_SERVER_PROGRAM is not set');
 const site = process.env.SPELLSPIN_WEB_SITE || b.fail('SPELLSPIN_WEB_SITE is not set');
+const shippedSite = process.env.SPELLSPIN_WEB_SHIPPED_SITE || site;
 const runs = Number(process.env.SPELLSPIN_BENCH_RUNS || 5);
 
 function kib(bytes) { return `${(bytes / 1024).toFixed(1)} KiB`; }
@@ -268,8 +273,9 @@ function spacingLine(values) {
 function wireLine(sum) { return `${kb(sum.bytes)} in ${sum.requests} requests`; }
 
 (async () => {
-  for (const name of ['spellspin.wasm', 'spellspin.js', 'spellspin.data']) {
-    const file = path.join(site, name);
+  console.log(`first visits load ${shippedSite === site ? 'the test build' : 'the build players get'} (${shippedSite})`);
+  for (const name of ['spellspin.wasm', 'spellspin.deferred.wasm', 'spellspin.js', 'spellspin.data', 'words.txt']) {
+    const file = path.join(shippedSite, name);
     if (!fs.existsSync(file)) continue;
     const bytes = fs.readFileSync(file);
     const brotli = fs.existsSync(`${file}.br`) ? fs.statSync(`${file}.br`).size : 0;
@@ -278,8 +284,9 @@ function wireLine(sum) { return `${kb(sum.bytes)} in ${sum.requests} requests`; 
   }
   const minimalSite = buildMinimalPage();
   const game = await b.startServer(server, site);
+  const shipped = shippedSite === site ? game : await b.startServer(server, shippedSite);
   const minimal = await b.startServer(server, minimalSite);
-  const gameProxy = await startCountingProxy(game.origin);
+  const gameProxy = await startCountingProxy(shipped.origin);
   const minimalProxy = await startCountingProxy(minimal.origin);
   // The proxy's certificate is the run's own: the service worker, which
   // Chromium registers only from a trusted origin, needs it taken.
@@ -302,7 +309,6 @@ function wireLine(sum) { return `${kb(sum.bytes)} in ${sum.requests} requests`; 
     console.log(`on the wire until the service worker is ready: ${wireLine(visits.game[0].all)}`);
     for (const a of visits.game[0].beforeList) console.log(`  before the first frame: ${a.path} ${kb(a.bytes)}`);
 
-    // SPELLSPIN_BENCH_LOAD_ONLY=1 stops after the loads, for a quick look at them.
     if (process.env.SPELLSPIN_BENCH_LOAD_ONLY) return;
     const playMs = Number(process.env.SPELLSPIN_BENCH_PLAY_MS || 8000);
     const played = await playedGame(browser.browser, game.origin, playMs);
@@ -322,6 +328,7 @@ function wireLine(sum) { return `${kb(sum.bytes)} in ${sum.requests} requests`; 
     await gameProxy.stop();
     await minimalProxy.stop();
     await game.stop();
+    if (shipped !== game) await shipped.stop();
     await minimal.stop();
     fs.rmSync(minimalSite, { recursive: true, force: true });
   }
