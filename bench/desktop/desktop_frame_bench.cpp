@@ -37,58 +37,19 @@ sdl::RendererKind KindOf(const benchmark::State& state) {
     return state.range(0) == 0 ? sdl::RendererKind::Software : sdl::RendererKind::Gpu;
 }
 
-// The game screen after its count-down, frames as the game's clock runs:
-// `whole` paints every frame whole, as if all of it changed; else a frame is
-// painted where it changed (only the software renderer's window keeps its
+// The game screen after its count-down, frames as the game's clock runs,
+// painted where they changed (only the software renderer's window keeps its
 // picture for that; the GPU one paints whole either way).
-void GameScreen(benchmark::State& state, bool whole) {
-    auto backend = std::make_unique<sdl::SdlBackend>(Tall(KindOf(state)), platform::ResourcesDir(),
-                                                     themes::GameClips(), "http://127.0.0.1:9");
-    sdl::SdlBackend& window = *backend;
-    platform::EngineConfig config;
-    config.logToStderr = false;
-    config.backend = std::move(backend);
-    platform::Engine engine(std::move(config));
-    app::RegisterAllBehaviours(engine.registry());
-    engine.services().random().Seed(7);
-    engine.screens().Open("Game");
-    if (auto failed = engine.screens().ApplyPending()) {
-        state.SkipWithError(failed->c_str());
-        return;
-    }
-    for (int i = 0; i < 6 * 60; ++i) {
-        engine.RunFrame(sdl::FrameLoop::kFrameUs);
-    }
-    state.SetLabel(window.window().rendererName());
-    double drawn = 0;
-    double painted = 0;
-    for (auto _ : state) {
-        if (whole) {
-            window.windowRenderer().Invalidate();
-        }
-        engine.RunFrame(sdl::FrameLoop::kFrameUs);
-        engine.log().Drain();
-        if (!window.windowRenderer().still()) {
-            ++drawn;
-            painted += window.windowRenderer().paintedShare();
-        }
-    }
-    // Frames drawn, and the part of the window a drawn frame painted.
-    state.counters["drawn"] = drawn / static_cast<double>(state.iterations());
-    state.counters["painted"] = drawn > 0 ? painted / drawn : 0.0;
-}
+enum class Frames {
+    // Every frame painted whole, as if all of it changed.
+    Whole,
+    AsTheClockRuns,
+    // Each frame after a click on a tile, which picks it or lets it go: each
+    // one changes a little of the screen and is drawn.
+    Tapped,
+};
 
-void BM_GameScreenFrame(benchmark::State& state) { GameScreen(state, true); }
-// 20 s of the game's 60, so the game does not end under the benchmark.
-constexpr int kGameFrames = 20 * 60;
-BENCHMARK(BM_GameScreenFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kGameFrames)->MeasureProcessCPUTime();
-
-void BM_GameScreenChangedFrame(benchmark::State& state) { GameScreen(state, false); }
-BENCHMARK(BM_GameScreenChangedFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kGameFrames)->MeasureProcessCPUTime();
-
-// A frame after a click on a tile, which picks it or lets it go: each one
-// changes a little of the screen and is drawn.
-void BM_GameScreenTappedFrame(benchmark::State& state) {
+void GameScreen(benchmark::State& state, Frames frames) {
     auto backend = std::make_unique<sdl::SdlBackend>(Tall(KindOf(state)), platform::ResourcesDir(),
                                                      themes::GameClips(), "http://127.0.0.1:9");
     sdl::SdlBackend& window = *backend;
@@ -119,7 +80,11 @@ void BM_GameScreenTappedFrame(benchmark::State& state) {
     double drawn = 0;
     double painted = 0;
     for (auto _ : state) {
-        sdl::PushClick(window.window(), x, y);
+        if (frames == Frames::Whole) {
+            window.windowRenderer().Invalidate();
+        } else if (frames == Frames::Tapped) {
+            sdl::PushClick(window.window(), x, y);
+        }
         engine.RunFrame(sdl::FrameLoop::kFrameUs);
         engine.log().Drain();
         if (!window.windowRenderer().still()) {
@@ -127,9 +92,21 @@ void BM_GameScreenTappedFrame(benchmark::State& state) {
             painted += window.windowRenderer().paintedShare();
         }
     }
+    // Frames drawn, and the part of the window a drawn frame painted.
     state.counters["drawn"] = drawn / static_cast<double>(state.iterations());
     state.counters["painted"] = drawn > 0 ? painted / drawn : 0.0;
 }
+
+// 20 s of the game's 60, so the game does not end under the benchmark.
+constexpr int kGameFrames = 20 * 60;
+
+void BM_GameScreenFrame(benchmark::State& state) { GameScreen(state, Frames::Whole); }
+BENCHMARK(BM_GameScreenFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kGameFrames)->MeasureProcessCPUTime();
+
+void BM_GameScreenChangedFrame(benchmark::State& state) { GameScreen(state, Frames::AsTheClockRuns); }
+BENCHMARK(BM_GameScreenChangedFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kGameFrames)->MeasureProcessCPUTime();
+
+void BM_GameScreenTappedFrame(benchmark::State& state) { GameScreen(state, Frames::Tapped); }
 BENCHMARK(BM_GameScreenTappedFrame)->ArgName("gpu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kGameFrames)->MeasureProcessCPUTime();
 
 // The yardstick: the same window and renderer, cleared and shown.
