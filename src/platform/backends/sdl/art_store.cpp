@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<char, 4> kMagic{'S', 'S', 'A', '1'};
+// The second form keeps ARGB pictures (see ArtCache): the first's ABGR ones are made again.
+constexpr std::array<char, 4> kMagic{'S', 'S', 'A', '2'};
 constexpr const char* kExtension = ".art";
 
 // What a file starts with; the rows of 32-bit pixels follow, each
