@@ -139,7 +139,6 @@ std::vector<std::pair<std::string_view, UiObject**>> GameGen::ObjectFields() {
         {"topOnsetValText", &r.topOnsetValText}, {"topRimeText", &r.topRimeText},
         {"topRimeValText", &r.topRimeValText}, {"score_text", &r.scoreTextObj},
         {"time_text", &r.timeTextObj},         {"timeLabelText", &r.timeLabelText},
-        {"levelLabelText", &r.levelLabelText},
         {"timeBonusText", &r.timeBonusText},   {"level_text", &r.levelText},
         {"countdown5Text", &r.countdown5Text}, {"gameNumberText", &r.gameNumberText},
         {"introCountTMP", &r.introCountTMP},   {"overlayObj", &r.overlayObj},

@@ -266,7 +266,6 @@ private:
         platform::UiObject* scoreTextObj = nullptr;
         platform::UiObject* timeTextObj = nullptr;
         platform::UiObject* timeLabelText = nullptr;
-        platform::UiObject* levelLabelText = nullptr;
         platform::UiObject* timeBonusText = nullptr;
         platform::UiObject* levelText = nullptr;
         platform::UiObject* countdown5Text = nullptr;

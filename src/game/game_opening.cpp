@@ -1,5 +1,4 @@
 #include "board/inventories.h"
-#include "contracts/screen_words.h"
 #include "contracts/settings_keys.h"
 #include "contracts/themes.h"
 #include "game/game_gen.h"
@@ -54,11 +53,9 @@ void GameGen::Start() {
     platform::SetSize(*r.rainbowOnset, onsetSlots_[0]->rect);
     platform::SetSize(*r.rainbowRime, rimeSlots_[0]->rect);
 
-    // The board's captions in the menu language; a practice game has no clock.
-    platform::SetText(*r.timeLabelText, practice ? std::string_view{} : contracts::Translated("TIME", Lang()));
-    platform::SetText(*r.levelLabelText, contracts::Translated("LEVEL", Lang()));
     if (practice) {
         platform::SetText(*refs_.timeTextObj, "");
+        platform::SetText(*r.timeLabelText, "");
     }
     if (!hintShown) {
         hintCountdown = 5;

@@ -1,13 +1,10 @@
-#include "contracts/screen_words.h"
 #include "contracts/settings_keys.h"
 #include "game/game_over_page.h"
 #include "game/rules/words_shown.h"
 #include "platform/draw/text_measurer.h"
 #include "platform/draw/text_size.h"
 #include "platform/services.h"
-#include "platform/scene/screen_language.h"
 #include "platform/scene/ui_access.h"
-#include "platform/screens/screen.h"
 #include "platform/store/settings_store.h"
 
 namespace spellspin::game {
@@ -16,7 +13,6 @@ namespace keys = contracts::keys;
 
 void GameOverPage::Start() {
     auto& settings = store();
-    platform::ShowInLanguage(screen().root(), Lang());
     if (nameInput->input) {
         nameInput->input->text = settings.GetText(keys::kUsername);
     }
@@ -28,8 +24,8 @@ void GameOverPage::Start() {
     // Where the name field would be, the player reads why there is none.
     notSavedText->SetActive(!saved);
     platform::SetText(*notSavedText, saved      ? std::string_view{}
-                                     : practice ? Word("a practice game's score is not saved")
-                                                : Word("a score of 0 or less is not saved"));
+                                     : practice ? std::string_view{"a practice game's score is not saved"}
+                                                : std::string_view{"a score of 0 or less is not saved"});
     ShowResult();
     ShowRewards();
     ShowDailyStreak();
@@ -38,14 +34,10 @@ void GameOverPage::Start() {
     GetHighScore();
 }
 
-int32_t GameOverPage::Lang() const { return store().GetInt(keys::kLang); }
-
-std::string_view GameOverPage::Word(std::string_view english) const { return contracts::Translated(english, Lang()); }
-
 void GameOverPage::ShowResult() {
     platform::SetText(*scoreText, store().GetText(keys::kTempScore));
     ShowWords();
-    platform::SetText(*titleText, Word("your score was:"));
+    platform::SetText(*titleText, "your score was:");
 }
 
 // A good game makes 150 to 260 words, far more than the panel holds: the
@@ -56,7 +48,7 @@ void GameOverPage::ShowWords() {
         return;
     }
     if (store().GetText(keys::kWordsMade).empty()) {
-        platform::SetText(*wordsText, Word("no words made"));
+        platform::SetText(*wordsText, "no words made");
         return;
     }
     const platform::draw::WidestMeasurer measurer(services().Get<platform::draw::TextMeasurer>());
@@ -64,7 +56,7 @@ void GameOverPage::ShowWords() {
     const platform::Rect& box = wordsText->rect;
     // As many words as fit at the size larger text draws them.
     const float size = platform::draw::StartingTextSize(label.size, platform::draw::StoredTextScale(store()));
-    platform::SetText(*wordsText, WordsShown(store().GetText(keys::kWordsMade), Lang(), [&](const std::string& text) {
+    platform::SetText(*wordsText, WordsShown(store().GetText(keys::kWordsMade), [&](const std::string& text) {
                           return platform::draw::TextFits(measurer, text, size, label.wrap, box.width, box.height);
                       }));
 }
@@ -75,13 +67,13 @@ void GameOverPage::ShowRewards() {
     if (daily) {
         platform::SetText(*gameJewelsText, settings.GetText(keys::kCurTrophies));
         platform::SetText(*jewelsText, settings.GetText(keys::kTrophies));
-        platform::SetText(*textLeft, Word("game trophies"));
-        platform::SetText(*textRight, Word("total trophies"));
+        platform::SetText(*textLeft, "game trophies");
+        platform::SetText(*textRight, "total trophies");
     } else {
         platform::SetText(*gameJewelsText, std::to_string(settings.GetInt(keys::kNumJewels)));
         platform::SetText(*jewelsText, settings.GetText(keys::kJewels));
-        platform::SetText(*textLeft, Word("game jewels"));
-        platform::SetText(*textRight, Word("total jewels"));
+        platform::SetText(*textLeft, "game jewels");
+        platform::SetText(*textRight, "total jewels");
     }
     for (platform::UiObject* icon : {iconLeft, iconRight}) {
         if (icon->image) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -53,10 +52,6 @@ private:
     void RegisterSharing();
     void LoadSharing();
     void ShowDailyStreak();
-    // The menu language stored under "lang", and one of the screens' own
-    // words in it.
-    int32_t Lang() const;
-    std::string_view Word(std::string_view english) const;
 
     platform::UiObject* titleText = nullptr;
     platform::UiObject* scoreText = nullptr;

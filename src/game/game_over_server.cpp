@@ -38,7 +38,7 @@ void GameOverPage::OnPreviousBest(const std::string& reply) {
     if (!previous || !made || *previous >= *made) {
         return;
     }
-    platform::SetText(*scoreSubText, std::string(Word("your previous high score was: ")) + reply);
+    platform::SetText(*scoreSubText, "your previous high score was: " + reply);
     UpdateScore();
 }
 

@@ -72,13 +72,13 @@ void GameOverPage::ShareResult() {
     if (outcome == platform::ShareSheet::Outcome::Failed) {
         log().Warn("the result could not be shared: this device has no clipboard or share sheet");
     }
-    platform::SetText(*shareText, Word(outcome == platform::ShareSheet::Outcome::Copied   ? "copied"
-                                       : outcome == platform::ShareSheet::Outcome::Shared ? "shared"
-                                                                                          : "not shared"));
+    platform::SetText(*shareText, outcome == platform::ShareSheet::Outcome::Copied   ? "copied"
+                                  : outcome == platform::ShareSheet::Outcome::Shared ? "shared"
+                                                                                     : "not shared");
     Invoke("ResetShareText", kNoteSeconds);
 }
 
-void GameOverPage::ResetShareText() { platform::SetText(*shareText, Word(kShareLabel)); }
+void GameOverPage::ResetShareText() { platform::SetText(*shareText, kShareLabel); }
 
 void GameOverPage::ShowStatistics() {
     auto& settings = store();

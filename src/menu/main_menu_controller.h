@@ -250,8 +250,6 @@ private:
     void ShowSignedInName(const std::string& name);
     void SetFittedLine(platform::UiObject* line, const std::string& text);
     void ShowMessage(std::string_view title, std::string_view message, std::function<void()> okay);
-    // One of the screens' own words in the menu language.
-    std::string_view Word(std::string_view english) const;
     void FetchAccount();
     void TakeTotal(std::string_view key, const std::string& reply, std::initializer_list<platform::UiObject*> labels);
     void AskForAccount(const contracts::Endpoint<1>& endpoint, std::function<void(const std::string&)> take);

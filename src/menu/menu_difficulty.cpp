@@ -79,13 +79,13 @@ void MainMenuController::CheckFirstTime() {
     if (store().Has(keys::kFirstRun)) {
         return;
     }
-    platform::Dialog question{std::string(Word("first run")), std::string(Word("choose difficulty level")), {}};
-    question.buttons.push_back({std::string(Word("easy")), [this] {
+    platform::Dialog question{"first run", "choose difficulty level", {}};
+    question.buttons.push_back({"easy", [this] {
                                     proMode = false;
                                     store().SetInt(keys::kProMode, 0);
                                     DisableProUI();
                                 }});
-    question.buttons.push_back({std::string(Word("hard")), [this] {
+    question.buttons.push_back({"hard", [this] {
                                     proMode = true;
                                     store().SetInt(keys::kProMode, 1);
                                     EnableProUI();

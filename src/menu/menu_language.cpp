@@ -1,6 +1,5 @@
 #include "contracts/settings_keys.h"
 #include "menu/main_menu_controller.h"
-#include "contracts/screen_words.h"
 #include "menu/rules/menu_language.h"
 #include "platform/scene/screen_language.h"
 #include "platform/screens/screen.h"
@@ -50,10 +49,6 @@ void MainMenuController::UpdateLanguage(std::string_view code) {
         ShowListNotes();
     }
     langPageObject->SetActive(false);
-}
-
-std::string_view MainMenuController::Word(std::string_view english) const {
-    return contracts::Translated(english, store().GetInt(keys::kLang));
 }
 
 // A stored number outside 0 to 2 selects nothing: the labels keep the

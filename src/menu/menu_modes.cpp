@@ -46,9 +46,9 @@ void MainMenuController::OneGamePreview() {
         return;
     }
     services().Get<platform::Dialogs>().Show(
-        *this, platform::Dialog{std::string(Word("One Game Preview")),
-                                std::string(Word("You can preview this theme for one game.")),
-                                {{std::string(Word("Play")), [this] { StartSoloGame(); }}}});
+        *this, platform::Dialog{"One Game Preview",
+                                "You can preview this theme for one game.",
+                                {{"Play", [this] { StartSoloGame(); }}}});
 }
 
 }  // namespace spellspin::menu

@@ -60,7 +60,7 @@ void MainMenuController::ShowTable(ScoreTable shown) {
         }
         SetSprite(looks[i].button, current ? kChosenTab : kTab);
         if (current) {
-            platform::SetText(*highScoreTitleText, Word(looks[i].title));
+            platform::SetText(*highScoreTitleText, looks[i].title);
         }
     }
 }

@@ -35,10 +35,10 @@ void MainMenuController::SetFittedLine(platform::UiObject* line, const std::stri
 
 void MainMenuController::ShowSignedInName(const std::string& name) {
     for (platform::UiObject* line : {loginText, dailyLoginText}) {
-        SetFittedLine(line, signin::LoggedInLine(name, store().GetInt(keys::kLang)));
+        SetFittedLine(line, signin::LoggedInLine(name));
     }
     ShowOnLoginButton(name);
-    platform::SetText(*themesLoginText, signin::ThemesLoginLine(name, store().GetInt(keys::kLang)));
+    platform::SetText(*themesLoginText, signin::ThemesLoginLine(name));
     SetFieldText(profileUsernameText, name);
 }
 
@@ -106,7 +106,7 @@ void MainMenuController::saveUsername() {
     signin::StoreUsername(store(), name);
     platform::SetText(*themesLoginText, name);
     ShowOnLoginButton(name);
-    ShowMessage(Word(signin::kUsernameSavedTitle), Word(signin::kUsernameSavedMessage), [this] { HomeButtonPressed(); });
+    ShowMessage(signin::kUsernameSavedTitle, signin::kUsernameSavedMessage, [this] { HomeButtonPressed(); });
 }
 
 void MainMenuController::Logout() {
@@ -120,13 +120,13 @@ void MainMenuController::Logout() {
         platform::SetText(*total, "0");
     }
     HomeButtonPressed();
-    ShowOnLoginButton(Word(signin::kLoginButton));
-    ShowMessage(Word(signin::kLogoutTitle), Word(signin::kLogoutMessage), [] {});
+    ShowOnLoginButton(signin::kLoginButton);
+    ShowMessage(signin::kLogoutTitle, signin::kLogoutMessage, [] {});
 }
 
 void MainMenuController::ShowMessage(std::string_view title, std::string_view message, std::function<void()> okay) {
     services().Get<platform::Dialogs>().Show(
-        *this, platform::Dialog{std::string(title), std::string(message), {{std::string(Word(signin::kOkay)), std::move(okay)}}});
+        *this, platform::Dialog{std::string(title), std::string(message), {{std::string(signin::kOkay), std::move(okay)}}});
 }
 
 }  // namespace spellspin::menu

@@ -49,10 +49,10 @@ void MainMenuController::AppleSignedIn(const platform::AppleCredential& credenti
     loginTextObj->SetActive(true);
     ShowOnly({profilePage});
     for (platform::UiObject* line : {loginText, dailyLoginText, themesLoginText}) {
-        platform::SetText(*line, Word(signin::kPickUsername));
+        platform::SetText(*line, signin::kPickUsername);
     }
-    ShowOnLoginButton(Word(signin::kPickUsername));
-    SetFieldText(profileUsernameText, Word(signin::kPickUsername));
+    ShowOnLoginButton(signin::kPickUsername);
+    SetFieldText(profileUsernameText, signin::kPickUsername);
     signin::StoreAppleAccount(store(), Token);
     appleObj->SetActive(true);
     SetInteractable(dailySoloButton, true);
@@ -67,7 +67,7 @@ void MainMenuController::AppleSignedIn(const platform::AppleCredential& credenti
 }
 
 // Registered under whatever the name field holds when the check returns:
-// normally still "pick username" in the menu language.
+// normally still "pick username".
 void MainMenuController::RegisterAppleAccount() {
     const std::string account = store().GetText(keys::kUserId);
     const std::string name(FieldText(profileUsernameText));
@@ -77,7 +77,7 @@ void MainMenuController::RegisterAppleAccount() {
 
 void MainMenuController::AppleFailed() {
     Error = std::string(signin::kAppleTokenFailed);
-    ShowMessage(Word(signin::kAppleFailTitle), signin::AppleFailMessage(Error, store().GetInt(keys::kLang)), [] {});
+    ShowMessage(signin::kAppleFailTitle, signin::AppleFailMessage(Error), [] {});
 }
 
 }  // namespace spellspin::menu

@@ -68,7 +68,7 @@ void MainMenuController::emailSignUp() {
                     verifyBtnObj->SetActive(true);
                     signupBtnObj->SetActive(false);
                     loginBtnObj->SetActive(false);
-                    platform::SetText(*loginErrorInfo, Word(signin::kPleaseVerify));
+                    platform::SetText(*loginErrorInfo, signin::kPleaseVerify);
                     net::SendRequest(services(), *this, contracts::kEmailSend, {FieldText(emailText)},
                                      [](const std::string&) {});
                 });
@@ -106,7 +106,7 @@ void MainMenuController::CompleteEmailSignIn(std::string address) {
 void MainMenuController::MarkEmailFields(std::string_view message) {
     platform::SetImageColor(*emailTextImage, kMarkedField);
     platform::SetImageColor(*emailTextPasswordImage, kMarkedField);
-    platform::SetText(*loginErrorInfo, Word(message));
+    platform::SetText(*loginErrorInfo, message);
 }
 
 void MainMenuController::ClearEmail() {

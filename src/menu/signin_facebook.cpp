@@ -105,7 +105,7 @@ void MainMenuController::FBLogout() {
     FacebookService().LogOut();
     fbBtnObj->SetActive(true);
     appleBtnObj->SetActive(true);
-    ShowOnLoginButton(Word(signin::kLoginButton));
+    ShowOnLoginButton(signin::kLoginButton);
     store().SetInt(keys::kLoggedIn, 0);
     for (platform::UiObject* shown : {menuPageObject, menuFooterObject, logoObject}) {
         shown->SetActive(true);

@@ -20,8 +20,6 @@ std::vector<MenuThemes::Binding> MenuThemes::ShopBindings() {
     return {
         {"themePreviewImage", "theme_image", &themePreviewImage},
         {"themeCostText", "themeCostText", &themeCostText},
-        {"themePrice", "themePrice", &themePrice},
-        {"themeOwnedText", "themeOwnedText", &themeOwnedText},
         {"numJewelsText", "jewelsTextThemes", &numJewelsText},
         {"lockIcon", "lockIcon", &lockIcon},
         {"themeJewelsButton", "theme_apply_btn", &themeJewelsButton},

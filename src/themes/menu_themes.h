@@ -41,8 +41,6 @@ private:
     // The shop's own page.
     platform::UiObject* themePreviewImage = nullptr;
     platform::UiObject* themeCostText = nullptr;
-    platform::UiObject* themePrice = nullptr;  // the price with its jewel
-    platform::UiObject* themeOwnedText = nullptr;
     platform::UiObject* numJewelsText = nullptr;
     platform::UiObject* lockIcon = nullptr;
     platform::UiObject* themeJewelsButton = nullptr;

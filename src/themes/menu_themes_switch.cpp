@@ -1,4 +1,3 @@
-#include "contracts/screen_words.h"
 #include "contracts/settings_keys.h"
 #include "contracts/themes.h"
 #include "platform/log/log.h"
@@ -115,12 +114,7 @@ void MenuThemes::ShowLock(bool shown) {
     for (UiObject* part : {lockIcon, themeJewelsButton, oneGamePreview}) {
         part->SetActive(shown);
     }
-    // A theme the player has is the one in use (showing a theme makes it
-    // current), so it says so where a locked one shows its price.
-    themePrice->SetActive(shown);
-    platform::SetText(*themeCostText, std::to_string(kThemePrice));
-    themeOwnedText->SetActive(!shown);
-    platform::SetText(*themeOwnedText, contracts::Translated("in use", store().GetInt(contracts::keys::kLang)));
+    platform::SetText(*themeCostText, PriceText(shown));
 }
 
 }  // namespace spellspin::themes

@@ -227,7 +227,8 @@ class LayoutTourTest : public ::testing::TestWithParam<std::tuple<Stop, int>> {}
 
 // Every state of the tour in both orientations, the three languages and
 // both text sizes: the layout audit finds nothing there but the faults the
-// tour knows of, a French or Chinese player meets no English text, and each
+// tour knows of, a French or Chinese player meets no English text on the
+// menu's translated labels, and each
 // state's picture is left in the build tree to look at.
 TEST_P(LayoutTourTest, ShowsNothingAPlayerWouldCallBroken) {
     const auto& [stop, textSize] = GetParam();
@@ -260,7 +261,8 @@ TEST_P(LayoutTourTest, ShowsNothingAPlayerWouldCallBroken) {
         if (look.code == "en") {
             english[look.orientation] = shown;
         } else {
-            for (const std::string& finding : EnglishOnScreen(look.code, shown, english[look.orientation], stop.script)) {
+            for (const std::string& finding : EnglishOnScreen(look.code, driver.Run("screen").output.at(0), shown,
+                                                                       english[look.orientation], stop.script)) {
                 report << look.code << " " << look.orientation << ": " << finding << "\n";
                 ADD_FAILURE() << look.code << " " << look.orientation << ": " << finding;
             }

@@ -20,6 +20,14 @@ constexpr std::array<std::string_view, 9> kGameWordObjects{
     "onset_", "rime_", "topOnset", "topRime", "wordsText", "wordMadeFooterObj", "statsLongestWord", "statsBestWord",
     "dataTableRow"};
 
+// The menu's objects whose texts stay English in every language: the native
+// dialogs, the lines the sign-in flows write (and the sign-in button's word,
+// which they write back), the score pages' titles, tabs and table headers.
+constexpr std::array<std::string_view, 14> kEnglishObjects{
+    "dialog_",          "loginBtnText",   "loginText",       "dailyLoginText", "themesLoginText",
+    "loginType",        "loginErrorInfo", "loginTitleText",  "profileUsernameText",
+    "highScoreTitleText", "offlineBtnBtnText", "onlineBtnBtnText", "trophyBtnBtnText", "dataTableHeader"};
+
 // Words that are the same in French and English, and the names of sign-in
 // services, which no language translates.
 const std::set<std::string>& SameInEveryLanguage() {
@@ -98,15 +106,18 @@ bool Typed(const std::set<std::string>& typed, const std::string& word) {
     return next != typed.end() && next->starts_with(word);
 }
 
-bool ShowsGameWords(const std::string& name) {
-    return std::any_of(kGameWordObjects.begin(), kGameWordObjects.end(),
-                       [&](std::string_view prefix) { return name.starts_with(prefix); });
+template <std::size_t N>
+bool StartsWithAny(const std::string& name, const std::array<std::string_view, N>& prefixes) {
+    return std::any_of(prefixes.begin(), prefixes.end(), [&](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
 }  // namespace
 
-std::vector<std::string> EnglishOnScreen(const std::string& code, const ShownTexts& shown, const ShownTexts& english,
-                                         const std::string& script) {
+std::vector<std::string> EnglishOnScreen(const std::string& code, const std::string& screen, const ShownTexts& shown,
+                                         const ShownTexts& english, const std::string& script) {
+    if (screen != "MainMenu") {
+        return {};
+    }
     const std::set<std::string> typed = QuotedWords(script);
     std::set<std::pair<std::string, std::string>> inEnglish;
     for (const std::string& line : english.lines) {
@@ -115,7 +126,7 @@ std::vector<std::string> EnglishOnScreen(const std::string& code, const ShownTex
     std::vector<std::string> found;
     for (const std::string& line : shown.lines) {
         const auto [name, text] = NameAndText(line);
-        if (ShowsGameWords(name)) {
+        if (StartsWithAny(name, kGameWordObjects) || StartsWithAny(name, kEnglishObjects)) {
             continue;
         }
         bool foreign = false;

@@ -30,13 +30,8 @@ TEST(WordsShown, AllWordsWhenTheyFitElseTheMostRecentAndTheRest) {
              // Not even one word fits beside the count: the count alone.
              Case{"spell, spin, black, stay, crowbar, ", 12, "+5 more"},
          }) {
-        EXPECT_EQ(WordsShown(c.made, 0, Holds(c.room)), c.shown) << c.made << " in " << c.room;
+        EXPECT_EQ(WordsShown(c.made, Holds(c.room)), c.shown) << c.made << " in " << c.room;
     }
-}
-
-TEST(WordsShown, TheCountIsInTheMenuLanguage) {
-    EXPECT_EQ(WordsShown("spell, spin, black, stay, ", 1, Holds(20)), "stay (+3 de plus)");
-    EXPECT_EQ(WordsShown("spell, spin, black, stay, ", 2, Holds(20)), "stay (+3 个单词)");
 }
 
 TEST(WordsShown, ThreeHundredWordsKeepToTheirBox) {
@@ -44,7 +39,7 @@ TEST(WordsShown, ThreeHundredWordsKeepToTheirBox) {
     for (int i = 0; i < 300; ++i) {
         made += "word" + std::to_string(i) + ", ";
     }
-    const std::string shown = WordsShown(made, 0, Holds(120));
+    const std::string shown = WordsShown(made, Holds(120));
     EXPECT_LE(shown.size(), 120u);
     const std::size_t more = shown.find(" (+");
     ASSERT_NE(more, std::string::npos) << shown;

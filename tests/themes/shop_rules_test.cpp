@@ -37,6 +37,8 @@ TEST(ShopRulesTest, LockTable) {
         EXPECT_TRUE(LockFor(2, notOwned).shown) << notOwned;
         EXPECT_EQ(LockFor(2, notOwned).oneGamePreview, 1) << notOwned;
     }
+    EXPECT_EQ(PriceText(true), "5");
+    EXPECT_EQ(PriceText(false), "0");
 }
 
 TEST(ShopRulesTest, ArrowsStopAtBothEnds) {

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "contracts/screen_words.h"
-
 namespace spellspin::game {
 
 namespace {
@@ -22,7 +20,7 @@ std::vector<std::string_view> Words(std::string_view made) {
 }
 
 // The last `count` words joined, and how many came before them.
-std::string Recent(const std::vector<std::string_view>& words, std::size_t count, int32_t lang) {
+std::string Recent(const std::vector<std::string_view>& words, std::size_t count) {
     std::string text;
     for (std::size_t i = words.size() - count; i < words.size(); ++i) {
         text += (text.empty() ? "" : kSeparator);
@@ -30,23 +28,23 @@ std::string Recent(const std::vector<std::string_view>& words, std::size_t count
     }
     const std::size_t more = words.size() - count;
     if (more > 0) {
-        text += (text.empty() ? "+" : " (+") + std::to_string(more) + std::string(contracts::Translated(" more", lang)) + (text.empty() ? "" : ")");
+        text += (text.empty() ? "+" : " (+") + std::to_string(more) + " more" + (text.empty() ? "" : ")");
     }
     return text;
 }
 
 }  // namespace
 
-std::string WordsShown(std::string_view made, int32_t lang, const std::function<bool(const std::string&)>& fits) {
+std::string WordsShown(std::string_view made, const std::function<bool(const std::string&)>& fits) {
     const std::vector<std::string_view> words = Words(made);
-    if (const std::string all = Recent(words, words.size(), lang); fits(all)) {
+    if (const std::string all = Recent(words, words.size()); fits(all)) {
         return all;
     }
     std::size_t shown = 0;
-    while (shown < words.size() && fits(Recent(words, shown + 1, lang))) {
+    while (shown < words.size() && fits(Recent(words, shown + 1))) {
         ++shown;
     }
-    return Recent(words, shown, lang);
+    return Recent(words, shown);
 }
 
 }  // namespace spellspin::game

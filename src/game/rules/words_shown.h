@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,7 +10,7 @@ namespace spellspin::game {
 // when they fit, else the most recent that fit and a count of the rest, so a
 // long game never covers the score and the rewards. `made` is the stored
 // "words_made" text (each word followed by ", "); `fits` says whether a text
-// fits the list's box; the count is worded in the language stored as `lang`.
-std::string WordsShown(std::string_view made, int32_t lang, const std::function<bool(const std::string&)>& fits);
+// fits the list's box.
+std::string WordsShown(std::string_view made, const std::function<bool(const std::string&)>& fits);
 
 }  // namespace spellspin::game

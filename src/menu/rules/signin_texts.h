@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "contracts/screen_words.h"
-
-// The texts the sign-in flows show, as the game words them in English; the
-// screens show them in the menu language through the screens' word table.
+// The texts the sign-in flows show, as the game words them.
 namespace spellspin::menu::signin {
 
 inline constexpr std::string_view kPickUsername = "pick username";
@@ -32,22 +28,15 @@ inline constexpr std::string_view kOkay = "Okay";
 
 inline constexpr std::string_view kFacebookInitFailed = "Failed to Initialize the Facebook SDK";
 
-// The signed-in line of the home and daily pages, in the language stored
-// under "lang".
-inline std::string LoggedInLine(std::string_view name, int32_t lang) {
-    return std::string(contracts::Translated("Logged in as:\n", lang)) + std::string(name);
-}
+// The signed-in line of the home and daily pages (and the sign-in button).
+inline std::string LoggedInLine(std::string_view name) { return "Logged in as:\n" + std::string(name); }
 // The themes page's line: the name, then "(logout)" with no space.
-inline std::string ThemesLoginLine(std::string_view name, int32_t lang) {
-    return std::string(name) + std::string(contracts::Translated("(logout)", lang));
-}
+inline std::string ThemesLoginLine(std::string_view name) { return std::string(name) + "(logout)"; }
 // The profile page's line after a Facebook sign-in.
 inline std::string FacebookLoginType(std::string_view firstName) { return "FB: " + std::string(firstName); }
-// The "apple fail" dialog's message; in English two spaces follow the colon.
-// A reason the game words itself is translated; one from the system stays.
-inline std::string AppleFailMessage(std::string_view error, int32_t lang) {
-    return std::string(contracts::Translated("You failed to log in. IDToken:  ", lang)) +
-           std::string(contracts::Translated(error, lang));
+// The "apple fail" dialog's message; two spaces follow the colon.
+inline std::string AppleFailMessage(std::string_view error) {
+    return "You failed to log in. IDToken:  " + std::string(error);
 }
 
 }  // namespace spellspin::menu::signin

@@ -12,8 +12,8 @@ inline constexpr std::string_view kPlayerTextTag = "playerText";
 
 // Turns every label and input placeholder of the subtree whose text is one of
 // the screens' own words (in any language) into that text in the language
-// stored under "lang"; other texts, and objects tagged kPlayerTextTag, stay. A screen calls it as it opens, the
-// menu again when the player picks another language.
+// stored under "lang"; other texts, and objects tagged kPlayerTextTag, stay. The
+// menu calls it as it opens and when the player picks another language.
 void ShowInLanguage(UiObject& root, int32_t lang);
 
 }  // namespace spellspin::platform

@@ -5,14 +5,11 @@
 #include <memory>
 #include <numeric>
 
-#include "contracts/screen_words.h"
-#include "contracts/settings_keys.h"
 #include "platform/draw/text_measurer.h"
 #include "platform/draw/text_size.h"
 #include "platform/scene/screen_language.h"
 #include "platform/scene/ui_access.h"
 #include "platform/services.h"
-#include "platform/store/settings_store.h"
 #include "platform/screens/screen.h"
 #include "platform/widgets/table_press.h"
 
@@ -142,7 +139,7 @@ void DataTable::EnsureHeaderCells() {
     for (std::size_t j = 0; j < headerCells_.size(); ++j) {
         headerCells_[j]->SetActive(j < columns_.size());
         if (j < columns_.size()) {
-            SetText(*headerCells_[j], contracts::Translated(columns_[j].name, store().GetInt(contracts::keys::kLang)));
+            SetText(*headerCells_[j], columns_[j].name);
         }
     }
 }

@@ -18,6 +18,8 @@ ShopLock LockFor(int32_t theme, std::string_view ownershipText) {
     return {locked, locked ? 1 : 0};
 }
 
+std::string_view PriceText(bool lockShown) { return lockShown ? "5" : "0"; }
+
 std::optional<int32_t> BalanceAfterPurchase(int32_t theme, std::string_view ownershipText, std::string_view jewelLabel) {
     const std::optional<int32_t> jewels = contracts::ParseDecimalInt32(jewelLabel);
     if (!jewels || !contracts::IsThemeNumber(theme) || Owned(theme, ownershipText) || *jewels < kThemePrice) {

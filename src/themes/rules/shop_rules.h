@@ -23,6 +23,9 @@ struct ShopLock {
 };
 ShopLock LockFor(int32_t theme, std::string_view ownershipText);
 
+// The price label of a theme: "5" while locked, "0" otherwise.
+std::string_view PriceText(bool lockShown);
+
 // The balance after buying `theme` with the jewels the shop's label shows,
 // or nothing when the purchase does nothing: Classic, an owned theme, fewer
 // than five jewels, or a label that is not a decimal count.

@@ -14,17 +14,11 @@ namespace {
 namespace keys = contracts::keys;
 
 TEST(SigninTextsTest, LinesAroundTheName) {
-    EXPECT_EQ(LoggedInLine("Ann", 0), "Logged in as:\nAnn");
-    EXPECT_EQ(LoggedInLine("", 0), "Logged in as:\n");  // a Facebook account without a first name
-    EXPECT_EQ(LoggedInLine("Ann", 1), "Connecté en tant que\u00a0:\nAnn");
-    EXPECT_EQ(ThemesLoginLine("Ann", 0), "Ann(logout)");
-    EXPECT_EQ(ThemesLoginLine("Ann", 2), "Ann（退出）");
+    EXPECT_EQ(LoggedInLine("Ann"), "Logged in as:\nAnn");
+    EXPECT_EQ(LoggedInLine(""), "Logged in as:\n");  // a Facebook account without a first name
+    EXPECT_EQ(ThemesLoginLine("Ann"), "Ann(logout)");
     EXPECT_EQ(FacebookLoginType("Ann"), "FB: Ann");
-    EXPECT_EQ(AppleFailMessage(kAppleTokenFailed, 0),
-              "You failed to log in. IDToken:  Retrieving Apple Id Token failed.");
-    // The game's own reason is translated; one the system gave stays as it came.
-    EXPECT_EQ(AppleFailMessage(kAppleTokenFailed, 2), "登录失败。身份令牌：无法获取 Apple 身份令牌。");
-    EXPECT_EQ(AppleFailMessage("code 1001", 1), "La connexion a échoué. Jeton d'identité\u00a0: code 1001");
+    EXPECT_EQ(AppleFailMessage(kAppleTokenFailed), "You failed to log in. IDToken:  Retrieving Apple Id Token failed.");
 }
 
 struct ReplyCase {

@@ -22,12 +22,8 @@ def shop():
         label("theme_author", "", 0, 196, 700, 44, size=32, color=BLACK),
         label("theme_date", "", 0, 240, 700, 40, size=28, color=BLACK),
         label("themesLoginText", "", 0, -318, 700, 36, size=30, color=BLACK),
-        # A locked theme's price; a theme the player has says it is in use.
-        {"name": "themePrice", "rect": [0, 292, 200, 60], "children": [
-            image("jewelThemesImage2", "jewelSprite", -40, 0, 60, 60),
-            label("themeCostText", "5", 40, 0, 100, 60, size=44, color=BLACK, align="left"),
-        ]},
-        label("themeOwnedText", "in use", 0, 292, 560, 60, size=44, color=BLACK),
+        image("jewelThemesImage2", "jewelSprite", -40, 292, 60, 60),
+        label("themeCostText", "0", 40, 292, 100, 60, size=44, color=BLACK, align="left"),
         button("theme_apply_btn", "buyThemeButton", "PurchaseThemeJewel", -300, 300, 200, 100, active=False),
         button("theme_preview_btn", "previewThemeButton", "OneGamePreview", 300, 300, 200, 100, active=False),
         {"name": "themeSoundPlayer", "audio": {"clip": "shopPreviewClassic"}},
