@@ -43,6 +43,7 @@ void TileBehaviour::Start() {
         }
     }
     ring_ = platform::FindIncludingInactive(object(), object().name() + "_ring");
+    // The difficulty a game opened in holds for the whole game.
     hard_ = store().GetInt(contracts::keys::kProMode) == 1;
     lastTickUs_ = services().scheduler().GameTimeUs();
     expiration = FreshCountdown();
@@ -59,7 +60,6 @@ int32_t TileBehaviour::FreshCountdown() {
 void TileBehaviour::ReplaceCountdown() {
     --expiration;
     lastTickUs_ = services().scheduler().GameTimeUs();
-    hard_ = store().GetInt(contracts::keys::kProMode) == 1;
     if (expiration == 0 && host_->PickedTile(kind_) != &object()) {
         host_->SetExpiredTile(kind_, &object());
         if (hard_) {
@@ -101,6 +101,38 @@ void TileBehaviour::ShowRing() {
     ring_->SetActive(sprite.has_value());
     if (sprite && ring_->image->sprite != *sprite) {
         ring_->image->sprite = std::string(*sprite);
+    }
+}
+
+int64_t TileBehaviour::UpdatesToPass() const {
+    if (host_ == nullptr) {
+        return kEveryUpdate;
+    }
+    if (isHint) {
+        const platform::UiObject& rainbow = host_->HighlightObject(kind_, Highlight::Rainbow);
+        if (!rainbow.activeSelf() ||
+            !platform::SameRect(rainbow.rect, platform::PlacedAt(rainbow, platform::WorldPosition(object())))) {
+            return 0;
+        }
+    }
+    return kEveryUpdate;
+}
+
+// The ring is worked out from the clock alone, so the last of the updates
+// that passed shows what each would have; a highlight's time is counted
+// down step by step, as single-precision steps add up.
+void TileBehaviour::Passed(int64_t updates) {
+    if (host_ == nullptr) {
+        return;
+    }
+    ShowRing();
+    for (int64_t i = 0; i < updates && (hasTint || hasError); ++i) {
+        if (hasTint) {
+            StepHighlight(Highlight::Green, hasTint, tintTime, FullTint());
+        }
+        if (hasError) {
+            StepHighlight(Highlight::Red, hasError, errorTime, 1.0f);
+        }
     }
 }
 

@@ -19,6 +19,13 @@ public:
 
     void Start() override;
     void Update() override;
+    // Updates pass, and are made up: the highlights count down as many
+    // steps, the ring is shown afresh. A row's tiles share each highlight's
+    // overlay, so the controller holds updates back while two step one.
+    int64_t UpdatesToPass() const override;
+    void Passed(int64_t updates) override;
+    // Whether the tile steps a green (Green) or red (Red) highlight now.
+    bool Highlighting(Highlight highlight) const { return highlight == Highlight::Green ? hasTint : hasError; }
     void ReplaceCountdown();
 
     TileKind kind() const { return kind_; }

@@ -39,6 +39,10 @@ public:
     // The frame step: fits the highlight frames, fades hints, sets the grid
     // columns for the orientation and finishes a tile turn.
     void Update() override;
+    // Updates pass while no turn is at its halfway point, no shown hint at
+    // its end and every frame already fitted; the rainbows' fade is made up.
+    int64_t UpdatesToPass() const override;
+    void Passed(int64_t updates) override;
 
     // Opening sequence.
     void ResetValues();
@@ -167,6 +171,8 @@ private:
     bool rainbowFadeOut = false;
     float rainbowAlpha = 0.0f;
 
+    // The mode the game opened in: a practice game has no clock to show.
+    bool practice_ = false;
     // Practice idle state.
     int32_t practiceCountdown = 30;
     int32_t practiceTiming = 5;
@@ -199,8 +205,16 @@ private:
     void AddToTotal(std::string_view key, int32_t won);
     void TitleBonus();
     void HintTick();
-    void HintFrameStep();
-    void FitFrames();
+    // False once the fade stands still, so another step would change nothing.
+    bool HintFrameStep();
+    // Hands each frame over the picked displays, and the rect it belongs in,
+    // to `put`, in the order they are placed.
+    template <typename Put>
+    void FitFrames(Put put) const;
+    // The grid columns of the orientation.
+    int32_t GridColumns() const;
+    // Whether two tiles of a row step the same highlight, whose overlay they share.
+    bool HighlightsShared() const;
     void ApplyHintSearch(const HintSearchResult& result);
     HintBoardView HintBoard() const;
     HintSearchState SearchState() const;
@@ -295,6 +309,8 @@ private:
     };
     Refs refs_;
     // "onset_1" … "onset_12" and "rime_1" … "rime_12", by slot.
+    // Every tile of the screen, for what they share.
+    std::vector<board::TileBehaviour*> tiles_;
     std::array<platform::UiObject*, board::kSlotsPerRow> onsetSlots_{};
     std::array<platform::UiObject*, board::kSlotsPerRow> rimeSlots_{};
     // Their tile behaviours, found at the first ask: the hints ask for every

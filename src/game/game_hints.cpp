@@ -89,9 +89,10 @@ void GameGen::HintTick() {
     hintCountdown = outcome.timers.hintCountdown;
 }
 
-void GameGen::HintFrameStep() {
-    const HintFrameOutcome outcome =
-        HintFrame({hintShown, hintShownTimer, hintCountdown}, {rainbowFadeIn, rainbowFadeOut, rainbowAlpha});
+bool GameGen::HintFrameStep() {
+    const HintTimers timers{hintShown, hintShownTimer, hintCountdown};
+    const RainbowFade fade{rainbowFadeIn, rainbowFadeOut, rainbowAlpha};
+    const HintFrameOutcome outcome = HintFrame(timers, fade);
     hintShown = outcome.timers.hintShown;
     hintShownTimer = outcome.timers.hintShownTimer;
     hintCountdown = outcome.timers.hintCountdown;
@@ -115,6 +116,7 @@ void GameGen::HintFrameStep() {
     // put, between tiles, pointing at nothing.
     refs_.rainbowOnset->SetActive(refs_.rainbowOnset->activeSelf() && AnyShowsHint(onsetSlots_));
     refs_.rainbowRime->SetActive(refs_.rainbowRime->activeSelf() && AnyShowsHint(rimeSlots_));
+    return outcome.applyAlpha || outcome.clearAllHints || !(outcome.timers == timers) || !(outcome.fade == fade);
 }
 
 bool GameGen::AnyShowsHint(const std::array<UiObject*, board::kSlotsPerRow>& row) const {

@@ -1,4 +1,5 @@
 #include "board/inventories.h"
+#include "board/tile_behaviour.h"
 #include "contracts/settings_keys.h"
 #include "contracts/themes.h"
 #include "game/game_gen.h"
@@ -15,9 +16,15 @@ bool GameGen::StoreFlag(std::string_view key) const { return store().GetInt(key)
 
 void GameGen::Start() {
     Refs& r = refs_;
+    for (const auto& b : screen().behaviours()) {
+        if (auto* tile = dynamic_cast<board::TileBehaviour*>(b.get())) {
+            tiles_.push_back(tile);
+        }
+    }
     const bool hard = StoreFlag(keys::kProMode);
     const bool daily = StoreFlag(keys::kDailyGameMode);
     const bool practice = StoreFlag(keys::kPractice);
+    practice_ = practice;
 
     for (UiObject* highlight : {r.greenOnset, r.greenRime, r.redOnset, r.redRime}) {
         highlight->SetActive(false);

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/access/announcements.h"
@@ -61,6 +62,14 @@ constexpr const char* kBack = "Back";
 
 int64_t TimeOfUpdate(int64_t update) { return FrameClock::TimeOfFrame(update, Engine::kUpdatesPerSecond); }
 
+// The last update whose time has come at `us`: TimeOfUpdate rounds down, so
+// update n is due once us + 1 exceeds n * 1,000,000 / rate.
+int64_t LastUpdateAt(int64_t us) { return ((us + 1) * Engine::kUpdatesPerSecond + 999'999) / 1'000'000 - 1; }
+
+// Quiet stretches are looked at no further ahead than this, which keeps the
+// arithmetic far from overflow; a longer one is simply passed in pieces.
+constexpr int64_t kQuietHorizonUs = 60'000'000;
+
 }  // namespace
 
 Engine::Engine(EngineConfig config)
@@ -91,8 +100,13 @@ void Engine::RunFrame(int64_t realDeltaUs, CatchUp catchUp) {
     backend_->PollInput(events_);
     for (const InputEvent& event : events_) {
         input_.Handle(event, *this);
+        // A finger coming down only looks (where it landed, on what): the
+        // list it looked at still stands for the event after it. Every other
+        // event may have run the game.
+        hitListStands_ = event.kind == InputEvent::Kind::PointerDown && !screens_->HasPending();
         screens_->ApplyPending();
     }
+    hitListStands_ = false;
     realUs_ += realDeltaUs;
     const int32_t most = catchUp == CatchUp::Whole ? kMaxUpdatesAfterSleep : kMaxUpdatesPerFrame;
     for (int32_t n = 0; TimeOfUpdate(updates_ + 1) <= realUs_; ++n) {
@@ -116,6 +130,46 @@ void Engine::RunFrame(int64_t realDeltaUs, CatchUp catchUp) {
     AnnounceDialog();
 }
 
+int64_t Engine::QuietUs() {
+    if (screens_->HasPending() || (dialogs_.IsOpen() && dialogs_.changes() != announcedDialog_)) {
+        return 0;
+    }
+    if (const WebRequests* requests = services_.Find<WebRequests>(); requests != nullptr && !requests->Idle()) {
+        return 0;
+    }
+    Screen* screen = screens_->current();
+    if (screen != nullptr && !screen->Oriented(services_.display().IsPortrait())) {
+        return 0;
+    }
+    const int64_t screenUpdates = screen != nullptr ? screen->UpdatesToPass() : Behaviour::kEveryUpdate;
+    if (screenUpdates == 0) {
+        return 0;
+    }
+    // The updates the screen lets pass and those before the next call, each
+    // counted from the last update run.
+    const int64_t quietSchedulerUs = std::min(services_.scheduler().QuietRealUs(), kQuietHorizonUs);
+    int64_t last = LastUpdateAt(TimeOfUpdate(updates_) + quietSchedulerUs);
+    if (screenUpdates < last - updates_) {
+        last = updates_ + screenUpdates;
+    }
+    // Frames may add up to just short of the first update that must run.
+    return std::max<int64_t>(0, TimeOfUpdate(last + 1) - 1 - realUs_);
+}
+
+void Engine::PassQuietly(int64_t realDeltaUs) {
+    realUs_ += realDeltaUs;
+    const int64_t last = LastUpdateAt(realUs_);
+    if (last <= updates_) {
+        return;
+    }
+    services_.scheduler().Pass(TimeOfUpdate(last) - TimeOfUpdate(updates_));
+    const int64_t passed = last - updates_;
+    updates_ = last;
+    if (Screen* screen = screens_->current()) {
+        screen->Passed(passed);
+    }
+}
+
 void Engine::Update(int64_t stepUs) {
     for (const std::string& unknown : services_.scheduler().Advance(stepUs)) {
         log_.Error("delayed call of an unknown operation " + unknown);
@@ -135,7 +189,10 @@ const draw::DrawList& Engine::CurrentDrawList() {
 }
 
 const draw::DrawList& Engine::HitList() {
-    BuildList(hitList_, draw::Detail::Boxes);
+    if (!hitListStands_) {
+        BuildList(hitList_, draw::Detail::Boxes);
+    }
+    hitListStands_ = false;
     return hitList_;
 }
 
@@ -148,9 +205,14 @@ void Engine::BuildList(draw::DrawList& list, draw::Detail detail) {
         draw::AppendTree(screen->root(), draw::Layer::Screen, *measurer_, list, detail);
     }
     draw::AppendTree(dialogs_.Layer(list.canvas), draw::Layer::Dialog, *measurer_, list, detail);
+    // What follows is painted: a tap's hit test needs no plates, no ring and
+    // no focused control (a tap that lands moves the focus itself).
+    if (detail == draw::Detail::Boxes) {
+        return;
+    }
     // A setting every screen honours, so the engine applies it to the list
-    // and each backend paints the same. A tap's hit test needs no plates.
-    if (detail == draw::Detail::Painted && services_.store().GetInt(contracts::keys::kHighContrast) == 1) {
+    // and each backend paints the same.
+    if (services_.store().GetInt(contracts::keys::kHighContrast) == 1) {
         draw::ApplyHighContrast(list);
     }
     draw::AppendTree(input_.focus().Ring(list, Epoch()), draw::Layer::Focus, *measurer_, list, detail);

@@ -72,6 +72,25 @@ public:
     // its draw list only if it paints one.
     void RunFrame(int64_t realDeltaUs, CatchUp catchUp = CatchUp::Bounded);
 
+    // For a driver that paints nothing: real time the coming frames can let
+    // pass with nothing happening in them. None while input, a reply, a
+    // screen switch or a dialog to read out waits, or while the screen's
+    // behaviours must run their next update; otherwise up to just before the
+    // next update that must run (a delayed call falling due, a behaviour's
+    // next step). The driver's own input is its to know.
+    int64_t QuietUs();
+    // Whether a frame this long runs every update it pays for however it
+    // falls: a longer one may reach kMaxUpdatesPerFrame and let time go,
+    // frame by frame, which frames that pass together cannot do.
+    static constexpr bool PaysEveryUpdate(int64_t frameUs) {
+        return frameUs * kUpdatesPerSecond < (kMaxUpdatesPerFrame - 1) * int64_t{1'000'000};
+    }
+    // Lets `realDeltaUs` of frames pass, at most QuietUs(), each of them one
+    // that PaysEveryUpdate: the clocks move on as the frames' updates would
+    // have moved them and the behaviours make the updates up, but nothing is
+    // drawn. The state after is the state those frames would have left.
+    void PassQuietly(int64_t realDeltaUs);
+
     // The draw list of the tree as it stands now (the dialog layer on top).
     const draw::DrawList& CurrentDrawList() override;
     // The same for a hit test, in a list of its own: items and boxes only.
@@ -111,6 +130,9 @@ private:
     std::vector<InputEvent> events_;
     draw::DrawList drawList_;
     draw::DrawList hitList_;
+    // Whether hitList_ is still the tree as it stands: only from a pointer
+    // going down to the next event of the same frame.
+    bool hitListStands_ = false;
     int64_t realUs_ = 0;     // real time handed in, less what stalls let go
     int64_t updates_ = 0;
     Announcements* announcements_ = nullptr;

@@ -20,8 +20,6 @@ namespace spellspin::app {
 
 namespace keys = contracts::keys;
 
-void Bot::Step() { host_.Frame(engine_); }
-
 int64_t Bot::Frame() const { return host_.scripted().clock().frame(); }
 
 void Bot::FindSlots(platform::Screen& screen) {
@@ -31,40 +29,54 @@ void Bot::FindSlots(platform::Screen& screen) {
         rimes_[i] = {screen.Find("rime_" + k), screen.Find("rime_" + k + "_text"), screen.Find("rime_" + k + "_value")};
     }
     words_ = screen.FindBehaviour<board::WordList>();
-    searched_.clear();
+    searched_ = false;
     found_.reset();
 }
 
 std::optional<std::pair<const Bot::Slot*, const Bot::Slot*>> Bot::BestWord() {
-    board_.clear();
-    for (const auto* row : {&onsets_, &rimes_}) {
-        for (const Slot& slot : *row) {
-            // A letter and its points never hold a NUL, so each slot reads back alone.
-            board_ += slot.text->label->text;
-            board_ += '\0';
-            board_ += slot.value->label->text;
-            board_ += '\0';
+    // The letters and points of every slot, onsets first, against those of
+    // the last search: a word usually changes two slots, and only the pairs
+    // holding a changed slot are looked up again.
+    std::array<bool, 2 * board::kSlotsPerRow> changed{};
+    bool any = !searched_;
+    std::size_t at = 0;
+    for (std::size_t slot = 0; slot < changed.size(); ++slot) {
+        const Slot& s = slot < board::kSlotsPerRow ? onsets_[slot] : rimes_[slot - board::kSlotsPerRow];
+        for (const platform::UiObject* part : {s.text, s.value}) {
+            std::string& seen = board_[at++];
+            if (!searched_ || seen != part->label->text) {
+                changed[slot] = true;
+                seen = part->label->text;
+            }
+        }
+        if (changed[slot]) {
+            any = true;
+            points_[slot] = contracts::ParseDecimalInt32(platform::Text(*s.value)).value_or(0);
         }
     }
-    if (board_ == searched_) {
+    if (!any) {
         return found_;
     }
-    searched_ = board_;
-    auto points = [](const Slot& s) { return contracts::ParseDecimalInt32(platform::Text(*s.value)).value_or(0); };
-    int32_t best = -1;
-    found_.reset();
     std::string word;
-    for (const Slot& onset : onsets_) {
-        const std::string& letters = onset.text->label->text;
-        for (const Slot& rime : rimes_) {
-            word.assign(letters).append(rime.text->label->text);
-            if (!words_->IsWord(word)) {
+    for (std::size_t o = 0; o < board::kSlotsPerRow; ++o) {
+        for (std::size_t r = 0; r < board::kSlotsPerRow; ++r) {
+            if (searched_ && !changed[o] && !changed[board::kSlotsPerRow + r]) {
                 continue;
             }
-            const int32_t value = points(onset) + points(rime);
-            if (value > best) {
-                best = value;
-                found_ = std::pair{&onset, &rime};
+            word.assign(onsets_[o].text->label->text).append(rimes_[r].text->label->text);
+            values_[o][r] = words_->IsWord(word) ? std::optional<int32_t>(points_[o] + points_[board::kSlotsPerRow + r])
+                                                 : std::nullopt;
+        }
+    }
+    searched_ = true;
+    // The most valuable word, the first of equals in board order.
+    int32_t best = -1;
+    found_.reset();
+    for (std::size_t o = 0; o < board::kSlotsPerRow; ++o) {
+        for (std::size_t r = 0; r < board::kSlotsPerRow; ++r) {
+            if (values_[o][r] && *values_[o][r] > best) {
+                best = *values_[o][r];
+                found_ = std::pair{&onsets_[o], &rimes_[r]};
             }
         }
     }
@@ -112,10 +124,13 @@ int32_t Bot::Play(int32_t stopLevel) {
         if (level >= stopLevel) {
             break;
         }
-        if ((Frame() - start) % kTapFrames == 0 && !game->introRunning()) {
+        const int64_t played = Frame() - start;
+        if (played % kTapFrames == 0 && !game->introRunning()) {
             TapBestWord();
         }
-        Step();
+        // Up to the next tap: what the loop reads changes only in a frame
+        // that runs, and the host lets the others pass at once.
+        host_.Advance(engine_, std::min(kTapFrames - played % kTapFrames, kMaxFrames - played));
     }
     return level;
 }

@@ -77,7 +77,6 @@ private:
     void Start(bool hard);
     // Plays the game on screen until it ends or reaches `stopLevel`; its level.
     int32_t Play(int32_t stopLevel);
-    void Step();
     void FindSlots(platform::Screen& screen);
     bool TapBestWord();
     // The best pair of the board as it stands; nothing when it holds no word.
@@ -89,11 +88,15 @@ private:
     std::array<Slot, board::kSlotsPerRow> onsets_{};
     std::array<Slot, board::kSlotsPerRow> rimes_{};
     const board::WordList* words_ = nullptr;
-    // The board's letters and points the last search was made on, and what
-    // it found: the board stands still for most of a game's taps, and the
-    // search of every pair is the bot's own dearest step.
-    std::string board_;
-    std::string searched_;
+    // The board's letters and points the last search was made on (each
+    // slot's letters, then its points, onsets first), whether one was made on
+    // this game's board, each slot's points, each pair's value when it is a
+    // word, and what the search found: the board stands still for most of a
+    // game's taps, and looking words up is the bot's own dearest step.
+    std::array<std::string, 4 * board::kSlotsPerRow> board_;
+    bool searched_ = false;
+    std::array<int32_t, 2 * board::kSlotsPerRow> points_{};
+    std::array<std::array<std::optional<int32_t>, board::kSlotsPerRow>, board::kSlotsPerRow> values_{};
     std::optional<std::pair<const Slot*, const Slot*>> found_;
 };
 

@@ -42,6 +42,9 @@ public:
     std::optional<std::string> Stopped() override { return std::nullopt; }
     void Idle(platform::Engine&) override {}
 
+protected:
+    bool MayPass() const override { return backend_->Idle(); }
+
 private:
     platform::HeadlessBackend* backend_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/behaviours.h"
@@ -122,8 +123,8 @@ UiObject& ScriptDriver::Object(const std::string& name) {
 }
 
 void ScriptDriver::RunFrames(int64_t count) {
-    for (int64_t i = 0; i < count; ++i) {
-        host_->Frame(engine_);
+    for (int64_t left = count; left > 0;) {
+        left -= host_->Advance(engine_, left);
     }
 }
 
@@ -131,7 +132,7 @@ void ScriptDriver::RunSeconds(double seconds) {
     platform::FrameClock& clock = scripted_.clock();
     const int64_t target = clock.NowUs() + std::llround(seconds * 1e6);
     while (clock.NowUs() < target) {
-        host_->Frame(engine_);
+        host_->Advance(engine_, std::numeric_limits<int64_t>::max(), target);
     }
 }
 

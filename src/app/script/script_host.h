@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,17 @@ public:
 
     // One frame of the scripted clock; a DriverError once no more can run.
     void Frame(platform::Engine& engine);
+    // Frames of the scripted clock, at most `most` and none that would begin
+    // at or after `untilUs` on it: a run of frames with nothing happening in
+    // them passes at once, where the host draws nothing; otherwise one frame
+    // runs. How many frames went by (at least one). What the game does, and
+    // the frame each thing happens on, is as if every frame had run.
+    int64_t Advance(platform::Engine& engine, int64_t most, int64_t untilUs = std::numeric_limits<int64_t>::max());
+
+protected:
+    // Whether frames may pass without running: nothing is drawn and no
+    // input or sign-in result waits for the next frame.
+    virtual bool MayPass() const = 0;
 };
 
 // The driver's own: the game without a window.

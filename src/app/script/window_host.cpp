@@ -72,6 +72,10 @@ public:
         backend_->windowRenderer().Show(engine.CurrentDrawList());
     }
 
+protected:
+    // Each frame is painted and takes the window's events.
+    bool MayPass() const override { return false; }
+
 private:
     sdl::WindowOptions window_;
     std::string resourcesDir_;

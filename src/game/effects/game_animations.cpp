@@ -111,6 +111,17 @@ void GameAnimations::StepReveals() {
     std::erase_if(reveals_, [](const Reveal& r) { return r.frame >= kRevealFrames; });
 }
 
+int64_t GameAnimations::UpdatesToPass() const { return startedRotation || startFinish ? 0 : kEveryUpdate; }
+
+// Each reveal shows the frame it has come to, whatever the frames between.
+void GameAnimations::Passed(int64_t updates) {
+    for (Reveal& reveal : reveals_) {
+        reveal.frame = static_cast<int32_t>(std::min<int64_t>(reveal.frame + updates, kRevealFrames));
+        ShowRevealFrame(reveal);
+    }
+    std::erase_if(reveals_, [](const Reveal& r) { return r.frame >= kRevealFrames; });
+}
+
 void GameAnimations::Update() {
     StepReveals();
     if (startedRotation) {

@@ -29,6 +29,9 @@ public:
     static constexpr std::string_view kTypeName = "GameAnimations";
     void Load() override;
     void Update() override;
+    // A turn runs update by update; the reveals are made up afterwards.
+    int64_t UpdatesToPass() const override;
+    void Passed(int64_t updates) override;
 
     void beginRotate();
     void finishRotate();

@@ -123,6 +123,13 @@ void FirstGameGuide::Update() {
     shownFor_ = picked;
 }
 
+int64_t FirstGameGuide::UpdatesToPass() const {
+    if (waiting_) {
+        return game_->IntroDone() ? 0 : kEveryUpdate;
+    }
+    return step_ == GuideStep::Done ? kEveryUpdate : 0;
+}
+
 void FirstGameGuide::GuideNext() {
     if (IsInfoStep(step_)) {
         step_ = NextGuideStep(step_);

@@ -30,6 +30,8 @@ public:
     void Load() override;
     void Start() override;
     void Update() override;
+    // Waiting for the intro count, or done; a step under way runs.
+    int64_t UpdatesToPass() const override;
 
     void GuideNext();
     void GuideSkip();

@@ -23,6 +23,26 @@ const draw::Item* HitTest(const draw::DrawList& list, float x, float y) {
     return nullptr;
 }
 
+TapTargets::TapTargets(const draw::DrawList& list) : bounds_(list.canvas.bounds()) {
+    for (const draw::Item& item : list.items) {
+        if (TakesTaps(item)) {
+            targets_.emplace_back(&item, Visible(list, item));
+        }
+    }
+}
+
+const draw::Item* TapTargets::HitTest(float x, float y) const {
+    if (!bounds_.Contains(x, y)) {
+        return nullptr;
+    }
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+        if (it->second.Contains(x, y)) {
+            return it->first;
+        }
+    }
+    return nullptr;
+}
+
 const draw::Item* TopItemAt(const draw::DrawList& list, float x, float y) {
     for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
         if (it->layer != draw::Layer::Focus && Visible(list, *it).Contains(x, y)) {

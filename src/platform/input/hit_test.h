@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "platform/draw/draw_list.h"
 
 namespace spellspin::platform {
@@ -9,6 +13,19 @@ namespace spellspin::platform {
 // under it) or an input field. Null when nothing takes it or the
 // point lies off the canvas.
 const draw::Item* HitTest(const draw::DrawList& list, float x, float y);
+
+// The items of one list that take taps, each with its visible part, for
+// many hit tests of that list: each gives what HitTest would, looking at
+// these alone with their boxes worked out once.
+class TapTargets {
+public:
+    explicit TapTargets(const draw::DrawList& list);
+    const draw::Item* HitTest(float x, float y) const;
+
+private:
+    draw::Box bounds_;
+    std::vector<std::pair<const draw::Item*, draw::Box>> targets_;
+};
 
 // The topmost item of any kind whose visible part holds the canvas point,
 // the focus ring aside.

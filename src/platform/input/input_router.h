@@ -15,8 +15,9 @@ namespace spellspin::platform {
 class InputTargets : public draw::ListSource {
 public:
     virtual ~InputTargets() = default;
-    // The same list with only what a hit test reads (no label's lines): a
-    // pointer needs boxes, not text, and a tap asks for it more than once.
+    // The same list with only what a hit test reads (no label's lines, no
+    // focus ring, no focused control): a pointer needs boxes, not text, and
+    // a tap asks for it more than once.
     virtual const draw::DrawList& HitList() = 0;
     // A tap released on the button it went down on.
     virtual void Tap(const draw::Item& item) = 0;

@@ -141,13 +141,14 @@ bool Chosen(const draw::Item& item) { return item.button && item.object->button-
 template <typename Wanted>
 std::vector<const draw::Item*> Reachable(const draw::DrawList& list, Wanted wanted) {
     const draw::Layer top = TopLayer(list);
+    const TapTargets targets(list);
     std::vector<const draw::Item*> controls;
     for (const draw::Item& item : list.items) {
         if (item.layer != top || !wanted(item)) {
             continue;
         }
         const auto point = TapPoint(list, item);
-        if (point && HitTest(list, point->first, point->second) == &item) {
+        if (point && targets.HitTest(point->first, point->second) == &item) {
             controls.push_back(&item);
         }
     }
@@ -187,10 +188,12 @@ const draw::Item* KeyFocus::Current(const draw::DrawList& list, const FocusEpoch
         dialogFocus_ = nullptr;
     }
     epoch_ = epoch;
-    const auto controls = Controls(list);
+    // A control that keeps the focus needs no reading order, which is most
+    // of the work: it is worked out only when the focus moves.
     if (const draw::Item* kept = Drawn(list, Slot(list), TopLayer(list)); kept != nullptr && TapPoint(list, *kept)) {
-        return InPlay(*kept) ? kept : Focus(After(controls, kept), list);
+        return InPlay(*kept) ? kept : Focus(After(Controls(list), kept), list);
     }
+    const auto controls = Controls(list);
     const auto first = std::find_if(controls.begin(), controls.end(), [](const draw::Item* c) {
         return StartsFocus(*c);
     });

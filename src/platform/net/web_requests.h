@@ -51,6 +51,8 @@ public:
     // have any. For the driver and tests, which wait for a reply between
     // frames: the game itself never holds a frame for the network.
     void WaitForNews(std::chrono::milliseconds limit);
+    // Whether no reply is awaited, so a Poll would call nothing back.
+    bool Idle() const { return tasks_.empty() && refused_.empty(); }
     // From now on, keeps the path and query of each request for DrainSent.
     // Only the driver and tests ask for it: a query can carry a password, so
     // the game itself keeps none.

@@ -21,7 +21,11 @@ Rect GridCell(const GridLayout& grid, int index, int count) {
     return cell;
 }
 
-void ApplyGridLayout(UiObject& grid) {
+namespace {
+
+// Hands each active child of the grid and the cell it belongs in to `visit`.
+template <typename Visit>
+void ForEachCell(const UiObject& grid, Visit visit) {
     int count = 0;
     for (const auto& child : grid.children()) {
         count += child->activeSelf() ? 1 : 0;
@@ -41,12 +45,32 @@ void ApplyGridLayout(UiObject& grid) {
         if (!child->activeSelf()) {
             continue;
         }
-        child->rect.x = first.x + static_cast<float>(index % columns) * stepX;
-        child->rect.y = first.y + static_cast<float>(index / columns) * stepY;
-        child->rect.width = first.width;
-        child->rect.height = first.height;
+        Rect cell = first;
+        cell.x = first.x + static_cast<float>(index % columns) * stepX;
+        cell.y = first.y + static_cast<float>(index / columns) * stepY;
+        visit(*child, cell);
         ++index;
     }
+}
+
+}  // namespace
+
+void ApplyGridLayout(UiObject& grid) {
+    ForEachCell(grid, [](UiObject& child, const Rect& cell) {
+        child.rect.x = cell.x;
+        child.rect.y = cell.y;
+        child.rect.width = cell.width;
+        child.rect.height = cell.height;
+    });
+}
+
+bool GridLaidOut(const UiObject& grid) {
+    bool placed = true;
+    ForEachCell(grid, [&placed](const UiObject& child, const Rect& cell) {
+        placed = placed && child.rect.x == cell.x && child.rect.y == cell.y && child.rect.width == cell.width &&
+                 child.rect.height == cell.height;
+    });
+    return placed;
 }
 
 void ApplyGridLayouts(UiObject& root) {

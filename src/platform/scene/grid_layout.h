@@ -12,6 +12,9 @@ Rect GridCell(const GridLayout& grid, int index, int count);
 
 // Places the active children of one object with a grid in their cells.
 void ApplyGridLayout(UiObject& grid);
+// Whether every active child of the grid already stands in its cell, so
+// laying it out again would move nothing.
+bool GridLaidOut(const UiObject& grid);
 // Places the active children of every grid in the subtree in their cells.
 void ApplyGridLayouts(UiObject& root);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -56,10 +57,19 @@ inline Point WorldPosition(const UiObject& object) {
     return p;
 }
 
-inline void SetWorldPosition(UiObject& object, Point world) {
+// The object's rect moved so that it stands at `world`.
+inline Rect PlacedAt(const UiObject& object, Point world) {
     const Point parent = object.parent() != nullptr ? WorldPosition(*object.parent()) : Point{};
-    object.rect.x = world.x - parent.x;
-    object.rect.y = world.y - parent.y;
+    Rect rect = object.rect;
+    rect.x = world.x - parent.x;
+    rect.y = world.y - parent.y;
+    return rect;
 }
+
+inline void SetWorldPosition(UiObject& object, Point world) { object.rect = PlacedAt(object, world); }
+
+// Whether setting the rect again would leave every bit of it as it is: a
+// rect that compares equal may still differ in the sign of a zero.
+inline bool SameRect(const Rect& a, const Rect& b) { return std::memcmp(&a, &b, sizeof(Rect)) == 0; }
 
 }  // namespace spellspin::platform

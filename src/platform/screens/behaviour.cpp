@@ -30,8 +30,15 @@ void Behaviour::AddOperation(std::string name, std::function<void()> operation) 
     operations_.insert_or_assign(std::move(name), std::move(operation));
 }
 
-void Behaviour::Invoke(std::string name, double seconds) {
-    screen_.services().scheduler().Invoke(*this, std::move(name), seconds);
+void Behaviour::Invoke(std::string_view name, double seconds) {
+    Scheduler& scheduler = screen_.services().scheduler();
+    // An operation's name lives in the table as long as the behaviour, and
+    // its calls end with it: most calls re-arm every second, and pay no copy.
+    if (auto it = operations_.find(name); it != operations_.end()) {
+        scheduler.InvokeLasting(*this, it->first, seconds);
+    } else {
+        scheduler.Invoke(*this, std::string(name), seconds);
+    }
 }
 
 UiObject& Behaviour::Require(std::string_view name) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,6 +37,21 @@ public:
     // Once per frame.
     virtual void Update() {}
 
+    // A driver that paints nothing may let updates pass without running them
+    // while nothing can happen in them. How many of the coming updates this
+    // behaviour lets pass, as long as no tap, key or delayed call comes
+    // between; kEveryUpdate when none must run. An update that changes
+    // something each time is made up afterwards by Passed, which leaves the
+    // behaviour as the updates would have; one that can do neither must run.
+    static constexpr int64_t kEveryUpdate = std::numeric_limits<int64_t>::max();
+    virtual int64_t UpdatesToPass() const { return 0; }
+    // Makes up `updates` updates that passed without running, after the
+    // game's clock has moved on past them.
+    virtual void Passed(int64_t /*updates*/) {}
+    // Whether the type has an Update of its own; one without never holds the
+    // game back.
+    bool steps() const { return steps_; }
+
     bool HasOperation(std::string_view name) const { return operations_.contains(name); }
     bool RunOperation(std::string_view name) override;
     std::string DescribeTarget() const override;
@@ -59,7 +76,7 @@ protected:
     }
     // Runs the named operation of this behaviour after `seconds` of game time.
     // A second call with the same name adds a second delayed call.
-    void Invoke(std::string name, double seconds);
+    void Invoke(std::string_view name, double seconds);
 
     // The screen's object of that name, hidden ones included; a load error
     // naming the object when the layout lacks it.
@@ -69,6 +86,7 @@ private:
     friend class BehaviourRegistry;
 
     std::string_view typeName_;
+    bool steps_ = true;
     UiObject& object_;
     Screen& screen_;
     std::map<std::string, std::function<void()>, std::less<>> operations_;

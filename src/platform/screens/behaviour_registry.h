@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "platform/screens/behaviour.h"
 
 namespace spellspin::platform {
 
-class Behaviour;
 class Screen;
 class UiObject;
 
@@ -24,7 +26,12 @@ public:
     // A behaviour type under its own kTypeName.
     template <typename T>
     void Register() {
-        Register(T::kTypeName, [](UiObject& o, Screen& s) { return std::make_unique<T>(o, s); });
+        Register(T::kTypeName, [](UiObject& o, Screen& s) -> std::unique_ptr<Behaviour> {
+            auto made = std::make_unique<T>(o, s);
+            // Inherited, &T::Update names the base's member and has its type.
+            made->steps_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+            return made;
+        });
     }
 
     // Null when no type of that name is known. The behaviour made answers

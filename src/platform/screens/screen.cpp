@@ -72,6 +72,12 @@ std::optional<std::string> Screen::Press(UiObject& object) {
 }
 
 namespace {
+bool HoldsGrid(UiObject& tree) {
+    bool found = false;
+    ForEachObject(tree, [&found](UiObject& o) { found = found || o.grid.has_value(); });
+    return found;
+}
+
 std::unique_ptr<UiObject> CopyTree(const UiObject& from) {
     auto copy = std::make_unique<UiObject>(from.name());
     copy->SetTag(from.tag());
@@ -109,7 +115,7 @@ UiObject& Screen::Instantiate(const UiObject& templ, UiObject& parent) {
         }
     }
     UiObject& copy = parent.AddChild(std::move(tree));
-    gridsKnown_ = false;
+    gridsKnown_ = gridsKnown_ && !HoldsGrid(copy);
     const std::size_t first = behaviours_.size();
     for (auto& behaviour : made) {
         Attach(std::move(behaviour));
@@ -133,7 +139,6 @@ void Screen::FlushDestroyed() {
     if (doomed_.empty()) {
         return;
     }
-    gridsKnown_ = false;
     std::vector<UiObject*> doomed;
     doomed.swap(doomed_);
     // An object inside another doomed one goes with it; removing it on its own
@@ -154,7 +159,10 @@ void Screen::FlushDestroyed() {
             StopSoundPlayers(*audio, *object);
         }
         std::vector<const UiObject*> subtree;
-        ForEachObject(*object, [&](UiObject& o) { subtree.push_back(&o); });
+        ForEachObject(*object, [&](UiObject& o) {
+            subtree.push_back(&o);
+            gridsKnown_ = gridsKnown_ && !o.grid;
+        });
         std::erase_if(behaviours_, [&](const std::unique_ptr<Behaviour>& b) {
             return std::find(subtree.begin(), subtree.end(), &b->object()) != subtree.end();
         });
@@ -192,7 +200,7 @@ void Screen::RunStart() {
     }
 }
 
-void Screen::LayOutGrids() {
+const std::vector<UiObject*>& Screen::Grids() {
     if (!gridsKnown_) {
         grids_.clear();
         ForEachObject(root_, [this](UiObject& o) {
@@ -202,7 +210,11 @@ void Screen::LayOutGrids() {
         });
         gridsKnown_ = true;
     }
-    for (UiObject* grid : grids_) {
+    return grids_;
+}
+
+void Screen::LayOutGrids() {
+    for (UiObject* grid : Grids()) {
         ApplyGridLayout(*grid);
     }
 }
@@ -212,8 +224,38 @@ void Screen::Update() {
     // those on hidden objects rest until they are shown.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (behaviours_[i]->object().ActiveInHierarchy()) {
-            behaviours_[i]->Update();
+        Behaviour& b = *behaviours_[i];
+        if (b.steps() && b.object().ActiveInHierarchy()) {
+            b.Update();
+        }
+    }
+}
+
+int64_t Screen::UpdatesToPass() {
+    if (!doomed_.empty()) {
+        return 0;
+    }
+    int64_t most = Behaviour::kEveryUpdate;
+    for (const auto& b : behaviours_) {
+        if (b->steps() && b->object().ActiveInHierarchy()) {
+            most = std::min(most, b->UpdatesToPass());
+            if (most == 0) {
+                return 0;
+            }
+        }
+    }
+    for (const UiObject* grid : Grids()) {
+        if (!GridLaidOut(*grid)) {
+            return 0;
+        }
+    }
+    return most;
+}
+
+void Screen::Passed(int64_t updates) {
+    for (const auto& b : behaviours_) {
+        if (b->steps() && b->object().ActiveInHierarchy()) {
+            b->Passed(updates);
         }
     }
 }

@@ -78,18 +78,29 @@ public:
     // Puts every object with a rectangle of each orientation where the
     // layout wants it for this one; only when the orientation changes.
     void ApplyOrientation(bool portrait);
+    // Whether the objects already stand as the layout wants them for this one.
+    bool Oriented(bool portrait) const { return portrait_ == portrait; }
 
     // Places the active children of the tree's grids in their cells. The
-    // grids are found again only after objects were copied in or removed:
-    // looking for them is a walk of the whole tree, and a frame pays it for
-    // every update.
+    // grids are found again only after a grid was copied in or removed:
+    // looking for them is a walk of the whole tree, and effects come and go
+    // all game long.
     void LayOutGrids();
 
     void RunLoad();
     void RunStart();
     void Update();
 
+    // How many of the coming updates the screen lets pass without running:
+    // none while objects wait to be removed or a grid to be laid out again,
+    // otherwise as many as every shown behaviour lets pass.
+    int64_t UpdatesToPass();
+    // Makes up `updates` updates that passed without running.
+    void Passed(int64_t updates);
+
 private:
+    const std::vector<UiObject*>& Grids();
+
     std::string name_;
     std::string file_;
     Services& services_;

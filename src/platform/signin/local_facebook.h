@@ -43,6 +43,8 @@ public:
     // The next login ends this way; outcomes queue in order.
     void Script(FacebookOutcome outcome) { scripted_.push_back(std::move(outcome)); }
     void Deliver() { pending_.Deliver(); }
+    // Whether no result waits for the next Deliver.
+    bool Idle() const { return pending_.empty(); }
     int activations() const { return activations_; }
     // The permissions the last login asked for.
     const std::vector<std::string>& askedPermissions() const { return asked_; }

@@ -21,6 +21,9 @@ public:
         return TimeOfFrame(frame_, rate_) - TimeOfFrame(frame_ - 1, rate_);
     }
 
+    // The duration Tick() would return next.
+    int64_t NextTickUs() const { return TimeOfFrame(frame_ + 1, rate_) - TimeOfFrame(frame_, rate_); }
+
     void SetRate(int64_t rate) {
         baseUs_ = NowUs();
         frame_ = 0;

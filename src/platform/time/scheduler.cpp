@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace spellspin::platform {
 
 void Scheduler::Invoke(OperationTarget& owner, std::string name, double seconds) {
+    Add(owner, {}, std::move(name), seconds);
+}
+
+void Scheduler::InvokeLasting(OperationTarget& owner, std::string_view name, double seconds) {
+    Add(owner, name, {}, seconds);
+}
+
+void Scheduler::Add(OperationTarget& owner, std::string_view lasting, std::string owned, double seconds) {
     const double delayUs = std::max(0.0, seconds) * 1e6;
-    calls_.push_back({gameTimeUs_ + std::llround(delayUs), nextSequence_++, &owner, std::move(name)});
+    calls_.push_back({gameTimeUs_ + std::llround(delayUs), nextSequence_++, &owner, lasting, std::move(owned)});
 }
 
 void Scheduler::CancelOwner(const OperationTarget& owner) {
@@ -24,7 +33,7 @@ std::size_t Scheduler::PendingFor(const OperationTarget& owner) const {
 
 std::size_t Scheduler::PendingFor(const OperationTarget& owner, std::string_view name) const {
     return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return c.owner == &owner && c.name == name;
+        return c.owner == &owner && c.name() == name;
     }));
 }
 
@@ -40,6 +49,29 @@ std::optional<int64_t> Scheduler::RealUsUntilNextCall() const {
 
 int64_t Scheduler::StillWaitUs() const {
     return std::min(RealUsUntilNextCall().value_or(kLongestStillUs), kLongestStillUs);
+}
+
+int64_t Scheduler::QuietRealUs() const {
+    constexpr int64_t kForever = std::numeric_limits<int64_t>::max();
+    if (timeScale_ == 0.0) {
+        return kForever;
+    }
+    if (timeScale_ != 1.0 || scaledCarryUs_ != 0.0) {
+        return 0;
+    }
+    if (calls_.empty()) {
+        return kForever;
+    }
+    const auto earliest = std::min_element(calls_.begin(), calls_.end(),
+                                           [](const Call& a, const Call& b) { return a.dueUs < b.dueUs; });
+    return std::max<int64_t>(0, earliest->dueUs - gameTimeUs_ - 1);
+}
+
+void Scheduler::Pass(int64_t realUs) {
+    runningTimeUs_ += realUs;
+    if (timeScale_ == 1.0) {
+        gameTimeUs_ += realUs;
+    }
 }
 
 std::vector<std::string> Scheduler::Advance(int64_t realDeltaUs) {
@@ -73,8 +105,8 @@ std::vector<std::string> Scheduler::Advance(int64_t realDeltaUs) {
             cancelledDuringRun_.end()) {
             continue;
         }
-        if (!call.owner->RunOperation(call.name)) {
-            unknown.push_back(call.owner->DescribeTarget() + "." + call.name);
+        if (!call.owner->RunOperation(call.name())) {
+            unknown.push_back(call.owner->DescribeTarget() + "." + std::string(call.name()));
         }
     }
     running_ = false;

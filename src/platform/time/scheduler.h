@@ -27,6 +27,9 @@ public:
 class Scheduler final : public OwnedWork {
 public:
     void Invoke(OperationTarget& owner, std::string name, double seconds);
+    // The same for a name whose text lasts as long as the owner's calls (an
+    // operation's name kept by the owner), which is then not copied.
+    void InvokeLasting(OperationTarget& owner, std::string_view name, double seconds);
     void CancelOwner(const OperationTarget& owner) override;
     std::size_t PendingFor(const OperationTarget& owner) const;
     std::size_t PendingFor(const OperationTarget& owner, std::string_view name) const;
@@ -46,6 +49,16 @@ public:
     // due, at most kLongestStillUs.
     int64_t StillWaitUs() const;
 
+    // Real time that can pass in one step with no delayed call falling due,
+    // for a driver that lets quiet updates pass: until just before the next
+    // call, without end while the clock stands still or none waits. None
+    // under a time scale other than 0 or 1, whose fractions each update
+    // carries over on its own.
+    int64_t QuietRealUs() const;
+    // Moves both clocks on by `realUs`, at most QuietRealUs(), as that many
+    // microseconds of updates would: no call runs.
+    void Pass(int64_t realUs);
+
     int64_t GameTimeUs() const { return gameTimeUs_; }
     int64_t RunningTimeUs() const { return runningTimeUs_; }
     double TimeScale() const { return timeScale_; }
@@ -56,8 +69,12 @@ private:
         int64_t dueUs;
         uint64_t sequence;
         OperationTarget* owner;
-        std::string name;
+        std::string_view lasting;
+        std::string owned;  // the name, when it has no lasting text
+
+        std::string_view name() const { return owned.empty() ? lasting : std::string_view(owned); }
     };
+    void Add(OperationTarget& owner, std::string_view lasting, std::string owned, double seconds);
 
     std::vector<Call> calls_;
     // Owners cancelled while this frame's calls run: their remaining calls of

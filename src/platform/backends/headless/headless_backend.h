@@ -26,6 +26,8 @@ public:
     draw::Renderer& renderer() override { return renderer_; }
 
     void Queue(InputEvent event) { input_.push_back(std::move(event)); }
+    // Whether the next frame would find no input and no sign-in result.
+    bool Idle() const { return input_.empty() && facebook_.Idle(); }
 
     ScriptedServices& scripted() { return scripted_; }
     FrameClock& clock() { return scripted_.clock(); }
