@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/access/announcements.h"
 #include "platform/audio/audio.h"
@@ -96,8 +97,10 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(int64_t realDeltaUs, CatchUp catchUp) {
+    const bool kept = std::exchange(hitListKept_, false) && backend_->PollsInputAlone();
     events_.clear();
     backend_->PollInput(events_);
+    hitListStands_ = kept && !events_.empty() && events_.front().kind == InputEvent::Kind::PointerDown;
     for (const InputEvent& event : events_) {
         input_.Handle(event, *this);
         // A finger coming down only looks (where it landed, on what): the

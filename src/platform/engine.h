@@ -95,6 +95,10 @@ public:
     const draw::DrawList& CurrentDrawList() override;
     // The same for a hit test, in a list of its own: items and boxes only.
     const draw::DrawList& HitList() override;
+    // The caller built HitList() and has changed nothing since, and its
+    // next frame begins with a finger coming down: that finger may look at
+    // this list, unless the frame runs anything of the game before it.
+    void KeepHitList() { hitListKept_ = true; }
     // The keyboard's focus, which the driver and the page's mirror read.
     KeyFocus& focus() { return input_.focus(); }
     // The control with the keyboard's focus now; null when none can have it.
@@ -133,6 +137,7 @@ private:
     // Whether hitList_ is still the tree as it stands: only from a pointer
     // going down to the next event of the same frame.
     bool hitListStands_ = false;
+    bool hitListKept_ = false;
     int64_t realUs_ = 0;     // real time handed in, less what stalls let go
     int64_t updates_ = 0;
     Announcements* announcements_ = nullptr;

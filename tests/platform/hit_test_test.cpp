@@ -94,6 +94,31 @@ TEST_F(HitTestTest, AMaskedChildIsHitOnlyInsideItsMask) {
     EXPECT_EQ(TapPoint(list, *list.Find(Object("row")))->second, 375.0f);
 }
 
+// A tap aimed with the engine's hit list may hand it on to its finger's
+// frame, which then looks at it instead of building one; but a sign-in
+// result delivered first (here moving both buttons away) makes the finger
+// look afresh, and it presses nothing.
+TEST_F(HitTestTest, AKeptListGivesWayToWhatTheFrameRunsBeforeTheFinger) {
+    for (const bool signInFirst : {false, true}) {
+        OpenLayout(kStacked);
+        engine.HitList();
+        if (signInFirst) {
+            const OperationTarget& owner = *engine.screens().current()->behaviours().front();
+            backend.facebook().Init(
+                owner,
+                [this] {
+                    Object("over").rect.x = 800.0f;
+                    Object("under").rect.x = 800.0f;
+                },
+                [](bool) {});
+        }
+        const std::size_t before = Pokes().size();
+        engine.KeepHitList();
+        Tap(300, 300);
+        EXPECT_EQ(Pokes().size() - before, signInFirst ? 0u : 1u) << (signInFirst ? "sign-in first" : "tap alone");
+    }
+}
+
 // Taps read a list without the labels' lines; every item, box, mask and
 // field of the painted list is in it, in the same order.
 TEST_F(HitTestTest, TheHitListHoldsThePaintedItemsAndBoxesWithoutLines) {

@@ -8,16 +8,27 @@
 namespace spellspin::app {
 
 namespace {
-std::string Quoted(const platform::UiObject& o) { return "\"" + o.name() + "\""; }
-}  // namespace
 
-std::optional<std::string> TapCanvas(platform::Engine& engine, ScriptHost& host, float x, float y) {
+std::string Quoted(const platform::UiObject& o) { return "\"" + o.name() + "\""; }
+
+// `listStands`: the engine's hit list is the one the tap was aimed with,
+// and nothing has changed since.
+std::optional<std::string> Tap(platform::Engine& engine, ScriptHost& host, float x, float y, bool listStands) {
     const platform::draw::Canvas canvas = platform::draw::Canvas::For(engine.services().display());
     if (auto failed = host.QueueTap(canvas.WindowX(x), canvas.WindowY(y))) {
         return failed;
     }
+    if (listStands) {
+        engine.KeepHitList();
+    }
     engine.RunFrame(0);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> TapCanvas(platform::Engine& engine, ScriptHost& host, float x, float y) {
+    return Tap(engine, host, x, y, false);
 }
 
 std::optional<std::string> TapObject(platform::Engine& engine, ScriptHost& host, platform::UiObject& object) {
@@ -44,7 +55,7 @@ std::optional<std::string> TapObject(platform::Engine& engine, ScriptHost& host,
         return hit != nullptr ? Quoted(object) + " is covered by " + Quoted(*hit->object)
                               : Quoted(object) + " cannot be reached";
     }
-    return TapCanvas(engine, host, point->first, point->second);
+    return Tap(engine, host, point->first, point->second, true);
 }
 
 }  // namespace spellspin::app

@@ -19,6 +19,9 @@ public:
     virtual void ProvideServices(Services& services) = 0;
     // Input since the last frame, oldest first.
     virtual void PollInput(std::vector<InputEvent>& out) = 0;
+    // Whether the next PollInput only hands the input over, running nothing
+    // of the game's (a sign-in's result, a window's own events).
+    virtual bool PollsInputAlone() const { return false; }
     virtual draw::Renderer& renderer() = 0;
 };
 

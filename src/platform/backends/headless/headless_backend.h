@@ -23,6 +23,7 @@ public:
 
     void ProvideServices(Services& services) override;
     void PollInput(std::vector<InputEvent>& out) override;
+    bool PollsInputAlone() const override { return facebook_.Idle(); }
     draw::Renderer& renderer() override { return renderer_; }
 
     void Queue(InputEvent event) { input_.push_back(std::move(event)); }
