@@ -3,7 +3,7 @@
 // waits for them, says why, and says so when they cannot come.
 'use strict';
 const b = require('./browser');
-const { check, chooseEasy, waitForBoard } = require('./steps');
+const { check, chooseEasy, screenshot, waitForBoard } = require('./steps');
 
 
 const laterNotice = (page) => page.evaluate(() => {
@@ -104,6 +104,36 @@ module.exports = {
     await b.waitFor('the game screen', async () => (await screenOf(page)) === 'Game');
     await waitForBoard(page);
     check(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    await context.close();
+  },
+
+  // The deferred code refused while the menu is tapped: the call that needs
+  // it cannot go on, so the game stops and says why, and runs no frame on
+  // from the half-done one.
+  async laterCodeRefused(browser, origin) {
+    const context = await browser.newContext({ ...b.PHONE, serviceWorkers: 'block' });
+    await context.route(/\/spellspin\.deferred\.wasm$/, (route) => route.fulfill({ status: 503, body: '' }));
+    const page = await b.openGame(context, origin);
+    await b.waitFor('the first-run question', async () => (await b.boxOf(page, 'dialog_message')) !== null);
+    const button = await b.waitFor('the question\'s button', () => b.boxOf(page, 'dialog_button_1'));
+    await page.touchscreen.tap(button.left + button.width / 2, button.top + button.height / 2);
+    const why = await b.waitFor('the reason the game stopped', async () =>
+      (await b.pageState(page)) === 'failed' && page.textContent('#status'));
+    check(/stopped: the rest of the game could not be fetched \(spellspin\.deferred\.wasm: HTTP 503\)/.test(why) &&
+      /reload/.test(why), `the page says "${why}"`);
+    await screenshot(page, 'later-code-refused');
+    check(page.errors.every((error) => /could not be fetched/.test(error)), `page errors: ${page.errors.join('; ')}`);
+    // Frames counted from the stop (a slow menu frame may have run into the
+    // deferred code before the tap), then the page woken as any input,
+    // timer or fetch wakes it.
+    await page.evaluate(() => {
+      window.gameFrames = 0;
+      const run = SpellSpinPage.frame;
+      if (run) SpellSpinPage.frame = () => { window.gameFrames += 1; return run(); };
+      SpellSpinPage.wake();
+    });
+    await b.twoFrames(page);
+    check((await page.evaluate(() => window.gameFrames)) === 0, 'a frame ran on after the game stopped');
     await context.close();
   },
 };

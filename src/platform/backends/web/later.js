@@ -75,14 +75,28 @@ var SpellSpinLater = {
 
 // A deferred function called before its half has come (a tap in the first
 // moments): that half is fetched and joined at once, the only way a call can
-// go on. Its time is kept for the tests.
+// go on. Its time is kept for the tests. When it cannot come (the network
+// went), the call is cut off half-way, so the game stops there and says why
+// rather than run its next frame on half-changed state.
 Module['loadSplitModule'] = function (file) {
   SpellSpinLater.joinedEarlyMs = performance.now();
   var xhr = new XMLHttpRequest();
-  xhr.open('GET', file, false);
-  xhr.overrideMimeType('text/plain; charset=x-user-defined');
-  xhr.send(null);
-  if (xhr.status !== 200) throw new Error('the rest of the game could not be fetched (' + file + ': HTTP ' + xhr.status + ')');
+  var failure = null;
+  try {
+    xhr.open('GET', file, false);
+    xhr.overrideMimeType('text/plain; charset=x-user-defined');
+    xhr.send(null);
+    if (xhr.status !== 200) failure = file + ': HTTP ' + xhr.status;
+  } catch (error) {
+    failure = file + ': ' + error.message;
+  }
+  if (failure !== null) {
+    var why = 'the rest of the game could not be fetched (' + failure.replace(/^[^ ]*\//, '') + ')';
+    SpellSpinPage.frame = null;
+    SpellSpinLater.notice(null);
+    Module.onAbort(why + '. Check the connection and reload the page.');
+    throw new Error(why);
+  }
   var text = xhr.responseText;
   var bytes = new Uint8Array(text.length);
   for (var i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i) & 0xff;

@@ -83,6 +83,8 @@ var SpellSpinPage = {
   tick: function () {
     var page = SpellSpinPage;
     page.asked = false;
+    // The game stopped (later.js) after this frame was asked for.
+    if (!page.frame) return;
     var sleepMs = page.frame();
     // Something the frame did may have woken the page already.
     if (page.asked || page.sleeping !== null) return;
