@@ -22,8 +22,11 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 set(data_depends "spellspin-data (= ${PROJECT_VERSION})")
 set(font_depends "fonts-dejavu-core, fonts-wqy-microhei")
-# libcurl is opened when the first request goes out, so no program names it.
-set(curl_depends "libcurl4")
+# libcurl is opened when the first request goes out, so no program names it
+# and dpkg-shlibdeps gives no version. 7.85 is the first that takes the
+# protocols a request may use as a list (CURLOPT_PROTOCOLS_STR), which keeps
+# requests to http and https; an older one refuses it without a word.
+set(curl_depends "libcurl4 (>= 7.85.0)")
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME spellspin)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)

@@ -62,7 +62,7 @@ case "$command" in
     depends spellspin | has 'spellspin-data (= '"$version"')' || fail "spellspin lacks its data: $(depends spellspin)"
     # libcurl is opened at the first request, so no linked library brings it.
     for name in spellspin spellspin-script; do
-      depends $name | has 'libcurl4' || fail "$name does not depend on libcurl4: $(depends $name)"
+      depends $name | has -F 'libcurl4 (>= 7.85.0)' || fail "$name does not depend on libcurl4 (>= 7.85.0): $(depends $name)"
     done
     if depends spellspin | has -E 'libpq5|libmicrohttpd|libsodium'; then
       fail "spellspin depends on the server's libraries: $(depends spellspin)"
