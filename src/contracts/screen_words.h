@@ -32,7 +32,7 @@ inline constexpr auto kScreenWords = std::to_array<ScreenWords>({
     {"reset", "réinitialiser", "恢复默认"},
     {"how to play", "comment jouer", "玩法"},
     {"motion: full", "animations\u00a0: toutes", "动画：完整"},
-    {"motion: calm", "animations\u00a0: calmes", "动画：平缓"},
+    {"motion: calm", "animations\u00a0: réduites", "动画：平缓"},
     // The daily page.
     {"play", "jouer", "开始游戏"},
     // The labels of the login, e-mail and profile pages.
