@@ -9,7 +9,6 @@
 #include "platform/draw/changed_areas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/draw/text_measurer.h"
-#include "platform/draw/turn.h"
 
 namespace spellspin::platform::web {
 
