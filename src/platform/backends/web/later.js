@@ -15,17 +15,14 @@ var SpellSpinLater = {
     later.state = 'fetching';
     SpellSpinPage.fetching += 1;
     var files = later.FILES.map(function (name) {
-      return fetch(name).then(function (reply) {
-        if (!reply.ok) throw new Error(name + ': HTTP ' + reply.status);
+      return later.fetched(name).then(function (reply) {
         return reply.arrayBuffer();
       }).then(function (bytes) {
         FS.writeFile('/Resources/' + name, new Uint8Array(bytes));
       });
     });
-    files.push(later.deferred ? Promise.resolve() : fetch('spellspin.deferred.wasm').then(function (reply) {
-      if (!reply.ok) throw new Error('spellspin.deferred.wasm: HTTP ' + reply.status);
-      return WebAssembly.compileStreaming(reply);
-    }).then(later.join));
+    files.push(later.deferred ? Promise.resolve() :
+      later.fetched('spellspin.deferred.wasm').then(WebAssembly.compileStreaming).then(later.join));
     Promise.all(files).then(function () {
       later.state = 'here';
     }, function (error) {
@@ -34,6 +31,14 @@ var SpellSpinLater = {
     }).finally(function () {
       SpellSpinPage.fetching -= 1;
       SpellSpinPage.wake();
+    });
+  },
+
+  // A file of the build's own: its answer, or the reason it did not come.
+  fetched: function (name) {
+    return fetch(name).then(function (reply) {
+      if (!reply.ok) throw new Error(name + ': HTTP ' + reply.status);
+      return reply;
     });
   },
 
@@ -110,12 +115,7 @@ Module['loadSplitModule'] = function (file) {
 // cache and joined before the game starts.
 Module['instantiateWasm'] = function (imports, done) {
   var kept = 'serviceWorker' in navigator && navigator.serviceWorker.controller !== null;
-  var fetched = function (name) {
-    return fetch(name, {credentials: 'same-origin'}).then(function (reply) {
-      if (!reply.ok) throw new Error(name + ': HTTP ' + reply.status);
-      return reply;
-    });
-  };
+  var fetched = SpellSpinLater.fetched;
   var deferred = kept ? fetched('spellspin.deferred.wasm').then(WebAssembly.compileStreaming) : null;
   WebAssembly.instantiateStreaming(fetched('spellspin.wasm'), imports).then(function (result) {
     if (!deferred) return result;
