@@ -308,9 +308,9 @@ private:
         platform::UiObject* levelSound = nullptr;
     };
     Refs refs_;
-    // "onset_1" … "onset_12" and "rime_1" … "rime_12", by slot.
     // Every tile of the screen, for what they share.
     std::vector<board::TileBehaviour*> tiles_;
+    // "onset_1" … "onset_12" and "rime_1" … "rime_12", by slot.
     std::array<platform::UiObject*, board::kSlotsPerRow> onsetSlots_{};
     std::array<platform::UiObject*, board::kSlotsPerRow> rimeSlots_{};
     // Their tile behaviours, found at the first ask: the hints ask for every
