@@ -23,8 +23,7 @@ void GameGen::Start() {
     }
     const bool hard = StoreFlag(keys::kProMode);
     const bool daily = StoreFlag(keys::kDailyGameMode);
-    const bool practice = StoreFlag(keys::kPractice);
-    practice_ = practice;
+    practice_ = StoreFlag(keys::kPractice);
 
     for (UiObject* highlight : {r.greenOnset, r.greenRime, r.redOnset, r.redRime}) {
         highlight->SetActive(false);
@@ -36,7 +35,7 @@ void GameGen::Start() {
     r.trophyText->SetActive(daily);
     r.jewelsIcon->SetActive(!daily);
     r.jewelsTextObj->SetActive(!daily);
-    if (practice || (hard && !daily)) {
+    if (practice_ || (hard && !daily)) {
         r.trophyIcon->SetActive(false);
         platform::SetText(*r.trophiesText, "");
     }
@@ -60,7 +59,7 @@ void GameGen::Start() {
     platform::SetSize(*r.rainbowOnset, onsetSlots_[0]->rect);
     platform::SetSize(*r.rainbowRime, rimeSlots_[0]->rect);
 
-    if (practice) {
+    if (practice_) {
         platform::SetText(*refs_.timeTextObj, "");
         platform::SetText(*r.timeLabelText, "");
     }
@@ -68,7 +67,7 @@ void GameGen::Start() {
         hintCountdown = 5;
     }
     SetSprite(r.proFreeImage, hard ? "proTag" : "freeTag");
-    if (practice) {
+    if (practice_) {
         r.trophyIcon->SetActive(false);
         r.trophyText->SetActive(false);
     }
