@@ -40,6 +40,7 @@ struct Canvas {
     float windowHeight = kLongSide;
 
     static Canvas For(const Display& display);
+    bool operator==(const Canvas&) const = default;
 
     Box ToWindow(const Box& box) const {
         return {WindowX(box.left), WindowY(box.top), box.width * scale, box.height * scale};

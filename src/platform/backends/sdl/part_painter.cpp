@@ -4,20 +4,11 @@
 
 namespace spellspin::platform::sdl {
 
-namespace {
-
-bool SameLayout(const draw::Canvas& a, const draw::Canvas& b) {
-    return a.width == b.width && a.height == b.height && a.scale == b.scale && a.offsetX == b.offsetX &&
-           a.offsetY == b.offsetY && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight;
-}
-
-}  // namespace
-
 void PartPainter::Paint(const draw::DrawList& list, const std::vector<uint64_t>& looks, int width, int height) {
     const draw::Box window{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
     std::vector<draw::PaintedItem> now = painter_.Painted(list, looks, window);
     // Another canvas or text size moves items whose own look did not change.
-    const bool sameLayout = canvas_ && SameLayout(*canvas_, list.canvas) && textScale_ == list.textScale;
+    const bool sameLayout = canvas_ == list.canvas && textScale_ == list.textScale;
     draw::Repaint repaint = sameLayout && !painted_.empty() ? draw::ChangedAreas(painted_, now, window)
                                                             : draw::Repaint{true, {}};
     // The picture changed where no item did: all of it.
